@@ -1,0 +1,67 @@
+#include "sizing/cables.h"
+
+#include <stdexcept>
+
+#include "sizing/floating_point.h"
+#include "sizing/number_text.h"
+
+namespace sizing {
+namespace {
+
+class PlainCableRows final : public CableRows {
+ public:
+  explicit PlainCableRows(std::span<const CableRow> rows) : rows_(rows) {}
+  int Count() const override { return static_cast<int>(rows_.size()); }
+  std::string SizeText(int row) const override {
+    return std::string(rows_[static_cast<std::size_t>(row)].size_text);
+  }
+  std::string NumberText(int row) const override {
+    return std::string(rows_[static_cast<std::size_t>(row)].number_text);
+  }
+
+ private:
+  std::span<const CableRow> rows_;
+};
+
+}  // namespace
+
+// Products and sums are Reals; the running total is rounded to double after every
+// row. Keeping the total as a Real across rows would change results (0.7 cables
+// ducting would come out 2 instead of 1.99).
+double SumCables(const CableRows& rows) {
+  DefaultFloatingPointScope environment;
+  double total = +0.0;
+  for (int row = 0; row < rows.Count(); ++row) {
+    const std::string size_text = rows.SizeText(row);
+    if (size_text.empty()) continue;
+    const std::string number_text = rows.NumberText(row);
+    if (number_text.empty()) continue;
+    const Real size = TextToReal(size_text);
+    const Real number = TextToReal(number_text);
+    const Real product = CheckedForOverflow(size * number);
+    const Real sum = static_cast<Real>(total) + product;
+    total = RoundToDouble(sum);
+  }
+  return total;
+}
+
+double SumCables(std::span<const CableRow> rows) { return SumCables(PlainCableRows(rows)); }
+
+// The rounding to double between scaling and truncation lets a Real a few units
+// below a multiple of 0.01 become that multiple and survive the truncation
+// (0.3 in conduit gives 0.75, not 0.74).
+double WirewayArea(double total, int kind) {
+  const WirewayKind& wireway = kWirewayKinds.at(static_cast<std::size_t>(kind));
+  DefaultFloatingPointScope environment;
+  Real x = static_cast<Real>(total) / wireway.fill_percentage;
+  x = x * 100;
+  const double scaled = RoundToDouble(x);
+  x = static_cast<Real>(scaled) * 100;
+  x = WholePart(x);
+  x = x / 100;
+  return RoundToDouble(x);
+}
+
+bool WirewayAreaShown(double area) { return area < 0 || area > 0; }
+
+}  // namespace sizing

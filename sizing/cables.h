@@ -1,0 +1,55 @@
+// Wireway area for cables: the total of size × number over the cable rows, and the
+// cross-section a conduit, ducting or trunking needs for it at its fill percentage.
+// The precision of every step is part of the result: see cables.cpp.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "sizing/number_types.h"
+
+namespace sizing {
+
+// The cable rows in row order, read only when the sum reaches a row.
+class CableRows {
+ public:
+  virtual ~CableRows() = default;
+  virtual int Count() const = 0;
+  virtual std::string SizeText(int row) const = 0;
+  virtual std::string NumberText(int row) const = 0;
+};
+
+struct CableRow {
+  std::string_view size_text;
+  std::string_view number_text;
+};
+
+struct WirewayKind {
+  std::string_view item;     // as the wireway selector lists it
+  int fill_percentage;       // share of the cross-section the cables may take
+  std::string_view caption;  // caption of the result
+};
+
+inline constexpr std::array<WirewayKind, 3> kWirewayKinds = {{
+    {"Conduit", 40, "Conduit size in mm square"},
+    {"Ducting", 35, "Ducting size in mm square"},
+    {"Trunking", 45, "Trunking size in mm square"},
+}};
+
+// Rows in order; a row with an empty size or number text is skipped unread. The
+// size is read before the number. Throws EConvertError for an unreadable text and
+// EOverflow when a product leaves the Real range or the total the double range.
+double SumCables(const CableRows& rows);
+double SumCables(std::span<const CableRow> rows);
+
+// Cross-section in mm² for the total at the fill percentage of kind 0, 1 or 2,
+// truncated to two decimals. Throws EOverflow beyond the double range, and
+// std::out_of_range for another kind.
+double WirewayArea(double total, int kind);
+
+// Whether an area is shown: every area but zero (of either sign) and NaN.
+bool WirewayAreaShown(double area);
+
+}  // namespace sizing

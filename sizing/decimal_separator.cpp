@@ -1,0 +1,18 @@
+#include "sizing/decimal_separator.h"
+
+namespace sizing {
+namespace {
+// Written only by the one thread that runs the program's events, between events.
+char current_separator = '.';
+}  // namespace
+
+char DecimalSeparator() { return current_separator; }
+
+void SetDecimalSeparator(char separator) { current_separator = separator; }
+
+char DecimalSeparatorFromSymbol(std::string_view symbol) {
+  if (symbol.size() == 1 && static_cast<unsigned char>(symbol[0]) < 0x80) return symbol[0];
+  return '.';
+}
+
+}  // namespace sizing

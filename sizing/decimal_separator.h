@@ -1,0 +1,18 @@
+// The decimal separator: one character for the whole process, used alike for
+// reading and writing Reals. Programs take the user's symbol from their platform
+// and set it here; the sizing rules read no locale of their own.
+#pragma once
+
+#include <string_view>
+
+namespace sizing {
+
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// The separator for a user's decimal symbol (UTF-8): the symbol itself when it is
+// exactly one character, "." otherwise. Texts are read byte by byte, so a
+// one-character symbol outside ASCII also gives ".".
+char DecimalSeparatorFromSymbol(std::string_view symbol);
+
+}  // namespace sizing

@@ -1,0 +1,43 @@
+// The floating-point environment of the sizing arithmetic: 64-bit significands,
+// rounding to nearest (ties to even), no hardware traps. Faults are found by
+// testing results for infinity right after the rounding that can produce them.
+#pragma once
+
+#include <cfenv>
+#include <cmath>
+
+#include "sizing/errors.h"
+#include "sizing/number_types.h"
+
+namespace sizing {
+
+// Loads the default environment for the calling thread; programs call it at start.
+void LoadDefaultFloatingPointEnvironment();
+
+// Runs a block of sizing arithmetic in the default environment and gives the
+// caller's environment (modes and flags) back when the block is left, also when
+// it is left by an exception.
+class DefaultFloatingPointScope {
+ public:
+  DefaultFloatingPointScope();
+  ~DefaultFloatingPointScope();
+  DefaultFloatingPointScope(const DefaultFloatingPointScope&) = delete;
+  DefaultFloatingPointScope& operator=(const DefaultFloatingPointScope&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
+// A rounded result beyond the range of its destination is the overflow fault.
+template <typename Value>
+Value CheckedForOverflow(Value rounded) {
+  if (std::isinf(rounded)) throw EOverflow();
+  return rounded;
+}
+
+// Rounds a Real to double, raising the overflow fault when it leaves the double range.
+inline double RoundToDouble(Real value) {
+  return CheckedForOverflow(static_cast<double>(value));
+}
+
+}  // namespace sizing

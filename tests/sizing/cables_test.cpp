@@ -1,0 +1,184 @@
+// Wireway area for cables: the result table for all three wireway kinds, including
+// the rows whose texts prove where values are rounded, the overflow points and the
+// order in which unreadable texts are reported.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "separator_fixture.h"
+#include "sizing/cables.h"
+#include "sizing/errors.h"
+#include "sizing/number_text.h"
+
+using namespace sizing;
+
+namespace {
+
+struct AreaCase {
+  std::vector<CableRow> rows;
+  std::string conduit, ducting, trunking;  // "" where the area is 0 and not shown
+  friend void PrintTo(const AreaCase& c, std::ostream* out) {
+    for (const CableRow& row : c.rows) *out << row.size_text << "x" << row.number_text << " ";
+  }
+};
+
+std::string ShownText(double area) { return WirewayAreaShown(area) ? RealToText(area) : ""; }
+
+class CableAreas : public testing::TestWithParam<AreaCase> {
+  WithSeparator point_{'.'};
+};
+
+TEST_P(CableAreas, MatchTheTableForEveryKind) {
+  const AreaCase& c = GetParam();
+  const double total = SumCables(c.rows);
+  EXPECT_EQ(ShownText(WirewayArea(total, 0)), c.conduit);
+  EXPECT_EQ(ShownText(WirewayArea(total, 1)), c.ducting);
+  EXPECT_EQ(ShownText(WirewayArea(total, 2)), c.trunking);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CableAreas,
+    testing::Values(
+        AreaCase{{{"2.5", "3"}}, "18.75", "21.42", "16.66"},
+        AreaCase{{{"4.938", "1"}}, "12.34", "14.1", "10.97"},
+        AreaCase{{{"0.1", "3"}}, "0.75", "0.85", "0.66"},
+        AreaCase{{{"0.7", "1"}}, "1.75", "1.99", "1.55"},
+        AreaCase{{{"33.3", "1"}}, "83.25", "95.14", "74"},
+        AreaCase{{{"12.6", "1"}}, "31.5", "36", "28"},
+        AreaCase{{{"4.1", "3"}, {"6.6", "1"}}, "47.25", "54", "42"},
+        AreaCase{{{"2.5", "0.5"}}, "3.12", "3.57", "2.77"},
+        AreaCase{{{"0.004", "1"}}, "0.01", "0.01", ""},
+        AreaCase{{{"0.001", "1"}}, "", "", ""},
+        AreaCase{{{"-2.5", "3"}}, "-18.75", "-21.42", "-16.66"},
+        AreaCase{{{"1000000", "40000000"}}, "100000000000000", "114285714285714",
+                 "88888888888888.9"},
+        AreaCase{{{"10", "2"}}, "50", "57.14", "44.44"},
+        AreaCase{{{"10", "-2"}}, "-50", "-57.14", "-44.44"},
+        AreaCase{{{"10", ""}}, "", "", ""},
+        AreaCase{{{"abc", ""}, {"", "xyz"}}, "", "", ""},
+        AreaCase{{}, "", "", ""},
+        AreaCase{{{"2.5", "3"}, {"-2.5", "3"}}, "", "", ""},
+        AreaCase{{{"1E-400", "1"}}, "", "", ""},
+        AreaCase{{{"1E-320", "1"}}, "", "", ""}));
+
+// The texts that other orders of rounding would give, for the rows where they differ.
+TEST(CableAreas, OtherRoundingOrdersWouldGiveOtherTexts) {
+  WithSeparator point('.');
+  const auto all_double = [](double total, double fill) {
+    return RealToText(std::trunc(total / fill * 100 * 100) / 100);
+  };
+  const auto no_step_three = [](double total, Real fill) {
+    return RealToText(static_cast<double>(std::trunc(total / fill * 100 * 100) / 100));
+  };
+  EXPECT_EQ(all_double(0.7, 40), "1.74");
+  EXPECT_EQ(all_double(0.7, 35), "2");
+  EXPECT_EQ(no_step_three(0.3, 40), "0.74");
+  EXPECT_EQ(no_step_three(12.6, 45), "27.99");
+  const Real real_total = 0.7L * 1;
+  EXPECT_EQ(RealToText(std::trunc(static_cast<double>(real_total / 35 * 100) * 100.0L) / 100), "2");
+  // The same rows by the rules.
+  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"0.7", "1"}}), 1)), "1.99");
+  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"0.1", "3"}}), 0)), "0.75");
+}
+
+TEST(SumCables, ReadsTheCurrentSeparator) {
+  WithSeparator comma(',');
+  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"2,5", "3"}}), 0)), "18,75");
+  EXPECT_THROW(SumCables(std::vector<CableRow>{{"2.5", "3"}}), EConvertError);
+}
+
+std::string MessageOf(const std::vector<CableRow>& rows) {
+  try {
+    SumCables(rows);
+  } catch (const Exception& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(SumCables, NamesTheFirstUnreadableTextSizeBeforeNumber) {
+  WithSeparator point('.');
+  EXPECT_EQ(MessageOf({{"abc", "2"}}), "'abc' is not a valid floating point value");
+  EXPECT_EQ(MessageOf({{"abc", "xyz"}}), "'abc' is not a valid floating point value");
+  EXPECT_EQ(MessageOf({{"2", "xyz"}}), "'xyz' is not a valid floating point value");
+  EXPECT_EQ(MessageOf({{"1", "1"}, {"bad1", "1"}, {"1", "1"}, {"bad3", "1"}}),
+            "'bad1' is not a valid floating point value");
+  EXPECT_EQ(MessageOf({{" ", "1"}}), "' ' is not a valid floating point value");
+  EXPECT_EQ(MessageOf({{"1", " "}}), "' ' is not a valid floating point value");
+}
+
+TEST(SumCables, ReadsOnlyRowsWithBothTexts) {
+  // The number text of a row with an empty size is never looked at.
+  class Rows final : public CableRows {
+   public:
+    mutable std::vector<std::string> reads;
+    int Count() const override { return 2; }
+    std::string SizeText(int row) const override {
+      reads.push_back("size " + std::to_string(row));
+      return row == 0 ? "" : "2";
+    }
+    std::string NumberText(int row) const override {
+      reads.push_back("number " + std::to_string(row));
+      return "3";
+    }
+  } rows;
+  WithSeparator point('.');
+  EXPECT_EQ(SumCables(rows), 6.0);
+  EXPECT_EQ(rows.reads, (std::vector<std::string>{"size 0", "size 1", "number 1"}));
+}
+
+TEST(CableOverflow, FailsWhereTheValueLeavesItsRange) {
+  WithSeparator point('.');
+  // Product beyond the Real range.
+  EXPECT_EQ(MessageOf({{"1E4000", "1E4000"}}), "Floating point overflow");
+  // Total beyond the double range when rounded to double.
+  EXPECT_EQ(MessageOf({{"1E200", "1E200"}}), "Floating point overflow");
+  EXPECT_EQ(MessageOf({{"1E308", "1"}, {"1E308", "1"}}), "Floating point overflow");
+  EXPECT_EQ(MessageOf({{"-1E308", "1"}, {"-1E308", "1"}}), "Floating point overflow");
+  // A valid total whose scaled value leaves the double range, for every kind.
+  const double total = SumCables(std::vector<CableRow>{{"1E308", "1"}});
+  for (int kind = 0; kind < 3; ++kind) EXPECT_THROW(WirewayArea(total, kind), EOverflow) << kind;
+  // Just below the limits: 0.4, 0.35 and 0.45 times the largest double.
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_NO_THROW(WirewayArea(largest * 0.39, 0));
+  EXPECT_THROW(WirewayArea(largest * 0.41, 0), EOverflow);
+  EXPECT_NO_THROW(WirewayArea(largest * 0.34, 1));
+  EXPECT_THROW(WirewayArea(largest * 0.36, 1), EOverflow);
+  EXPECT_NO_THROW(WirewayArea(largest * 0.44, 2));
+  EXPECT_THROW(WirewayArea(largest * 0.46, 2), EOverflow);
+}
+
+TEST(CableOverflow, LeavesTheEnvironmentForTheNextCalculation) {
+  WithSeparator point('.');
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_THROW(SumCables(std::vector<CableRow>{{"1E200", "1E200"}}), EOverflow);
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"2.5", "3"}}), 0)), "18.75");
+}
+
+TEST(SumCables, UnderflowIsSilent) {
+  WithSeparator point('.');
+  EXPECT_EQ(SumCables(std::vector<CableRow>{{"1E-400", "1"}}), 0.0);
+  const double subnormal = SumCables(std::vector<CableRow>{{"1E-320", "1"}});
+  EXPECT_EQ(std::fpclassify(subnormal), FP_SUBNORMAL);
+  EXPECT_EQ(WirewayArea(subnormal, 0), 0.0);
+}
+
+TEST(WirewayArea, RejectsAnUnknownKind) {
+  EXPECT_THROW(WirewayArea(1.0, 3), std::out_of_range);
+  EXPECT_THROW(WirewayArea(1.0, -1), std::out_of_range);
+}
+
+TEST(WirewayAreaShown, OnlyZeroAndNaNAreHidden) {
+  EXPECT_FALSE(WirewayAreaShown(0.0));
+  EXPECT_FALSE(WirewayAreaShown(-0.0));
+  EXPECT_FALSE(WirewayAreaShown(std::nan("")));
+  EXPECT_TRUE(WirewayAreaShown(-0.01));
+  EXPECT_TRUE(WirewayAreaShown(std::numeric_limits<double>::denorm_min()));
+}
+
+}  // namespace

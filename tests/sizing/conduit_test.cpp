@@ -1,0 +1,204 @@
+// Conduit choice for single-core conductors: the conductor total, the diameter
+// table at its bounds, the five areas, and which unreadable text an error names.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfenv>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "separator_fixture.h"
+#include "sizing/conductor_table.h"
+#include "sizing/conduit.h"
+#include "sizing/errors.h"
+#include "sizing/number_text.h"
+
+using namespace sizing;
+
+namespace {
+
+// The eleven rows of the standard table with some of them ticked and counted,
+// keyed by size caption.
+class Conductors {
+ public:
+  Conductors(std::initializer_list<std::pair<const std::string, std::string>> counts)
+      : counts_(counts) {
+    for (std::size_t i = 0; i < kConductorSizes.size(); ++i) {
+      const auto found = counts_.find(std::string(kConductorSizes[i].caption));
+      rows_[i] = {found != counts_.end(),
+                  found != counts_.end() ? std::string_view(found->second) : std::string_view(),
+                  kConductorSizes[i].factor_line};
+    }
+  }
+  ConductorTotal Sum() const { return SumConductors(rows_); }
+  std::array<ConductorRow, 11>& Rows() { return rows_; }
+
+ private:
+  std::map<std::string, std::string> counts_;
+  std::array<ConductorRow, 11> rows_;
+};
+
+struct BoundCase {
+  Conductors rows;
+  ConductorTotal total;
+  Integer diameter;
+};
+
+TEST(SumConductors, ChoosesTheConduitAtTheBoundsOfTheTable) {
+  const std::vector<BoundCase> cases = {
+      {{{"2.5", "4"}, {"4", "2"}}, 90, 20},   {{{"10", "3"}}, 90, 20},
+      {{{"1.5", "4"}, {"4", "3"}}, 91, 25},   {{{"2.5", "1"}, {"25", "2"}}, 144, 25},
+      {{{"4", "5"}, {"10", "2"}}, 145, 32},   {{{"6", "4"}, {"70", "1"}}, 240, 32},
+      {{{"6", "8"}, {"25", "1"}}, 241, 40},   {{{"6", "2"}, {"50", "3"}}, 398, 40},
+      {{{"4", "12"}, {"25", "3"}}, 399, 50},  {{{"35", "2"}, {"50", "4"}}, 640, 50},
+      {{{"1", "80"}}, 640, 50},               {{{"2.5", "-3"}}, -42, 20},
+      {{{"1", "-5"}}, -40, 20},
+  };
+  for (const BoundCase& c : cases) {
+    EXPECT_EQ(c.rows.Sum(), c.total);
+    EXPECT_EQ(ConduitDiameter(c.total), c.diameter) << c.total;
+  }
+}
+
+TEST(SumConductors, TotalsThatChooseNoConduit) {
+  EXPECT_EQ(Conductors({{"4", "3"}, {"50", "5"}}).Sum(), 641);
+  EXPECT_EQ(Conductors({{"1", "78"}, {"4", "1"}}).Sum(), 641);
+  EXPECT_EQ(Conductors({{"70", "5"}}).Sum(), 760);
+  EXPECT_EQ(Conductors({}).Sum(), 0);
+  EXPECT_EQ(Conductors({{"1", ""}}).Sum(), 0);
+  EXPECT_EQ(Conductors({{"1", "0"}}).Sum(), 0);
+  EXPECT_EQ(Conductors({{"1", "17"}, {"4", "-8"}}).Sum(), 0);  // they cancel
+  EXPECT_EQ(ConduitDiameter(641), 0);
+  EXPECT_EQ(ConduitDiameter(kLargestConduitTotal), 50);
+}
+
+// Counts that a 32-bit total would wrap to small or zero values stay exact.
+TEST(SumConductors, HugeCountsGiveExactTotals) {
+  EXPECT_EQ(Conductors({{"1", "268435456"}}).Sum(), 2147483648LL);
+  EXPECT_EQ(Conductors({{"1", "536870912"}}).Sum(), 4294967296LL);
+  EXPECT_GT(Conductors({{"1", "536870912"}}).Sum(), kLargestConduitTotal);
+  EXPECT_EQ(Conductors({{"1", "-268435456"}}).Sum(), -2147483648LL);
+  EXPECT_EQ(ConduitDiameter(-2147483648LL * 1000), 20);
+
+  std::array<ConductorRow, 11> all{};
+  for (auto& row : all) row = {true, "2147483647", "152"};
+  EXPECT_EQ(SumConductors(all), 11LL * 2147483647 * 152);
+  for (auto& row : all) row = {true, "-2147483648", "152"};
+  EXPECT_EQ(SumConductors(all), -11LL * 2147483648 * 152);
+}
+
+TEST(SumConductors, ClampsTotalsOfEditedFactorsAtTheLimits) {
+  const std::array<ConductorRow, 3> up = {{{true, "2147483647", "2147483647"},
+                                           {true, "2147483647", "2147483647"},
+                                           {true, "2147483647", "2147483647"}}};
+  EXPECT_EQ(SumConductors(up), std::numeric_limits<ConductorTotal>::max());
+  const std::array<ConductorRow, 3> down = {{{true, "-2147483648", "2147483647"},
+                                             {true, "-2147483648", "2147483647"},
+                                             {true, "-2147483648", "2147483647"}}};
+  EXPECT_EQ(SumConductors(down), std::numeric_limits<ConductorTotal>::min());
+  // $FFFFFFFF still reads as -1.
+  const std::array<ConductorRow, 1> pattern = {{{true, "$FFFFFFFF", "8"}}};
+  EXPECT_EQ(SumConductors(pattern), -8);
+}
+
+std::string MessageOf(const Conductors& rows) {
+  try {
+    rows.Sum();
+  } catch (const EConvertError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(SumConductors, NamesTheFirstUnreadableTextInRowOrder) {
+  EXPECT_EQ(MessageOf({{"4", "abc"}, {"10", "xyz"}}), "'abc' is not a valid integer value");
+  EXPECT_EQ(MessageOf({{"10", "xyz"}, {"4", "abc"}}), "'abc' is not a valid integer value");
+  EXPECT_EQ(MessageOf({{"1", "12a"}}), "'12a' is not a valid integer value");
+  EXPECT_EQ(MessageOf({{"1", " "}}), "' ' is not a valid integer value");
+}
+
+TEST(SumConductors, ReadsTheCountBeforeTheFactorLineAndOnlyTickedRows) {
+  Conductors rows({{"1", "bad count"}});
+  rows.Rows()[0].factor_line = "bad factor";
+  EXPECT_THROW(rows.Sum(), EConvertError);
+  EXPECT_EQ(MessageOf(rows), "'bad count' is not a valid integer value");
+
+  rows.Rows()[0].count_text = "";  // an empty count still has its factor line read
+  EXPECT_EQ(MessageOf(rows), "'bad factor' is not a valid integer value");
+
+  rows.Rows()[0].ticked = false;  // an unticked row is never read
+  rows.Rows()[1] = {false, "junk", "junk"};
+  EXPECT_EQ(rows.Sum(), 0);
+}
+
+// A row source that records what the sum reads, as a window reading its controls would.
+class RecordingRows final : public ConductorRows {
+ public:
+  mutable std::vector<std::string> reads;
+  int Count() const override { return 3; }
+  bool Ticked(int row) const override {
+    reads.push_back("tick " + std::to_string(row));
+    return row != 1;
+  }
+  std::string CountText(int row) const override {
+    reads.push_back("count " + std::to_string(row));
+    return "2";
+  }
+  std::string FactorLine(int row) const override {
+    reads.push_back("factor " + std::to_string(row));
+    return "5";
+  }
+};
+
+TEST(SumConductors, ReadsEachRowWhenItReachesIt) {
+  RecordingRows rows;
+  EXPECT_EQ(SumConductors(rows), 20);
+  EXPECT_EQ(rows.reads, (std::vector<std::string>{"tick 0", "count 0", "factor 0", "tick 1",
+                                                  "tick 2", "count 2", "factor 2"}));
+}
+
+TEST(ConduitArea, FiveDiametersFiveTexts) {
+  WithSeparator point('.');
+  const std::vector<std::pair<Integer, std::string>> areas = {
+      {20, "314.15"}, {25, "490.87"}, {32, "804.24"}, {40, "1256.63"}, {50, "1963.49"}};
+  for (const auto& [diameter, text] : areas) {
+    EXPECT_EQ(IntegerToText(diameter), std::to_string(diameter));
+    EXPECT_EQ(RealToText(ConduitArea(diameter)), text) << diameter;
+  }
+  WithSeparator comma(',');
+  EXPECT_EQ(RealToText(ConduitArea(20)), "314,15");
+}
+
+TEST(ConduitArea, IsTheTruncatedRealNotADouble) {
+  // 31415 / 100 as a Real; as a double it would be a different value.
+  EXPECT_EQ(ConduitArea(20), 31415.0L / 100);
+  EXPECT_NE(ConduitArea(20), static_cast<Real>(314.15));
+}
+
+TEST(ConduitArea, LeavesTheCallersEnvironmentAsItWas) {
+  std::fesetround(FE_DOWNWARD);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const Real area = ConduitArea(25);
+  const int round = std::fegetround();
+  const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+  std::fesetround(FE_TONEAREST);
+  EXPECT_EQ(round, FE_DOWNWARD);
+  EXPECT_EQ(raised, 0);
+  EXPECT_EQ(area, 49087.0L / 100);
+}
+
+TEST(ConductorTable, HoldsTheElevenSizesInOrder) {
+  std::vector<std::string> captions;
+  std::vector<Integer> factors;
+  for (const auto& size : kConductorSizes) {
+    captions.emplace_back(size.caption);
+    factors.push_back(TextToInteger(size.factor_line));
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"1", "1.5", "2.5", "4", "6", "10", "16", "25",
+                                                "35", "50", "70"}));
+  EXPECT_EQ(factors, (std::vector<Integer>{8, 10, 14, 17, 22, 30, 42, 65, 84, 118, 152}));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Reading Integers and Reals from text: what each reader accepts, the values it
+// gives, and the exact message of a failure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "separator_fixture.h"
+#include "sizing/errors.h"
+#include "sizing/number_text.h"
+
+using sizing::EConvertError;
+using sizing::Integer;
+using sizing::Real;
+using sizing::TextToInteger;
+using sizing::TextToReal;
+
+namespace {
+
+struct IntegerCase {
+  std::string text;
+  Integer value;
+  friend void PrintTo(const IntegerCase& c, std::ostream* out) { *out << "'" << c.text << "'"; }
+};
+
+class ReadsInteger : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(ReadsInteger, GivesValue) { EXPECT_EQ(TextToInteger(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, ReadsInteger,
+    testing::Values(IntegerCase{"42", 42}, IntegerCase{"  42", 42}, IntegerCase{"+42", 42},
+                    IntegerCase{"-42", -42}, IntegerCase{"007", 7}, IntegerCase{"0", 0},
+                    IntegerCase{"-0", 0}, IntegerCase{"0000000123", 123},
+                    IntegerCase{"2147483647", 2147483647},
+                    IntegerCase{"-2147483648", -2147483647 - 1},
+                    IntegerCase{"00000000000000000002147483647", 2147483647}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Hexadecimal, ReadsInteger,
+    testing::Values(IntegerCase{"$1F", 31}, IntegerCase{"x1f", 31}, IntegerCase{"X1F", 31},
+                    IntegerCase{"0x1F", 31}, IntegerCase{"0X1f", 31}, IntegerCase{"-$10", -16},
+                    IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"$80000000", -2147483647 - 1},
+                    IntegerCase{"-$80000000", -2147483647 - 1}, IntegerCase{"-$FFFFFFFF", 1},
+                    IntegerCase{"$000000001", 1}, IntegerCase{" +$7fffffff", 2147483647},
+                    IntegerCase{"$0000000000000000FFFFFFFF", -1}));
+
+class RejectsInteger : public testing::TestWithParam<std::string> {};
+
+TEST_P(RejectsInteger, NamesWholeText) {
+  const std::string& text = GetParam();
+  try {
+    TextToInteger(text);
+    FAIL() << "read '" << text << "'";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invalid, RejectsInteger,
+    testing::Values("42 ", "\t42", "4 2", "--4", "+-4", "- 4", "2147483648", "-2147483649",
+                    "4294967295", "99999999999", "$100000000", "$", "0x", "-", "+", "$G", "0$1",
+                    "1.5", "1e3", "1,000", "", " ", "42\xC2\xA0", "\xEF\xBC\x94\xEF\xBC\x92",
+                    "0x-1", "$ 1", "1\n"));
+
+struct RealCase {
+  std::string text;
+  Real value;
+  friend void PrintTo(const RealCase& c, std::ostream* out) { *out << "'" << c.text << "'"; }
+};
+
+class ReadsRealWithPoint : public testing::TestWithParam<RealCase> {
+  WithSeparator point_{'.'};
+};
+
+TEST_P(ReadsRealWithPoint, GivesValue) {
+  EXPECT_EQ(TextToReal(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ReadsRealWithPoint,
+    testing::Values(RealCase{"2.5", 2.5L}, RealCase{" 2.5 ", 2.5L}, RealCase{"+2.5", 2.5L},
+                    RealCase{"-2.5", -2.5L}, RealCase{".5", 0.5L}, RealCase{"5.", 5.0L},
+                    RealCase{".", 0.0L}, RealCase{"1e3", 1000.0L}, RealCase{"1E+3", 1000.0L},
+                    RealCase{"1E03", 1000.0L}, RealCase{"1.5E-3", 0.0015L}, RealCase{"1E", 1.0L},
+                    RealCase{"1e-", 1.0L}, RealCase{"1e+", 1.0L}, RealCase{"2.50", 2.5L},
+                    RealCase{"0.1", 0.1L}, RealCase{"1E-4990", 0.0L},
+                    RealCase{"1E0000000000000003", 1000.0L}, RealCase{".E5", 0.0L}));
+
+// 10^500 reached by the reader's own three steps: 10^(500 mod 32) × 10^(32 × 15).
+TEST(TextToReal, LargeExponentStopsAtFiveHundred) {
+  WithSeparator point('.');
+  const Real expected = 1e20L * 1e480L;
+  EXPECT_EQ(TextToReal("1E500"), expected);
+  EXPECT_EQ(TextToReal("1E0500"), expected);
+}
+
+TEST(TextToReal, NegativeZeroKeepsItsSign) {
+  WithSeparator point('.');
+  for (const char* text : {"-.", "-0", "-0.000", "-1E-4999"}) {
+    const Real value = TextToReal(text);
+    EXPECT_EQ(value, 0.0L) << text;
+    EXPECT_TRUE(std::signbit(value)) << text;
+  }
+}
+
+TEST(TextToReal, LongTextsAccumulateEveryDigit) {
+  WithSeparator point('.');
+  // Zeros by the thousand: the scale is far beyond the table, the value still 0 or 1.
+  EXPECT_EQ(TextToReal("0." + std::string(20000, '0')), 0.0L);
+  EXPECT_EQ(TextToReal(std::string(20000, '0') + "1"), 1.0L);
+  // Every step of the accumulation is rounded, so the value is only near 1.
+  EXPECT_EQ(sizing::RealToText(TextToReal("1" + std::string(4000, '0') + "E-4000")), "1");
+  // Beyond the Real range during accumulation, even though the exponent brings it back.
+  EXPECT_THROW(TextToReal("1" + std::string(5000, '0') + "E-4999"), EConvertError);
+  // 19 digits are exact; 12345678901234567890 needs rounding at the last digit.
+  EXPECT_EQ(TextToReal("1234567890123456789"), 1234567890123456789.0L);
+}
+
+class RejectsRealWithPoint : public testing::TestWithParam<std::string> {
+  WithSeparator point_{'.'};
+};
+
+TEST_P(RejectsRealWithPoint, NamesWholeText) {
+  const std::string& text = GetParam();
+  try {
+    TextToReal(text);
+    FAIL() << "read '" << text << "'";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid floating point value");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Invalid, RejectsRealWithPoint,
+                         testing::Values("E5", "+", "-", "", " ", "1,000", "1 000", "$10", "0x10",
+                                         "--1", "1e5x", "5 e3", "2,5", "1E5000", "1E4933",
+                                         "1E4999", "e", "1..2", "1.2.3", "\t1", "1\xC2\xA0",
+                                         "\xEF\xBC\x91", "inf", "nan", "1E--3"));
+
+TEST(TextToReal, ReadsWithCommaWhenThatIsTheSeparator) {
+  WithSeparator comma(',');
+  EXPECT_EQ(TextToReal("2,5"), 2.5L);
+  EXPECT_EQ(TextToReal(",5"), 0.5L);
+  EXPECT_EQ(TextToReal("-1,5E2"), -150.0L);
+  try {
+    TextToReal("2.5");
+    FAIL();
+  } catch (const EConvertError& error) {
+    EXPECT_STREQ(error.what(), "'2.5' is not a valid floating point value");
+  }
+}
+
+TEST(TextToInteger, IgnoresTheSeparator) {
+  WithSeparator comma(',');
+  EXPECT_THROW(TextToInteger("1,5"), EConvertError);
+  EXPECT_EQ(TextToInteger("15"), 15);
+}
+
+}  // namespace
