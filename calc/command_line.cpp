@@ -151,8 +151,8 @@ int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std:
     return kExitScheduleUnreadable;
   }
   if (summary.failed_runs > 0) {
-    err << sizing::ErrorBoxText(std::to_string(summary.failed_runs) + " of " +
-                                std::to_string(summary.runs) + " runs failed")
+    err << sizing::ErrorBoxText("Failed runs: " + std::to_string(summary.failed_runs) + " of " +
+                                std::to_string(summary.runs))
         << '\n';
     return kExitFailed;
   }

@@ -38,8 +38,7 @@ void CsvReader::StartField(CsvRecord& record) {
 void CsvReader::Append(CsvRecord& record, char c) {
   if (record_bytes_ >= record_limit_) {
     if (record.error.empty()) {
-      record.error = "The record of line " + std::to_string(record.first_line) +
-                     " is longer than " + std::to_string(record_limit_) + " bytes";
+      record.error = "The record is longer than " + std::to_string(record_limit_) + " bytes";
     }
     return;
   }
@@ -95,8 +94,7 @@ bool CsvReader::Next(CsvRecord& record) {
       }
       return true;
     } else if (state == State::kAfterClosingQuote) {
-      record.error = "A quoted field of line " + std::to_string(line_) +
-                     " goes on after its closing quotation mark";
+      record.error = "A quoted field goes on after its closing quotation mark";
       state = State::kSkippingLine;
     } else {
       Append(record, c);
@@ -104,8 +102,7 @@ bool CsvReader::Next(CsvRecord& record) {
     }
   }
   if (state == State::kQuoted && record.error.empty()) {
-    record.error =
-        "The record of line " + std::to_string(record.first_line) + " ends inside a quoted field";
+    record.error = "The record ends inside a quoted field";
   }
   return true;
 }

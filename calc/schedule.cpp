@@ -49,7 +49,7 @@ class LineRunner {
       if (!record.error.empty()) throw EntryError(record.error);
       Evaluate(record, label, result);
     } catch (const EntryError& wrong_entry) {
-      FailRun(result, wrong_entry.what());
+      FailRun(result, "Line " + std::to_string(record.first_line) + ": " + wrong_entry.what());
     }
   }
 
@@ -57,21 +57,19 @@ class LineRunner {
   void Evaluate(const CsvRecord& record, RunLabel& label, RunResult& result) {
     const bool conductors = EqualIgnoringCase(record.Field(1), ModeName(Mode::kConductors));
     if (!conductors && !EqualIgnoringCase(record.Field(1), ModeName(Mode::kCables))) {
-      throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "' in line " +
-                       std::to_string(record.first_line) + ": conductors or cables");
+      throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
     }
     label.mode = ModeName(conductors ? Mode::kConductors : Mode::kCables);
     const int kind = record.Field(2).empty() ? 0 : WirewayKindOf(record.Field(2));
     if (kind < 0) {
-      throw EntryError("Unknown wireway '" + std::string(record.Field(2)) + "' in line " +
-                       std::to_string(record.first_line) + ": conduit, ducting or trunking");
+      throw EntryError("Unknown wireway '" + std::string(record.Field(2)) +
+                       "': conduit, ducting or trunking");
     }
     wireway_name_ = WirewayName(kind);
     label.wireway = wireway_name_;
     if (conductors && kind != 0) {
-      throw EntryError("Conductor runs take only the conduit wireway, not '" +
-                       std::string(record.Field(2)) + "' (line " +
-                       std::to_string(record.first_line) + ")");
+      throw EntryError("The wireway is '" + std::string(record.Field(2)) +
+                       "', but conductor runs take only conduit");
     }
     CollectRows(record, conductors);
     if (conductors) {
@@ -94,8 +92,7 @@ class LineRunner {
       rows_.push_back(row);
     }
     if (column < record.field_count && !record.Field(column).empty()) {
-      throw EntryError("The size '" + std::string(record.Field(column)) + "' in line " +
-                       std::to_string(record.first_line) + " has no " +
+      throw EntryError("The size '" + std::string(record.Field(column)) + "' has no " +
                        (conductors ? "count" : "number") + " after it");
     }
   }
