@@ -22,11 +22,19 @@ int CsvReader::Peek() {
   return static_cast<unsigned char>(buffer_[position_]);
 }
 
-void CsvReader::StartField(CsvRecord& record) {
-  if (record.field_count > 0) {
-    if (record_bytes_ >= record_limit_) return;
+bool CsvReader::RoomFor(CsvRecord& record) {
+  if (record_bytes_ < record_limit_) {
     ++record_bytes_;
+    return true;
   }
+  if (record.error.empty()) {
+    record.error = "The record is longer than " + std::to_string(record_limit_) + " bytes";
+  }
+  return false;
+}
+
+void CsvReader::StartField(CsvRecord& record) {
+  if (record.field_count > 0 && !RoomFor(record)) return;
   if (record.fields.size() == record.field_count) {
     record.fields.emplace_back();
   } else {
@@ -36,14 +44,7 @@ void CsvReader::StartField(CsvRecord& record) {
 }
 
 void CsvReader::Append(CsvRecord& record, char c) {
-  if (record_bytes_ >= record_limit_) {
-    if (record.error.empty()) {
-      record.error = "The record is longer than " + std::to_string(record_limit_) + " bytes";
-    }
-    return;
-  }
-  ++record_bytes_;
-  record.fields[record.field_count - 1].push_back(c);
+  if (RoomFor(record)) record.fields[record.field_count - 1].push_back(c);
 }
 
 bool CsvReader::Next(CsvRecord& record) {

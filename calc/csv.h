@@ -42,6 +42,7 @@ class CsvReader {
   int Peek();
   void Advance() { ++position_; }
   bool Refill();
+  bool RoomFor(CsvRecord& record);  // counts one more byte of the record, if the limit allows
   void StartField(CsvRecord& record);
   void Append(CsvRecord& record, char c);
 
