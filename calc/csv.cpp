@@ -1,5 +1,7 @@
 #include "calc/csv.h"
 
+#include <algorithm>
+
 namespace calc {
 
 CsvReader::CsvReader(std::istream& input, std::size_t record_limit)
@@ -47,6 +49,21 @@ void CsvReader::Append(CsvRecord& record, char c) {
   if (RoomFor(record)) record.fields[record.field_count - 1].push_back(c);
 }
 
+std::size_t CsvReader::DataRun(std::string_view stops) const {
+  std::size_t end = position_;
+  while (end < filled_ && stops.find(buffer_[end]) == std::string_view::npos) ++end;
+  return end - position_;
+}
+
+void CsvReader::AppendRun(CsvRecord& record, std::size_t length) {
+  const std::size_t room = record_limit_ > record_bytes_ ? record_limit_ - record_bytes_ : 0;
+  const std::size_t taken = std::min(length, room);
+  record.fields[record.field_count - 1].append(buffer_.data() + position_, taken);
+  record_bytes_ += taken;
+  position_ += length;
+  if (taken < length) RoomFor(record);  // marks the record as too long
+}
+
 bool CsvReader::Next(CsvRecord& record) {
   record.field_count = 0;
   record.error.clear();
@@ -58,6 +75,16 @@ bool CsvReader::Next(CsvRecord& record) {
   enum class State { kFieldStart, kUnquoted, kQuoted, kAfterClosingQuote, kSkippingLine };
   State state = State::kFieldStart;
   for (int next = Peek(); next >= 0; next = Peek()) {
+    // Plain data is taken in runs, up to the next character that may mean something.
+    if (state == State::kQuoted || state == State::kUnquoted ||
+        (state == State::kFieldStart && next != '"')) {
+      const std::size_t run = DataRun(state == State::kQuoted ? "\"\n" : ",\r\n");
+      if (run > 0) {
+        AppendRun(record, run);
+        if (state == State::kFieldStart) state = State::kUnquoted;
+        continue;
+      }
+    }
     Advance();
     const char c = static_cast<char>(next);
     if (c == '\n') ++line_;

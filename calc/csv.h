@@ -45,6 +45,9 @@ class CsvReader {
   bool RoomFor(CsvRecord& record);  // counts one more byte of the record, if the limit allows
   void StartField(CsvRecord& record);
   void Append(CsvRecord& record, char c);
+  // Length of the data in the buffer before the next of the stop characters.
+  std::size_t DataRun(std::string_view stops) const;
+  void AppendRun(CsvRecord& record, std::size_t length);
 
   std::istream& input_;
   std::size_t record_limit_;
