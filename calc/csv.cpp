@@ -49,10 +49,16 @@ void CsvReader::Append(CsvRecord& record, char c) {
   if (RoomFor(record)) record.fields[record.field_count - 1].push_back(c);
 }
 
-std::size_t CsvReader::DataRun(std::string_view stops) const {
-  std::size_t end = position_;
-  while (end < filled_ && stops.find(buffer_[end]) == std::string_view::npos) ++end;
-  return end - position_;
+std::size_t CsvReader::DataRun(bool quoted) const {
+  const char* const begin = buffer_.data() + position_;
+  const char* const end = buffer_.data() + filled_;
+  const char* at = begin;
+  if (quoted) {
+    while (at != end && *at != '"' && *at != '\n') ++at;
+  } else {
+    while (at != end && *at != ',' && *at != '\r' && *at != '\n') ++at;
+  }
+  return static_cast<std::size_t>(at - begin);
 }
 
 void CsvReader::AppendRun(CsvRecord& record, std::size_t length) {
@@ -78,7 +84,7 @@ bool CsvReader::Next(CsvRecord& record) {
     // Plain data is taken in runs, up to the next character that may mean something.
     if (state == State::kQuoted || state == State::kUnquoted ||
         (state == State::kFieldStart && next != '"')) {
-      const std::size_t run = DataRun(state == State::kQuoted ? "\"\n" : ",\r\n");
+      const std::size_t run = DataRun(state == State::kQuoted);
       if (run > 0) {
         AppendRun(record, run);
         if (state == State::kFieldStart) state = State::kUnquoted;

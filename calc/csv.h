@@ -45,8 +45,9 @@ class CsvReader {
   bool RoomFor(CsvRecord& record);  // counts one more byte of the record, if the limit allows
   void StartField(CsvRecord& record);
   void Append(CsvRecord& record, char c);
-  // Length of the data in the buffer before the next of the stop characters.
-  std::size_t DataRun(std::string_view stops) const;
+  // Length of the plain data in the buffer: up to a quotation mark or LF inside quotes,
+  // up to a comma, CR or LF outside.
+  std::size_t DataRun(bool quoted) const;
   void AppendRun(CsvRecord& record, std::size_t length);
 
   std::istream& input_;
