@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "calc/decimal_text.h"
 #include "calc/exit_status.h"
 #include "calc/result_format.h"
 #include "calc/run.h"
@@ -151,8 +152,8 @@ int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std:
     return kExitScheduleUnreadable;
   }
   if (summary.failed_runs > 0) {
-    err << sizing::ErrorBoxText("Failed runs: " + std::to_string(summary.failed_runs) + " of " +
-                                std::to_string(summary.runs))
+    err << sizing::ErrorBoxText("Failed runs: " + DecimalText(summary.failed_runs) + " of " +
+                                DecimalText(summary.runs))
         << '\n';
     return kExitFailed;
   }
@@ -185,7 +186,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
       app.add_subcommand("cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3");
   AddCommonOptions(*cables, settings);
   cables->add_option("--wireway", settings.wireway, "conduit (the default), ducting or trunking")
-      ->check(CLI::IsMember(WirewayNames()))
+      ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
       ->option_text("conduit|ducting|trunking");
   cables->allow_extras();
   cables->footer(

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/decimal_text.h"
+
 namespace calc {
 
 CsvReader::CsvReader(std::istream& input, std::size_t record_limit)
@@ -30,7 +32,7 @@ bool CsvReader::RoomFor(CsvRecord& record) {
     return true;
   }
   if (record.error.empty()) {
-    record.error = "The record is longer than " + std::to_string(record_limit_) + " bytes";
+    record.error = "The record is longer than " + DecimalText(record_limit_) + " bytes";
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include "calc/result_format.h"
 
 #include "calc/csv.h"
+#include "calc/decimal_text.h"
 #include "calc/json_text.h"
 #include "sizing/conductor_table.h"
 
@@ -63,7 +64,7 @@ void AppendAnswerLines(std::string& out, const RunResult& result) {
       return;
     case Outcome::kCableMethod:
       out += "Conductor total " + result.total + ": no conduit of the table takes more than " +
-             std::to_string(sizing::kLargestConduitTotal) + ", the cable method applies.\n";
+             DecimalText(sizing::kLargestConduitTotal) + ", the cable method applies.\n";
       return;
     case Outcome::kNothingToSize:
       if (result.mode == Mode::kConductors) {

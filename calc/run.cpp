@@ -1,7 +1,6 @@
 #include "calc/run.h"
 
-#include <charconv>
-
+#include "calc/decimal_text.h"
 #include "sizing/error_text.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
@@ -17,12 +16,6 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
   }
   return true;
-}
-
-std::string ConductorTotalText(sizing::ConductorTotal total) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, total).ptr;
-  return std::string(digits, end);
 }
 
 std::string Shown(std::string_view text) {
@@ -60,20 +53,20 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
     so_far[i].ticked = true;
     lines.push_back("size " + std::string(sizing::kConductorSizes[i].caption) + ": count " +
                     Shown(rows[i].count_text) + " x factor " + std::string(rows[i].factor_line) +
-                    ", running total " + ConductorTotalText(sizing::SumConductors(so_far)));
+                    ", running total " + DecimalText(sizing::SumConductors(so_far)));
   }
-  const std::string total_text = "conductor total " + ConductorTotalText(total);
+  const std::string total_text = "conductor total " + DecimalText(total);
   if (total == 0) {
     lines.push_back(total_text + ": no conductor counted");
   } else if (total > sizing::kLargestConduitTotal) {
-    lines.push_back(total_text + ": above " + ConductorTotalText(sizing::kLargestConduitTotal) +
+    lines.push_back(total_text + ": above " + DecimalText(sizing::kLargestConduitTotal) +
                     ", the most the largest conduit of the table takes");
   } else {
     const sizing::Integer diameter = sizing::ConduitDiameter(total);
     for (const sizing::ConduitBound& bound : sizing::kConduitDiameters) {
       if (bound.diameter_mm != diameter) continue;
       lines.push_back(total_text + ": a conduit of " + sizing::IntegerToText(diameter) +
-                      " mm takes totals up to " + ConductorTotalText(bound.largest_total));
+                      " mm takes totals up to " + DecimalText(bound.largest_total));
     }
   }
 }
@@ -83,13 +76,13 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
 void ExplainCables(std::span<const sizing::CableRow> rows, int wireway_kind, double total,
                    double area, std::vector<std::string>& lines) {
   for (std::size_t j = 0; j < rows.size(); ++j) {
-    lines.push_back("row " + std::to_string(j + 1) + ": size " + Shown(rows[j].size_text) +
+    lines.push_back("row " + DecimalText(j + 1) + ": size " + Shown(rows[j].size_text) +
                     " x number " + Shown(rows[j].number_text) + ", running total " +
                     sizing::RealToText(sizing::SumCables(rows.first(j + 1))));
   }
   const sizing::WirewayKind& kind = sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)];
   lines.push_back("cable total " + sizing::RealToText(total) + " / " +
-                  std::to_string(kind.fill_percentage) + " (fill percentage of " +
+                  DecimalText(kind.fill_percentage) + " (fill percentage of " +
                   WirewayName(wireway_kind) +
                   ") x 100, truncated to two decimals: " + sizing::RealToText(area));
 }
@@ -140,7 +133,7 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
   Clear(result, Mode::kConductors, 0);
   try {
     const sizing::ConductorTotal total = sizing::SumConductors(rows);
-    result.total = ConductorTotalText(total);
+    result.total = DecimalText(total);
     if (explain) ExplainConductors(rows, total, result.explanation);
     if (total == 0) {
       result.outcome = Outcome::kNothingToSize;

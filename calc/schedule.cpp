@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/csv.h"
+#include "calc/decimal_text.h"
 #include "calc/run.h"
 #include "sizing/error_text.h"
 
@@ -49,7 +50,7 @@ class LineRunner {
       if (!record.error.empty()) throw EntryError(record.error);
       Evaluate(record, label, result);
     } catch (const EntryError& wrong_entry) {
-      FailRun(result, "Line " + std::to_string(record.first_line) + ": " + wrong_entry.what());
+      FailRun(result, "Line " + DecimalText(record.first_line) + ": " + wrong_entry.what());
     }
   }
 

@@ -141,8 +141,10 @@ TEST(CableExamples, GiveTheAreaOfEachWirewayDigitForDigit) {
   }
 }
 
-TEST(CableExamples, ConduitIsTheDefaultWireway) {
+TEST(CableExamples, ConduitIsTheDefaultWirewayAndNamesTakeAnyLetterCase) {
   EXPECT_EQ(CallTuboraCalc({"cables", "2.5:3"}).out, "Conduit size in mm square: 18.75\n");
+  EXPECT_EQ(CallTuboraCalc({"cables", "--wireway", "TRUNKING", "2.5:3"}).out,
+            "Trunking size in mm square: 16.66\n");
 }
 
 TEST(CableExamples, AnErrorNamesTheFirstUnreadableTextOrTheOverflow) {
