@@ -1,5 +1,6 @@
 #include "calc/run.h"
 
+#include "calc/ascii_case.h"
 #include "calc/decimal_text.h"
 #include "sizing/error_text.h"
 #include "sizing/errors.h"
@@ -7,16 +8,6 @@
 
 namespace calc {
 namespace {
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
 
 std::string Shown(std::string_view text) {
   return text.empty() ? std::string("(empty)") : std::string(text);
@@ -118,7 +109,8 @@ void FailRun(RunResult& result, std::string_view message) {
 
 int WirewayKindOf(std::string_view name) {
   for (std::size_t kind = 0; kind < sizing::kWirewayKinds.size(); ++kind) {
-    if (EqualIgnoringCase(name, sizing::kWirewayKinds[kind].item)) return static_cast<int>(kind);
+    if (EqualIgnoringAsciiCase(name, sizing::kWirewayKinds[kind].item))
+      return static_cast<int>(kind);
   }
   return -1;
 }

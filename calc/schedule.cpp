@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "calc/ascii_case.h"
 #include "calc/csv.h"
 #include "calc/decimal_text.h"
 #include "calc/run.h"
@@ -16,15 +17,6 @@ constexpr std::size_t kFirstRowColumn = kLeadingColumns.size();
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 bool IsBlankLine(const CsvRecord& record) {
   return record.error.empty() && record.field_count == 1 && record.fields[0].empty();
 }
@@ -32,7 +24,7 @@ bool IsBlankLine(const CsvRecord& record) {
 bool IsHeader(const CsvRecord& record) {
   if (!record.error.empty() || record.field_count < kLeadingColumns.size()) return false;
   for (std::size_t i = 0; i < kLeadingColumns.size(); ++i) {
-    if (!EqualIgnoringCase(record.Field(i), kLeadingColumns[i])) return false;
+    if (!EqualIgnoringAsciiCase(record.Field(i), kLeadingColumns[i])) return false;
   }
   return true;
 }
@@ -56,8 +48,8 @@ class LineRunner {
 
  private:
   void Evaluate(const CsvRecord& record, RunLabel& label, RunResult& result) {
-    const bool conductors = EqualIgnoringCase(record.Field(1), ModeName(Mode::kConductors));
-    if (!conductors && !EqualIgnoringCase(record.Field(1), ModeName(Mode::kCables))) {
+    const bool conductors = EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kConductors));
+    if (!conductors && !EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kCables))) {
       throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
     }
     label.mode = ModeName(conductors ? Mode::kConductors : Mode::kCables);
