@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 TUBORA_BUILD_PACKAGES=(
   cmake ninja-build g++ pkgconf
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev fonts-liberation
 )
 

@@ -1,0 +1,252 @@
+#include "calc/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "calc/decimal_text.h"
+#include "calc/exit_status.h"
+#include "calc/result_format.h"
+#include "calc/run.h"
+#include "calc/schedule.h"
+#include "sizing/decimal_separator.h"
+#include "sizing/error_text.h"
+
+#ifndef TUBORA_VERSION
+#error "TUBORA_VERSION must name the product's version"
+#endif
+
+namespace calc {
+namespace {
+
+constexpr char kConductorRowMark = '=';
+constexpr char kCableRowMark = ':';
+
+constexpr std::string_view kFooter =
+    "Numbers are read and written with the decimal symbol of the user's locale unless\n"
+    "--decimal-separator names one. Exit status: 0 answered (nothing to size included),\n"
+    "1 a run failed (unreadable text or overflow), 2 wrong command line, 3 too many\n"
+    "conductors for any conduit (the cable method applies), 4 the schedule cannot be read.";
+
+struct Settings {
+  std::string format;  // empty: the command's own default
+  bool explain = false;
+  std::string decimal_separator;  // empty: the user's decimal symbol
+  std::string wireway = "conduit";
+  std::string schedule_path;
+};
+
+// A command line that the parser accepts but that names no valid run, such as an
+// argument without its row mark or a conductor size the table does not have.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One character that cannot be mistaken for a digit, a sign, an exponent or the row
+// marks: any ASCII punctuation but "+", "-", ":" and "=".
+std::string SeparatorProblem(const std::string& value) {
+  const std::string_view reserved = "+-:=";
+  const bool punctuation =
+      value.size() == 1 && value[0] > ' ' && value[0] < 0x7F &&
+      !((value[0] >= '0' && value[0] <= '9') || (value[0] >= 'A' && value[0] <= 'Z') ||
+        (value[0] >= 'a' && value[0] <= 'z')) &&
+      reserved.find(value[0]) == std::string_view::npos;
+  return punctuation ? std::string()
+                     : "the decimal separator must be one punctuation character such as . or ,"
+                       " (not + - : =)";
+}
+
+std::vector<std::string> WirewayNames() {
+  std::vector<std::string> names;
+  for (std::size_t kind = 0; kind < sizing::kWirewayKinds.size(); ++kind) {
+    names.push_back(WirewayName(static_cast<int>(kind)));
+  }
+  return names;
+}
+
+void AddCommonOptions(CLI::App& command, Settings& settings) {
+  command
+      .add_option("--format", settings.format,
+                  "text (the default; csv for a schedule), csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}))
+      ->option_text("text|csv|json");
+  command.add_flag("--explain", settings.explain,
+                   "Also show how the answer came about, row by row");
+  command
+      .add_option("--decimal-separator", settings.decimal_separator,
+                  "Read and write numbers with this decimal separator")
+      ->check(CLI::Validator([](std::string& value) { return SeparatorProblem(value); }, ""))
+      ->option_text("CHAR");
+}
+
+std::vector<RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
+                                std::string_view form) {
+  std::vector<RowTexts> rows;
+  for (const std::string& argument : arguments) {
+    const std::size_t at = argument.find(mark);
+    if (at == std::string::npos) {
+      throw UsageError("Unexpected argument '" + argument + "': a row is written " +
+                       std::string(form));
+    }
+    const std::string_view text(argument);
+    rows.push_back({text.substr(0, at), text.substr(at + 1)});
+  }
+  return rows;
+}
+
+OutputFormat FormatOf(const std::string& name, OutputFormat fallback) {
+  if (name == "text") return OutputFormat::kText;
+  if (name == "csv") return OutputFormat::kCsv;
+  if (name == "json") return OutputFormat::kJson;
+  return fallback;
+}
+
+int Answer(const RunResult& result, const RunLabel& label, OutputFormat format, bool explain,
+           std::ostream& out, std::ostream& err) {
+  std::string text;
+  switch (format) {
+    case OutputFormat::kText:
+      if (result.outcome == Outcome::kFailed) break;
+      for (const std::string& line : result.explanation) text += line + '\n';
+      AppendAnswerLines(text, result);
+      break;
+    case OutputFormat::kCsv:
+      AppendCsvHeader(text, explain);
+      AppendCsvRecord(text, label.id, result, explain);
+      break;
+    case OutputFormat::kJson:
+      AppendJsonRecord(text, label, result, explain);
+      break;
+  }
+  out << text << std::flush;
+  if (result.outcome == Outcome::kFailed) {
+    err << result.message << '\n' << std::flush;
+    return kExitFailed;
+  }
+  return result.outcome == Outcome::kCableMethod ? kExitCableMethod : kExitAnswered;
+}
+
+int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::ifstream file;
+  std::istream* input = &in;
+  if (settings.schedule_path != "-") {
+    file.open(settings.schedule_path, std::ios::binary);
+    if (!file.is_open()) {
+      const std::string reason = std::generic_category().message(errno);
+      err << sizing::ErrorBoxText("Cannot open the schedule '" + settings.schedule_path +
+                                  "': " + reason)
+          << '\n';
+      return kExitScheduleUnreadable;
+    }
+    input = &file;
+  }
+  const ScheduleSummary summary =
+      RunSchedule(*input, out, {FormatOf(settings.format, OutputFormat::kCsv), settings.explain});
+  if (summary.unreadable) {
+    err << summary.problem << '\n';
+    return kExitScheduleUnreadable;
+  }
+  if (summary.failed_runs > 0) {
+    err << sizing::ErrorBoxText("Failed runs: " + DecimalText(summary.failed_runs) + " of " +
+                                DecimalText(summary.runs))
+        << '\n';
+    return kExitFailed;
+  }
+  return kExitAnswered;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                   std::ostream& err, const DecimalSymbolSource& system_decimal_symbol) {
+  Settings settings;
+  CLI::App app("Wireway sizing for electrical conductors and cables by SANS 10142-1.",
+               "tubora-calc");
+  app.set_help_flag("--help", "Print this help and exit");
+  app.set_version_flag("--version", std::string("tubora-calc ") + TUBORA_VERSION);
+  app.require_subcommand(1);
+  app.footer(std::string(kFooter));
+  AddCommonOptions(app, settings);
+
+  CLI::App* conductors = app.add_subcommand(
+      "conductors", "Conduit for single-core conductors: arguments SIZE=COUNT, such as 2.5=4 4=2");
+  AddCommonOptions(*conductors, settings);
+  conductors->allow_extras();
+  conductors->footer(
+      "SIZE is a conductor size of the table (1 1.5 2.5 4 6 10 16 25 35 50 70), COUNT\n"
+      "the number of conductors of that size (empty counts as 0). Exit status 3: no\n"
+      "conduit of the table takes them, the cable method applies.");
+
+  CLI::App* cables =
+      app.add_subcommand("cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3");
+  AddCommonOptions(*cables, settings);
+  cables->add_option("--wireway", settings.wireway, "conduit (the default), ducting or trunking")
+      ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
+      ->option_text("conduit|ducting|trunking");
+  cables->allow_extras();
+  cables->footer(
+      "SIZE is the cross-section of the whole cable in mm square, NUMBER how many such\n"
+      "cables run together; a row with an empty size or number is left out. Every\n"
+      "argument holding a colon is a row, also one that starts with a minus sign.");
+
+  CLI::App* schedule = app.add_subcommand(
+      "schedule", "Every run of a cable schedule (CSV, header id,mode,wireway,...)");
+  AddCommonOptions(*schedule, settings);
+  schedule->add_option("FILE", settings.schedule_path, "The schedule, or - for standard input")
+      ->required();
+
+  const auto usage = [&](std::string_view problem) {
+    err << sizing::ErrorBoxText(problem) << "\n\n" << app.help() << std::flush;
+    return kExitUsage;
+  };
+  try {
+    app.parse(argc, argv);
+    sizing::SetDecimalSeparator(settings.decimal_separator.empty()
+                                    ? sizing::DecimalSeparatorFromSymbol(system_decimal_symbol())
+                                    : settings.decimal_separator.front());
+
+    if (schedule->parsed()) return Schedule(settings, in, out, err);
+
+    const OutputFormat format = FormatOf(settings.format, OutputFormat::kText);
+    RunResult result;
+    if (conductors->parsed()) {
+      const std::vector<std::string> arguments = conductors->remaining();
+      const std::vector<RowTexts> entries =
+          SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
+      ConductorRowSet rows;
+      try {
+        rows = ConductorRowsOf(entries);
+      } catch (const EntryError& wrong_entry) {
+        throw UsageError(wrong_entry.what());
+      }
+      EvaluateConductors(rows, settings.explain, result);
+      return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"}, format,
+                    settings.explain, out, err);
+    }
+    const std::vector<std::string> arguments = cables->remaining();
+    const std::vector<RowTexts> entries =
+        SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
+    std::vector<sizing::CableRow> rows;
+    for (const RowTexts& entry : entries) rows.push_back({entry.size, entry.amount});
+    EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result);
+    return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway}, format,
+                  settings.explain, out, err);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help, out, err);
+  } catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help, out, err);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version, out, err);
+  } catch (const CLI::ParseError& wrong) {
+    return usage(wrong.what());
+  } catch (const UsageError& wrong) {
+    return usage(wrong.what());
+  }
+}
+
+}  // namespace calc

@@ -1,0 +1,15 @@
+// The exit statuses of tubora-calc, one meaning each, so that scripts can tell what
+// happened without reading the output.
+#pragma once
+
+namespace calc {
+
+enum ExitStatus : int {
+  kExitAnswered = 0,            // every run has its answer (nothing to size included)
+  kExitFailed = 1,              // a run failed: an unreadable text or an overflow
+  kExitUsage = 2,               // the command line is wrong; the usage is printed
+  kExitCableMethod = 3,         // too many conductors for any conduit of the table
+  kExitScheduleUnreadable = 4,  // the schedule cannot be opened or has no header line
+};
+
+}  // namespace calc

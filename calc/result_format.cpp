@@ -1,0 +1,165 @@
+#include "calc/result_format.h"
+
+#include "calc/csv.h"
+#include "calc/decimal_text.h"
+#include "calc/json_text.h"
+#include "sizing/conductor_table.h"
+
+namespace calc {
+namespace {
+
+constexpr std::string_view kExplanationJoint = "; ";
+
+std::string_view AreaCaption(const RunResult& result) {
+  if (result.mode == Mode::kConductors) return sizing::kConduitAreaCaption;
+  return sizing::kWirewayKinds.at(static_cast<std::size_t>(result.wireway_kind)).caption;
+}
+
+void AppendCaptioned(std::string& out, std::string_view caption, std::string_view text) {
+  out += caption;
+  out += ": ";
+  out += text;
+  out += '\n';
+}
+
+void AppendJsonMember(std::string& out, std::string_view name, std::string_view text) {
+  out += ',';
+  AppendJsonString(out, name);
+  out += ':';
+  AppendJsonString(out, text);
+}
+
+std::string JoinedExplanation(const RunResult& result) {
+  std::string joined;
+  for (const std::string& line : result.explanation) {
+    if (!joined.empty()) joined += kExplanationJoint;
+    joined += line;
+  }
+  return joined;
+}
+
+}  // namespace
+
+std::string_view ModeName(Mode mode) { return mode == Mode::kConductors ? "conductors" : "cables"; }
+
+std::string_view StatusName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kSized:
+      return "sized";
+    case Outcome::kNothingToSize:
+      return "nothing-to-size";
+    case Outcome::kCableMethod:
+      return "cable-method";
+    case Outcome::kFailed:
+      break;
+  }
+  return "failed";
+}
+
+void AppendAnswerLines(std::string& out, const RunResult& result) {
+  switch (result.outcome) {
+    case Outcome::kFailed:
+      out += result.message;
+      out += '\n';
+      return;
+    case Outcome::kCableMethod:
+      out += "Conductor total " + result.total + ": no conduit of the table takes more than " +
+             DecimalText(sizing::kLargestConduitTotal) + ", the cable method applies.\n";
+      return;
+    case Outcome::kNothingToSize:
+      if (result.mode == Mode::kConductors) {
+        out += "Conductor total 0: no conductor counted, nothing to size.\n";
+      } else {
+        out += "Nothing to size: " + std::string(AreaCaption(result)) + " comes out as " +
+               result.area + ".\n";
+      }
+      return;
+    case Outcome::kSized:
+      if (result.mode == Mode::kConductors) {
+        AppendCaptioned(out, sizing::kDiameterCaption, result.diameter);
+      }
+      AppendCaptioned(out, AreaCaption(result), result.area);
+      return;
+  }
+}
+
+void AppendTextRecord(std::string& out, std::string_view id, const RunResult& result,
+                      bool with_explanation) {
+  out += id;
+  out += ": ";
+  if (with_explanation && !result.explanation.empty()) {
+    out += JoinedExplanation(result);
+    out += kExplanationJoint;
+  }
+  std::string answer;
+  AppendAnswerLines(answer, result);
+  answer.pop_back();
+  for (std::size_t end = answer.find('\n'); end != std::string::npos; end = answer.find('\n')) {
+    answer.replace(end, 1, kExplanationJoint);
+  }
+  out += answer;
+  out += '\n';
+}
+
+void AppendCsvHeader(std::string& out, bool with_explanation) {
+  out += "id,status,total,diameter,area,message";
+  if (with_explanation) out += ",explanation";
+  out += '\n';
+}
+
+void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& result,
+                     bool with_explanation) {
+  AppendCsvField(out, id);
+  out += ',';
+  out += StatusName(result.outcome);
+  out += ',';
+  AppendCsvField(out, result.total);
+  out += ',';
+  AppendCsvField(out, result.diameter);
+  out += ',';
+  AppendCsvField(out, result.area);
+  out += ',';
+  AppendCsvField(out, result.message);
+  if (with_explanation) {
+    out += ',';
+    AppendCsvField(out, JoinedExplanation(result));
+  }
+  out += '\n';
+}
+
+void AppendJsonRecord(std::string& out, const RunLabel& label, const RunResult& result,
+                      bool with_explanation) {
+  out += '{';
+  if (label.has_id) {
+    AppendJsonString(out, "id");
+    out += ':';
+    AppendJsonString(out, label.id);
+    out += ',';
+  }
+  AppendJsonString(out, "mode");
+  out += ':';
+  AppendJsonString(out, label.mode);
+  AppendJsonMember(out, "wireway", label.wireway);
+  AppendJsonMember(out, "status", StatusName(result.outcome));
+  if (!result.total.empty()) AppendJsonMember(out, "total", result.total);
+  if (!result.diameter.empty()) {
+    AppendJsonMember(out, "diameter_caption", sizing::kDiameterCaption);
+    AppendJsonMember(out, "diameter", result.diameter);
+  }
+  if (!result.area.empty()) {
+    AppendJsonMember(out, "area_caption", AreaCaption(result));
+    AppendJsonMember(out, "area", result.area);
+  }
+  if (result.outcome == Outcome::kFailed) AppendJsonMember(out, "message", result.message);
+  if (with_explanation) {
+    out += ",\"explanation\":[";
+    for (std::size_t i = 0; i < result.explanation.size(); ++i) {
+      if (i > 0) out += ',';
+      AppendJsonString(out, result.explanation[i]);
+    }
+    out += ']';
+  }
+  out += "}\n";
+}
+
+}  // namespace calc

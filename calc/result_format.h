@@ -1,0 +1,45 @@
+// Writing run results: plain text for people, CSV and JSON for programs. Every text
+// that comes from the user (identifiers, texts quoted in error messages) is quoted or
+// escaped in CSV and JSON so that it cannot break the format.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/run.h"
+
+namespace calc {
+
+enum class OutputFormat { kText, kCsv, kJson };
+
+// How a run is named in JSON output: the mode and wireway as the command or the
+// schedule line gave them, and the schedule's identifier.
+struct RunLabel {
+  bool has_id = false;
+  std::string_view id = {};
+  std::string_view mode = {};
+  std::string_view wireway = {};
+};
+
+std::string_view ModeName(Mode mode);          // "conductors", "cables"
+std::string_view StatusName(Outcome outcome);  // "sized", "nothing-to-size", ...
+
+// The answer as plain lines, each ending in "\n": the captions with their texts as the
+// window shows them, or what happened instead; a failed run gives its error box text.
+void AppendAnswerLines(std::string& out, const RunResult& result);
+
+// One run of a schedule on one line: "id: answer; answer".
+void AppendTextRecord(std::string& out, std::string_view id, const RunResult& result,
+                      bool with_explanation);
+
+// The header line and one line per run: id,status,total,diameter,area,message and,
+// when explaining, an explanation column.
+void AppendCsvHeader(std::string& out, bool with_explanation);
+void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& result,
+                     bool with_explanation);
+
+// One JSON object on one line, ending in "\n".
+void AppendJsonRecord(std::string& out, const RunLabel& label, const RunResult& result,
+                      bool with_explanation);
+
+}  // namespace calc

@@ -1,0 +1,75 @@
+// One sizing run of tubora-calc: the rows as the user gives them, and its evaluation
+// by the sizing rules into the same texts the window shows.
+#pragma once
+
+#include <array>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sizing/cables.h"
+#include "sizing/conductor_table.h"
+#include "sizing/conduit.h"
+
+namespace calc {
+
+enum class Mode { kConductors, kCables };
+
+// One row as given: for conductors the size caption and the count text, for cables
+// the size text and the number text.
+struct RowTexts {
+  std::string_view size;
+  std::string_view amount;
+};
+
+enum class Outcome {
+  kSized,          // the window would show the result
+  kNothingToSize,  // conductor total 0, or a wireway area of 0: the window shows nothing
+  kCableMethod,    // a conductor total beyond the largest conduit of the table
+  kFailed,         // a text could not be read, or the arithmetic overflowed
+};
+
+struct RunResult {
+  Mode mode = Mode::kConductors;
+  int wireway_kind = 0;
+  Outcome outcome = Outcome::kSized;
+  std::string total;     // the conductor or cable total as text; empty when failed
+  std::string diameter;  // conductor runs that are sized
+  std::string area;      // conductor runs that are sized, every cable run that has an area
+  std::string message;   // failed runs: the text of the window's error box
+  std::vector<std::string> explanation;  // with explaining only: how the answer came about
+};
+
+// A run that cannot be calculated because of how it is written (a conductor size the
+// table does not have, a size given twice, an unknown mode or wireway ...), as opposed
+// to a failure of the sizing rules. The message is meant for the user as it stands.
+class EntryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+using ConductorRowSet = std::array<sizing::ConductorRow, sizing::kConductorSizes.size()>;
+
+// The table's rows in row order, ticked where an entry names the row's size caption,
+// whatever order the entries come in. Throws EntryError for a caption the table does
+// not have or one given twice.
+ConductorRowSet ConductorRowsOf(std::span<const RowTexts> entries);
+
+// Wireway kind for a name such as "ducting" (any letter case); -1 when there is none.
+int WirewayKindOf(std::string_view name);
+// The name of a wireway kind as the command line and schedules write it ("ducting").
+std::string WirewayName(int kind);
+
+// Marks the run as failed with the error box's text for the message.
+void FailRun(RunResult& result, std::string_view message);
+
+// The calculation command for conductor rows and for cable rows of one wireway kind.
+// A failure of the rules ends as Outcome::kFailed with the error box's text; nothing
+// is thrown. The result is filled in anew (its strings keep their capacity).
+void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result);
+void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
+                    RunResult& result);
+
+}  // namespace calc

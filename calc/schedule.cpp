@@ -1,0 +1,155 @@
+#include "calc/schedule.h"
+
+#include <array>
+#include <vector>
+
+#include "calc/ascii_case.h"
+#include "calc/csv.h"
+#include "calc/decimal_text.h"
+#include "calc/run.h"
+#include "sizing/error_text.h"
+
+namespace calc {
+namespace {
+
+constexpr std::array<std::string_view, 3> kLeadingColumns = {"id", "mode", "wireway"};
+constexpr std::size_t kFirstRowColumn = kLeadingColumns.size();
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
+
+bool IsBlankLine(const CsvRecord& record) {
+  return record.error.empty() && record.field_count == 1 && record.fields[0].empty();
+}
+
+bool IsHeader(const CsvRecord& record) {
+  if (!record.error.empty() || record.field_count < kLeadingColumns.size()) return false;
+  for (std::size_t i = 0; i < kLeadingColumns.size(); ++i) {
+    if (!EqualIgnoringAsciiCase(record.Field(i), kLeadingColumns[i])) return false;
+  }
+  return true;
+}
+
+// Turns one schedule line into a run and evaluates it; the buffers live as long as
+// the schedule so that a long schedule allocates nothing per line.
+class LineRunner {
+ public:
+  explicit LineRunner(bool explain) : explain_(explain) {}
+
+  void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
+    label.mode = record.Field(1);
+    label.wireway = record.Field(2);
+    try {
+      if (!record.error.empty()) throw EntryError(record.error);
+      Evaluate(record, label, result);
+    } catch (const EntryError& wrong_entry) {
+      FailRun(result, "Line " + DecimalText(record.first_line) + ": " + wrong_entry.what());
+    }
+  }
+
+ private:
+  void Evaluate(const CsvRecord& record, RunLabel& label, RunResult& result) {
+    const bool conductors = EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kConductors));
+    if (!conductors && !EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kCables))) {
+      throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
+    }
+    label.mode = ModeName(conductors ? Mode::kConductors : Mode::kCables);
+    const int kind = record.Field(2).empty() ? 0 : WirewayKindOf(record.Field(2));
+    if (kind < 0) {
+      throw EntryError("Unknown wireway '" + std::string(record.Field(2)) +
+                       "': conduit, ducting or trunking");
+    }
+    wireway_name_ = WirewayName(kind);
+    label.wireway = wireway_name_;
+    if (conductors && kind != 0) {
+      throw EntryError("The wireway is '" + std::string(record.Field(2)) +
+                       "', but conductor runs take only conduit");
+    }
+    CollectRows(record, conductors);
+    if (conductors) {
+      EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
+    } else {
+      cable_rows_.clear();
+      for (const RowTexts& row : rows_) cable_rows_.push_back({row.size, row.amount});
+      EvaluateCables(cable_rows_, kind, explain_, result);
+    }
+  }
+
+  // The row columns in pairs. Spreadsheets fill short lines up with empty columns, so
+  // an empty pair of a conductor run and an empty odd column at the end are no rows.
+  void CollectRows(const CsvRecord& record, bool conductors) {
+    rows_.clear();
+    std::size_t column = kFirstRowColumn;
+    for (; column + 1 < record.field_count; column += 2) {
+      const RowTexts row{record.Field(column), record.Field(column + 1)};
+      if (conductors && row.size.empty() && row.amount.empty()) continue;
+      rows_.push_back(row);
+    }
+    if (column < record.field_count && !record.Field(column).empty()) {
+      throw EntryError("The size '" + std::string(record.Field(column)) + "' has no " +
+                       (conductors ? "count" : "number") + " after it");
+    }
+  }
+
+  bool explain_;
+  std::string wireway_name_;
+  std::vector<RowTexts> rows_;
+  std::vector<sizing::CableRow> cable_rows_;
+};
+
+}  // namespace
+
+ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+                            const ScheduleOptions& options) {
+  ScheduleSummary summary;
+  CsvReader reader(input);
+  CsvRecord record;
+  bool found = reader.Next(record);
+  while (found && IsBlankLine(record)) found = reader.Next(record);
+  if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
+    record.fields[0].erase(0, kByteOrderMark.size());
+  }
+  if (!found || !IsHeader(record)) {
+    summary.unreadable = true;
+    summary.problem = sizing::ErrorBoxText(
+        std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
+        " must be the header line id,mode,wireway followed by the row columns");
+    return summary;
+  }
+
+  std::string block;
+  block.reserve(kOutputBlock + 4096);
+  if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain);
+  LineRunner runner(options.explain);
+  RunResult result;
+  while (reader.Next(record)) {
+    if (IsBlankLine(record)) continue;
+    RunLabel label{.has_id = true, .id = record.Field(0)};
+    runner.Run(record, label, result);
+    ++summary.runs;
+    if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+    switch (options.format) {
+      case OutputFormat::kCsv:
+        AppendCsvRecord(block, label.id, result, options.explain);
+        break;
+      case OutputFormat::kJson:
+        AppendJsonRecord(block, label, result, options.explain);
+        break;
+      case OutputFormat::kText:
+        AppendTextRecord(block, label.id, result, options.explain);
+        break;
+    }
+    if (block.size() >= kOutputBlock) {
+      output.write(block.data(), static_cast<std::streamsize>(block.size()));
+      block.clear();
+    }
+  }
+  output.write(block.data(), static_cast<std::streamsize>(block.size()));
+  output.flush();
+  if (reader.Failed()) {
+    summary.unreadable = true;
+    summary.problem = sizing::ErrorBoxText("The schedule could not be read to its end");
+  }
+  return summary;
+}
+
+}  // namespace calc

@@ -1,0 +1,34 @@
+// A cable schedule: one sizing run per CSV line, read and answered as a stream, so
+// that memory stays the same however many runs the schedule holds.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "calc/result_format.h"
+
+namespace calc {
+
+struct ScheduleOptions {
+  OutputFormat format = OutputFormat::kCsv;
+  bool explain = false;
+};
+
+struct ScheduleSummary {
+  std::size_t runs = 0;
+  std::size_t failed_runs = 0;
+  // The schedule as a whole could not be read (no header line, a wrong header, a
+  // reading error); `problem` says why, in the error box's words.
+  bool unreadable = false;
+  std::string problem;
+};
+
+// Reads the header line and then one run per line, and writes one result per run in
+// the same order. A run that fails is answered with its error message and the others
+// go on.
+ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+                            const ScheduleOptions& options);
+
+}  // namespace calc

@@ -1,0 +1,170 @@
+// The command line itself: usage errors, help and version, --explain, and the CSV and
+// JSON forms of a single run, with user text that tries to break them.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/csv.h"
+#include "call_tubora_calc.h"
+
+namespace {
+
+TEST(Usage, AWrongCommandLinePrintsTheProblemAndTheUsage) {
+  const std::vector<std::vector<std::string>> wrong = {
+      {},
+      {"2.5=4"},
+      {"conductors", "3=4"},             // no such size
+      {"conductors", "2.5=4", "2.5=1"},  // a size twice
+      {"conductors", "2.5"},             // no count mark
+      {"conductors", "--wireway", "ducting", "2.5=4"},
+      {"cables", "10"},
+      {"cables", "--bogus"},
+      {"cables", "--wireway", "pipe", "1:1"},
+      {"cables", "--format", "xml", "1:1"},
+      {"cables", "--decimal-separator", "ab", "1:1"},
+      {"cables", "--decimal-separator", "C", "1:1"},
+      {"cables", "--decimal-separator", "-", "1:1"},
+      {"schedule"},
+      {"schedule", "a.csv", "b.csv"},
+  };
+  for (const std::vector<std::string>& arguments : wrong) {
+    const std::string shown = arguments.empty() ? "(none)" : arguments.back();
+    const CalcAnswer answer = CallTuboraCalc(arguments);
+    EXPECT_EQ(answer.status, 2) << shown;
+    EXPECT_EQ(answer.out, "") << shown;
+    EXPECT_NE(answer.err.find("\n\n"), std::string::npos) << shown;
+    EXPECT_NE(answer.err.find("Usage: tubora-calc"), std::string::npos) << shown;
+  }
+  const CalcAnswer unknown = CallTuboraCalc({"conductors", "3=4"});
+  EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
+            "Unknown conductor size '3': the sizes are 1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50 or "
+            "70.");
+  EXPECT_NE(unknown.err.find("Usage: tubora-calc conductors"), std::string::npos);
+}
+
+TEST(Usage, HelpAndVersionGoToStandardOutput) {
+  const CalcAnswer version = CallTuboraCalc({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tubora-calc 7.1\n");
+  EXPECT_EQ(version.err, "");
+
+  const CalcAnswer help = CallTuboraCalc({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  for (const char* part : {"Usage: tubora-calc", "conductors", "cables", "schedule", "--format",
+                           "--decimal-separator", "Exit status"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  const CalcAnswer cables_help = CallTuboraCalc({"cables", "--help"});
+  EXPECT_EQ(cables_help.status, 0);
+  EXPECT_NE(cables_help.out.find("--wireway"), std::string::npos);
+}
+
+TEST(Explain, ShowsEachRowTheTotalAndTheTable) {
+  const CalcAnswer conductors = CallTuboraCalc({"conductors", "--explain", "4=2", "2.5=4", "10="});
+  EXPECT_EQ(conductors.status, 0);
+  EXPECT_EQ(conductors.out,
+            "size 2.5: count 4 x factor 14, running total 56\n"
+            "size 4: count 2 x factor 17, running total 90\n"
+            "size 10: count (empty) x factor 30, running total 90\n"
+            "conductor total 90: a conduit of 20 mm takes totals up to 90\n"
+            "Conduit diameter in mm: 20\n"
+            "Conduit cross area mm square: 314.15\n");
+
+  const CalcAnswer beyond = CallTuboraCalc({"--explain", "conductors", "4=3", "50=5"});
+  EXPECT_EQ(beyond.status, 3);
+  EXPECT_NE(beyond.out.find("conductor total 641: above 640"), std::string::npos);
+
+  const CalcAnswer cables =
+      CallTuboraCalc({"cables", "--explain", "--wireway", "ducting", "10:2", ":7", "4.5:3"});
+  EXPECT_EQ(cables.status, 0);
+  EXPECT_EQ(cables.out,
+            "row 1: size 10 x number 2, running total 20\n"
+            "row 2: size (empty) x number 7, running total 20\n"
+            "row 3: size 4.5 x number 3, running total 33.5\n"
+            "cable total 33.5 / 35 (fill percentage of ducting) x 100, truncated to two "
+            "decimals: 95.71\n"
+            "Ducting size in mm square: 95.71\n");
+
+  // A failed run explains nothing: the error is the whole answer.
+  const CalcAnswer failed = CallTuboraCalc({"cables", "--explain", "1:x"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.out, "");
+}
+
+QJsonObject ParsedObject(const std::string& line) {
+  QJsonParseError problem{};
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &problem);
+  EXPECT_EQ(problem.error, QJsonParseError::NoError) << line;
+  EXPECT_TRUE(document.isObject()) << line;
+  return document.object();
+}
+
+TEST(Formats, JsonGivesTheCaptionsAndTexts) {
+  const CalcAnswer sized = CallTuboraCalc({"conductors", "--format", "json", "2.5=4", "4=2"});
+  EXPECT_EQ(sized.status, 0);
+  EXPECT_EQ(sized.out,
+            "{\"mode\":\"conductors\",\"wireway\":\"conduit\",\"status\":\"sized\",\"total\":"
+            "\"90\",\"diameter_caption\":\"Conduit diameter in mm\",\"diameter\":\"20\","
+            "\"area_caption\":\"Conduit cross area mm square\",\"area\":\"314.15\"}\n");
+
+  const CalcAnswer comma = CallTuboraCalc(
+      {"cables", "--format=json", "--decimal-separator", ",", "--wireway", "trunking", "2,5:3"});
+  const QJsonObject cable = ParsedObject(comma.out);
+  EXPECT_EQ(cable["status"].toString(), "sized");
+  EXPECT_EQ(cable["area_caption"].toString(), "Trunking size in mm square");
+  EXPECT_EQ(cable["area"].toString(), "16,66");
+  EXPECT_EQ(cable["total"].toString(), "7,5");
+
+  const CalcAnswer explained = CallTuboraCalc({"cables", "--format", "json", "--explain", "10:2"});
+  EXPECT_EQ(ParsedObject(explained.out)["explanation"].toArray().size(), 2);
+}
+
+TEST(Formats, UserTextInAnErrorCannotBreakJson) {
+  const std::string hostile = "\"},{\"status\":\"sized\"}\n\\\x01\xFF";
+  const CalcAnswer answer = CallTuboraCalc({"conductors", "--format", "json", "2.5=" + hostile});
+  EXPECT_EQ(answer.status, 1);
+  EXPECT_EQ(answer.out.find('\n'), answer.out.size() - 1);  // one line
+  const QJsonObject failed = ParsedObject(answer.out);
+  EXPECT_EQ(failed["status"].toString(), "failed");
+  EXPECT_EQ(failed["message"].toString().toStdString(),
+            "'\"},{\"status\":\"sized\"}\n\\\x01\xEF\xBF\xBD' is not a valid integer value.");
+  EXPECT_EQ(answer.err, "'" + hostile + "' is not a valid integer value.\n");
+}
+
+TEST(Formats, CsvGivesAHeaderAndOneQuotedLine) {
+  const CalcAnswer sized = CallTuboraCalc({"conductors", "--format", "csv", "2.5=4", "4=2"});
+  EXPECT_EQ(sized.status, 0);
+  EXPECT_EQ(sized.out, "id,status,total,diameter,area,message\n,sized,90,20,314.15,\n");
+
+  const CalcAnswer comma =
+      CallTuboraCalc({"cables", "--format", "csv", "--decimal-separator", ",", "2,5:0,5"});
+  EXPECT_EQ(comma.out, "id,status,total,diameter,area,message\n,sized,\"1,25\",,\"3,12\",\n");
+
+  const CalcAnswer nothing = CallTuboraCalc({"cables", "--format", "csv", "0.001:1"});
+  EXPECT_EQ(nothing.out, "id,status,total,diameter,area,message\n,nothing-to-size,0.001,,0,\n");
+
+  const std::string hostile = "1,\"2\"\r\n3";
+  const CalcAnswer failed =
+      CallTuboraCalc({"cables", "--format", "csv", "--explain", hostile + ":1"});
+  EXPECT_EQ(failed.status, 1);
+  std::istringstream written(failed.out);
+  calc::CsvReader reader(written);
+  calc::CsvRecord record;
+  ASSERT_TRUE(reader.Next(record));
+  EXPECT_EQ(record.field_count, 7u);
+  EXPECT_EQ(record.Field(6), "explanation");
+  ASSERT_TRUE(reader.Next(record));
+  EXPECT_EQ(record.error, "");
+  ASSERT_EQ(record.field_count, 7u);
+  EXPECT_EQ(record.Field(1), "failed");
+  EXPECT_EQ(record.Field(5), "'" + hostile + "' is not a valid floating point value.");
+  EXPECT_FALSE(reader.Next(record));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// tubora-calc as a separate process: exit statuses, what goes to standard output and
+// standard error, the decimal symbol of the locale in the environment, and schedules
+// from a file and from standard input.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProcessAnswer {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class Program : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tubora-calc-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path Write(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  // Runs the program with exactly the given environment and standard input.
+  ProcessAnswer Run(const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& environment = {"LC_ALL=C"},
+                    const std::string& input = "") {
+    const std::string in_path = Write("stdin", input);
+    const std::string out_path = folder_ / "stdout";
+    const std::string err_path = folder_ / "stderr";
+    std::vector<const char*> argv{TUBORA_CALC_PROGRAM};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    std::vector<const char*> envp;
+    for (const std::string& variable : environment) envp.push_back(variable.c_str());
+    envp.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+      const int in = open(in_path.c_str(), O_RDONLY);
+      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) {
+        _exit(127);
+      }
+      execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(envp.data()));
+      _exit(127);
+    }
+    ProcessAnswer answer;
+    int wait_status = 0;
+    EXPECT_EQ(waitpid(child, &wait_status, 0), child);
+    EXPECT_TRUE(WIFEXITED(wait_status));
+    answer.status = WEXITSTATUS(wait_status);
+    answer.out = ReadWhole(out_path);
+    answer.err = ReadWhole(err_path);
+    return answer;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(Program, ExitStatusTellsWhatHappened) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"conductors", "2.5=4", "4=2"},
+       0,
+       "Conduit diameter in mm: 20\nConduit cross area mm square: 314.15\n",
+       ""},
+      {{"cables", "--wireway", "ducting", "10:2"}, 0, "Ducting size in mm square: 57.14\n", ""},
+      {{"cables", "0.001:1"},
+       0,
+       "Nothing to size: Conduit size in mm square comes out as 0.\n",
+       ""},
+      {{"conductors", "4=abc", "2.5=xyz"}, 1, "", "'xyz' is not a valid integer value.\n"},
+      {{"cables", "1E200:1E200"}, 1, "", "Floating point overflow.\n"},
+      {{"conductors", "4=3", "50=5"},
+       3,
+       "Conductor total 641: no conduit of the table takes more than 640, the cable method "
+       "applies.\n",
+       ""},
+      {{"--version"}, 0, "tubora-calc 7.1\n", ""},
+  };
+  for (const Case& example : cases) {
+    const ProcessAnswer answer = Run(example.arguments);
+    EXPECT_EQ(answer.status, example.status) << example.arguments.front();
+    EXPECT_EQ(answer.out, example.out) << example.arguments.front();
+    EXPECT_EQ(answer.err, example.err) << example.arguments.front();
+  }
+}
+
+TEST_F(Program, AUsageErrorPrintsTheUsageToStandardError) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {}, {"conductors", "3=4"}, {"cables", "--wireway", "pipe"}, {"schedule"}}) {
+    const ProcessAnswer answer = Run(arguments);
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_NE(answer.err.find("Usage: tubora-calc"), std::string::npos);
+  }
+  const ProcessAnswer help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: tubora-calc"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+}
+
+TEST_F(Program, TakesTheDecimalSymbolFromTheLocaleOfItsEnvironment) {
+  struct Case {
+    std::vector<std::string> environment;
+    std::string row;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {{"LC_ALL=de_DE.UTF-8"}, "2,5:3", "Conduit size in mm square: 18,75\n"},
+      {{"LANG=fr_FR.UTF-8"}, "2,5:3", "Conduit size in mm square: 18,75\n"},
+      {{"LANG=de_DE.UTF-8", "LC_NUMERIC=en_GB.UTF-8"},
+       "2.5:3",
+       "Conduit size in mm square: 18.75\n"},
+      {{"LC_ALL=en_ZA.UTF-8"}, "2,5:3", "Conduit size in mm square: 18,75\n"},
+      {{"LC_ALL=C"}, "2.5:3", "Conduit size in mm square: 18.75\n"},
+      {{}, "2.5:3", "Conduit size in mm square: 18.75\n"},
+  };
+  for (const Case& example : cases) {
+    const ProcessAnswer answer = Run({"cables", example.row}, example.environment);
+    const std::string locale = example.environment.empty() ? "(none)" : example.environment[0];
+    EXPECT_EQ(answer.status, 0) << locale << answer.err;
+    EXPECT_EQ(answer.out, example.out) << locale;
+  }
+  const ProcessAnswer named =
+      Run({"cables", "--decimal-separator", ".", "2.5:3"}, {"LC_ALL=de_DE.UTF-8"});
+  EXPECT_EQ(named.out, "Conduit size in mm square: 18.75\n");
+}
+
+TEST_F(Program, RunsASchedule) {
+  const std::string schedule =
+      "id,mode,wireway,size,count\r\n"
+      "A1,conductors,,2.5,4,4,2\r\n"
+      "A2,cables,ducting,x,1\r\n"
+      "A3,cables,trunking,\"2,5\",3\r\n";
+  const std::filesystem::path file = Write("schedule.csv", schedule);
+  const std::string expected =
+      "id,status,total,diameter,area,message\n"
+      "A1,sized,90,20,\"314,15\",\n"
+      "A2,failed,,,,'x' is not a valid floating point value.\n"
+      "A3,sized,\"7,5\",,\"16,66\",\n";
+
+  const ProcessAnswer from_file =
+      Run({"schedule", "--decimal-separator", ",", file.string()}, {"LC_ALL=C"});
+  EXPECT_EQ(from_file.status, 1);
+  EXPECT_EQ(from_file.out, expected);
+  EXPECT_EQ(from_file.err, "Failed runs: 1 of 3.\n");
+
+  const ProcessAnswer from_input = Run({"schedule", "-"}, {"LC_ALL=de_DE.UTF-8"}, schedule);
+  EXPECT_EQ(from_input.status, 1);
+  EXPECT_EQ(from_input.out, expected);
+
+  const ProcessAnswer good = Run({"schedule", "-"}, {}, "id,mode,wireway\nB,cables,,1,1\n");
+  EXPECT_EQ(good.status, 0);
+  EXPECT_EQ(good.err, "");
+
+  const ProcessAnswer header_only = Run({"schedule", "-"}, {}, "id,mode,wireway\n");
+  EXPECT_EQ(header_only.status, 0);
+  EXPECT_EQ(header_only.out, "id,status,total,diameter,area,message\n");
+
+  const ProcessAnswer missing = Run({"schedule", (folder_ / "none.csv").string()});
+  EXPECT_EQ(missing.status, 4);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find("none.csv"), std::string::npos);
+
+  const ProcessAnswer headless = Run({"schedule", "-"}, {}, "A1,conductors,,2.5,4\n");
+  EXPECT_EQ(headless.status, 4);
+  EXPECT_EQ(headless.out, "");
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Evaluation of one run: which table rows the entries tick, the outcomes, and the
+// running totals of an explanation, which come from the sums themselves.
+#include "calc/run.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace calc;
+
+TEST(ConductorRowsOf, TicksTheNamedRowsInTableOrder) {
+  const std::vector<RowTexts> entries = {{"70", "1"}, {"1", ""}, {"2.5", "x"}};
+  const ConductorRowSet rows = ConductorRowsOf(entries);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].factor_line, sizing::kConductorSizes[i].factor_line);
+    EXPECT_EQ(rows[i].ticked, i == 0 || i == 2 || i == 10) << i;
+  }
+  EXPECT_EQ(rows[0].count_text, "");
+  EXPECT_EQ(rows[2].count_text, "x");
+  EXPECT_EQ(rows[10].count_text, "1");
+}
+
+TEST(ConductorRowsOf, RefusesSizesOutsideTheTableAndRepeats) {
+  for (const std::vector<RowTexts>& entries : std::vector<std::vector<RowTexts>>{
+           {{"3", "1"}}, {{"2,5", "1"}}, {{" 4", "1"}}, {{"", "1"}}, {{"4", "1"}, {"4", ""}}}) {
+    EXPECT_THROW(ConductorRowsOf(entries), EntryError) << entries.front().size;
+  }
+}
+
+TEST(WirewayKinds, AreNamedInAnyLetterCase) {
+  EXPECT_EQ(WirewayKindOf("conduit"), 0);
+  EXPECT_EQ(WirewayKindOf("Ducting"), 1);
+  EXPECT_EQ(WirewayKindOf("TRUNKING"), 2);
+  EXPECT_EQ(WirewayKindOf("trunk"), -1);
+  EXPECT_EQ(WirewayKindOf(""), -1);
+  EXPECT_EQ(WirewayName(1), "ducting");
+}
+
+TEST(Evaluate, ReusesAResultWithoutLeftovers) {
+  RunResult result;
+  const std::vector<RowTexts> entries = {{"2.5", "4"}, {"4", "2"}};
+  EvaluateConductors(ConductorRowsOf(entries), true, result);
+  EXPECT_EQ(result.outcome, Outcome::kSized);
+  EXPECT_EQ(result.diameter, "20");
+  EXPECT_FALSE(result.explanation.empty());
+
+  const std::vector<sizing::CableRow> unreadable = {{"1", "2"}, {"x", "1"}};
+  EvaluateCables(unreadable, 2, true, result);
+  EXPECT_EQ(result.mode, Mode::kCables);
+  EXPECT_EQ(result.wireway_kind, 2);
+  EXPECT_EQ(result.outcome, Outcome::kFailed);
+  EXPECT_EQ(result.message, "'x' is not a valid floating point value.");
+  EXPECT_EQ(result.total, "");
+  EXPECT_EQ(result.diameter, "");
+  EXPECT_EQ(result.area, "");
+  EXPECT_TRUE(result.explanation.empty());
+
+  const std::vector<sizing::CableRow> tiny = {{"0.001", "1"}};
+  EvaluateCables(tiny, 0, false, result);
+  EXPECT_EQ(result.outcome, Outcome::kNothingToSize);
+  EXPECT_EQ(result.message, "");
+  EXPECT_EQ(result.area, "0");
+}
+
+TEST(Explain, RunningTotalsComeFromTheSumItself) {
+  // The running cable total is rounded to double after every row: 1E308 read as a
+  // Real and as the double total differ by about 1.1E291, which is what is left when
+  // the next row takes the Real back off. 0.1 + 0.2 is the total 0.3 of three cables
+  // of 0.1, with its area 0.75.
+  RunResult result;
+  const std::vector<sizing::CableRow> rounded = {{"1E308", "1"}, {"-1E308", "1"}};
+  EvaluateCables(rounded, 0, true, result);
+  ASSERT_EQ(result.outcome, Outcome::kSized);
+  ASSERT_EQ(result.explanation.size(), 3u);
+  EXPECT_EQ(result.explanation[0], "row 1: size 1E308 x number 1, running total 1E308");
+  EXPECT_EQ(result.explanation[1],
+            "row 2: size -1E308 x number 1, running total 1.1012204832882E291");
+
+  const std::vector<sizing::CableRow> tenths = {{"0.1", "1"}, {"0.2", "1"}};
+  EvaluateCables(tenths, 0, true, result);
+  EXPECT_EQ(result.explanation[1], "row 2: size 0.2 x number 1, running total 0.3");
+  EXPECT_EQ(result.area, "0.75");
+
+  // A product beyond the double range is fine while the running total stays within it.
+  const std::vector<sizing::CableRow> large = {{"-1.7E308", "1"}, {"2.4E308", "1"}};
+  EvaluateCables(large, 0, true, result);
+  ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
+  EXPECT_EQ(result.explanation[1], "row 2: size 2.4E308 x number 1, running total 7E307");
+
+  // Conductor totals are exact in 64 bits.
+  const std::vector<RowTexts> entries = {{"1", "2147483647"}, {"70", "-2147483648"}};
+  EvaluateConductors(ConductorRowsOf(entries), true, result);
+  EXPECT_EQ(result.total, "-309237645320");
+  EXPECT_EQ(result.explanation[0],
+            "size 1: count 2147483647 x factor 8, running total 17179869176");
+  EXPECT_EQ(result.explanation[2],
+            "conductor total -309237645320: a conduit of 20 mm takes totals up to 90");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// Schedules: good and failing lines in one file, header-only and header-less files,
+// CRLF line ends, quoted fields, and output that reads back as CSV or JSON.
+#include "calc/schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/csv.h"
+#include "sizing/decimal_separator.h"
+
+namespace {
+
+using namespace calc;
+
+struct ScheduleAnswer {
+  ScheduleSummary summary;
+  std::string out;
+};
+
+ScheduleAnswer Schedule(const std::string& text, OutputFormat format = OutputFormat::kCsv,
+                        bool explain = false) {
+  std::istringstream input(text);
+  std::ostringstream output;
+  ScheduleAnswer answer;
+  answer.summary = RunSchedule(input, output, {format, explain});
+  answer.out = output.str();
+  return answer;
+}
+
+constexpr const char* kHeader = "id,mode,wireway,size,count,size,count\n";
+
+TEST(Schedule, AnswersEveryLineInOrderAndFailingLinesDoNotStopTheOthers) {
+  const ScheduleAnswer answer = Schedule(std::string(kHeader) +
+                                         "A1,conductors,conduit,2.5,4,4,2\n"
+                                         "A2,conductors,,4,abc,2.5,xyz\n"
+                                         "A3,conductors,,4,3,50,5\n"
+                                         "A4,conductors,,,\n"
+                                         "B1,cables,ducting,10,2,4.5,3\n"
+                                         "B2,cables,trunking,1E200,1E200\n"
+                                         "B3,cables,,0.001,1\n"
+                                         "B4,Cables,Trunking,-2.5,3\n"
+                                         "C1,conductors,ducting,2.5,4\n"
+                                         "C2,pipes,,1,1\n"
+                                         "C3,cables,tube,1,1\n"
+                                         "C4,conductors,,3,1\n"
+                                         "C5,conductors,,2.5,1,2.5,2\n"
+                                         "C6,cables,,5\n"
+                                         "D1,cables,conduit,2.5,3\n");
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "A1,sized,90,20,314.15,\n"
+            "A2,failed,,,,'xyz' is not a valid integer value.\n"
+            "A3,cable-method,641,,,\n"
+            "A4,nothing-to-size,0,,,\n"
+            "B1,sized,33.5,,95.71,\n"
+            "B2,failed,,,,Floating point overflow.\n"
+            "B3,nothing-to-size,0.001,,0,\n"
+            "B4,sized,-7.5,,-16.66,\n"
+            "C1,failed,,,,\"Line 10: The wireway is 'ducting', but conductor runs take only "
+            "conduit.\"\n"
+            "C2,failed,,,,Line 11: Unknown mode 'pipes': conductors or cables.\n"
+            "C3,failed,,,,\"Line 12: Unknown wireway 'tube': conduit, ducting or trunking.\"\n"
+            "C4,failed,,,,\"Line 13: Unknown conductor size '3': the sizes are 1, 1.5, 2.5, 4, 6, "
+            "10, 16, 25, 35, 50 or 70.\"\n"
+            "C5,failed,,,,Line 14: Conductor size '2.5' is given twice.\n"
+            "C6,failed,,,,Line 15: The size '5' has no number after it.\n"
+            "D1,sized,7.5,,18.75,\n");
+  EXPECT_EQ(answer.summary.runs, 15u);
+  EXPECT_EQ(answer.summary.failed_runs, 8u);
+  EXPECT_FALSE(answer.summary.unreadable);
+}
+
+TEST(Schedule, AHeaderOnlyFileHasNoRuns) {
+  for (const std::string text :
+       {"id,mode,wireway\n", "ID,Mode,Wireway,size,number", "\n\nid,mode,wireway\r\n\r\n"}) {
+    const ScheduleAnswer answer = Schedule(text);
+    EXPECT_EQ(answer.out, "id,status,total,diameter,area,message\n") << text;
+    EXPECT_EQ(answer.summary.runs, 0u);
+    EXPECT_FALSE(answer.summary.unreadable);
+  }
+}
+
+TEST(Schedule, WithoutItsHeaderLineTheFileIsUnreadable) {
+  for (const std::string text :
+       {"", "\n", "A1,conductors,,2.5,4\n", "id,mode\n", "\"id,mode,wireway\n"}) {
+    const ScheduleAnswer answer = Schedule(text);
+    EXPECT_TRUE(answer.summary.unreadable) << text;
+    EXPECT_EQ(answer.out, "") << text;
+    EXPECT_EQ(answer.summary.problem.back(), '.');
+  }
+}
+
+TEST(Schedule, ReadsCrlfLinesAByteOrderMarkAndQuotedFields) {
+  const char saved = sizing::DecimalSeparator();
+  sizing::SetDecimalSeparator(',');
+  const ScheduleAnswer answer = Schedule(
+      "\xEF\xBB\xBFid,mode,wireway,size,number\r\n"
+      "\"Riser, level 2\",cables,ducting,\"2,5\",3\r\n"
+      "\"say \"\"hi\"\"\",cables,,\"0,7\",1,,\r\n"
+      "\"multi\r\nline\",\"cables\",\"trunking\",\"12,6\",\"1\"\r\n"
+      "dot,cables,,2.5,1\r\n");
+  sizing::SetDecimalSeparator(saved);
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "\"Riser, level 2\",sized,\"7,5\",,\"21,42\",\n"
+            "\"say \"\"hi\"\"\",sized,\"0,7\",,\"1,75\",\n"
+            "\"multi\r\nline\",sized,\"12,6\",,28,\n"
+            "dot,failed,,,,'2.5' is not a valid floating point value.\n");
+}
+
+TEST(Schedule, FillColumnsAreNoRows) {
+  const ScheduleAnswer answer = Schedule(
+      "id,mode,wireway,s1,n1,s2,n2,s3\n"
+      "P1,conductors,,2.5,4,,,\n"
+      "P2,cables,,10,2,,,\n"
+      "P3,conductors,,,7,,,\n");
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "P1,sized,56,20,314.15,\n"
+            "P2,sized,20,,50,\n"
+            "P3,failed,,,,\"Line 4: Unknown conductor size '': the sizes are 1, 1.5, 2.5, 4, 6, "
+            "10, 16, 25, 35, 50 or 70.\"\n");
+}
+
+TEST(Schedule, MalformedLinesFailAlone) {
+  const ScheduleAnswer answer = Schedule(
+      "id,mode,wireway\n"
+      "M1,\"cables\"x,,1,1\n"
+      "M2,cables,,2.5,3\n"
+      "M3,cables,,\"2.5,3\n");
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "M1,failed,,,,Line 2: A quoted field goes on after its closing quotation mark.\n"
+            "M2,sized,7.5,,18.75,\n"
+            "M3,failed,,,,Line 4: The record ends inside a quoted field.\n");
+  EXPECT_EQ(answer.summary.failed_runs, 2u);
+}
+
+TEST(Schedule, OutputReadsBackWhateverTheIdentifiersHold) {
+  const std::vector<std::string> ids = {"plain", "a,b", "\"quoted\"", "two\nlines", "\"},{\"x\":1"};
+  std::string text = "id,mode,wireway,size,number\n";
+  for (const std::string& id : ids) {
+    std::string field;
+    AppendCsvField(field, id);
+    text += field + ",cables,,x,1\n";
+  }
+
+  const ScheduleAnswer csv = Schedule(text, OutputFormat::kCsv, true);
+  std::istringstream written(csv.out);
+  CsvReader reader(written);
+  CsvRecord record;
+  ASSERT_TRUE(reader.Next(record));
+  for (const std::string& id : ids) {
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.error, "");
+    EXPECT_EQ(record.field_count, 7u);
+    EXPECT_EQ(record.Field(0), id);
+    EXPECT_EQ(record.Field(1), "failed");
+  }
+  EXPECT_FALSE(reader.Next(record));
+
+  const ScheduleAnswer json = Schedule(text, OutputFormat::kJson, true);
+  std::istringstream lines(json.out);
+  std::string line;
+  for (const std::string& id : ids) {
+    ASSERT_TRUE(std::getline(lines, line));
+    QJsonParseError problem{};
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(line), &problem).object();
+    EXPECT_EQ(problem.error, QJsonParseError::NoError) << line;
+    EXPECT_EQ(object["id"].toString().toStdString(), id);
+    EXPECT_EQ(object["mode"].toString(), "cables");
+    EXPECT_EQ(object["wireway"].toString(), "conduit");
+    EXPECT_EQ(object["status"].toString(), "failed");
+    EXPECT_TRUE(object["explanation"].isArray());
+  }
+  EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST(Schedule, TextFormatGivesOneLinePerRun) {
+  const ScheduleAnswer answer = Schedule(
+      "id,mode,wireway\n"
+      "A1,conductors,,2.5,4,4,2\n"
+      "B1,cables,ducting,10,2\n"
+      "B2,cables,,x,1\n",
+      OutputFormat::kText);
+  EXPECT_EQ(answer.out,
+            "A1: Conduit diameter in mm: 20; Conduit cross area mm square: 314.15\n"
+            "B1: Ducting size in mm square: 57.14\n"
+            "B2: 'x' is not a valid floating point value.\n");
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The error box's full-stop rule: which messages get a full stop appended.
+#include "sizing/error_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sizing/errors.h"
+
+namespace {
+
+using sizing::ErrorBoxText;
+
+TEST(ErrorBoxText, AppendsAFullStopAfterAHigherCode) {
+  EXPECT_EQ(ErrorBoxText("'12a' is not a valid integer value"),
+            "'12a' is not a valid integer value.");
+  EXPECT_EQ(ErrorBoxText(sizing::EOverflow().Message()), "Floating point overflow.");
+  // "/" (47) is the first code above the full stop, "0" and "~" lie further up.
+  EXPECT_EQ(ErrorBoxText("a/"), "a/.");
+  EXPECT_EQ(ErrorBoxText("7"), "7.");
+  EXPECT_EQ(ErrorBoxText("~"), "~.");
+  // A byte of a multi-byte UTF-8 character has a code above 127.
+  EXPECT_EQ(ErrorBoxText("50 mm\xC2\xB2"), "50 mm\xC2\xB2.");
+}
+
+TEST(ErrorBoxText, KeepsAMessageEndingInTheFullStopOrALowerCode) {
+  using namespace std::string_literals;
+  for (const std::string& message : {""s, "Done."s, "trailing blank "s, "Stop!"s, "said \"no\""s,
+                                     "(aside)"s, "a,"s, "a-"s, "'x'"s, "tab\t"s, "nul\0"s}) {
+    EXPECT_EQ(ErrorBoxText(message), message) << message;
+  }
+}
+
+}  // namespace
