@@ -1,0 +1,70 @@
+// Centring the main window on its first showing.
+#include "window/screen_centre.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QPoint CentredTopLeft(QSize frame, QRect primary_screen, QPoint desktop_top_left) {
+  const int left = primary_screen.left() + (primary_screen.width() - frame.width()) / 2;
+  const int top = primary_screen.top() + (primary_screen.height() - frame.height()) / 2;
+  return {std::max(left, desktop_top_left.x()), std::max(top, desktop_top_left.y())};
+}
+
+namespace {
+
+class FirstShowCentring final : public QObject {
+ public:
+  explicit FirstShowCentring(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    switch (event->type()) {
+      case QEvent::Show:
+        shown_ = true;
+        Centre();
+        break;
+      // The window manager's frame shows in the frame geometry by the time the
+      // window is next moved, painted or activated.
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        if (shown_ && window_->frameGeometry().size() != centred_for_) Centre();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Centre() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    centred_for_ = window_->frameGeometry().size();
+    window_->move(CentredTopLeft(centred_for_, screen->geometry(),
+                                 screen->virtualGeometry().topLeft()));
+    // Centred by its frame, the window stays where the user moves it.
+    if (centred_for_ != window_->size()) Retire();
+  }
+
+  void Retire() {
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
+  QWidget* window_;
+  bool shown_ = false;
+  QSize centred_for_;
+};
+
+}  // namespace
+
+void CentreOnFirstShow(QWidget* window) { new FirstShowCentring(window); }
