@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 QPoint CentredTopLeft(QSize frame, QRect primary_screen, QPoint desktop_top_left) {
@@ -20,6 +21,13 @@ class FirstShowCentring final : public QObject {
  public:
   explicit FirstShowCentring(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
+    // The window manager tells the frame's size by a property, which Qt reads only
+    // when asked; it is asked for a while after the window is shown.
+    frame_watch_.setInterval(kFrameWatchInterval);
+    connect(&frame_watch_, &QTimer::timeout, this, [this] {
+      if (window_->frameGeometry().size() != centred_for_) Centre();
+      if (++frame_watch_ticks_ >= kFrameWatchTicks) frame_watch_.stop();
+    });
   }
 
  protected:
@@ -29,13 +37,10 @@ class FirstShowCentring final : public QObject {
       case QEvent::Show:
         shown_ = true;
         Centre();
+        frame_watch_.start();
         break;
-      // The window manager's frame shows in the frame geometry by the time the
-      // window is next moved, painted or activated.
       case QEvent::Move:
       case QEvent::Resize:
-      case QEvent::Paint:
-      case QEvent::WindowActivate:
         if (shown_ && window_->frameGeometry().size() != centred_for_) Centre();
         break;
       default:
@@ -56,11 +61,17 @@ class FirstShowCentring final : public QObject {
   }
 
   void Retire() {
+    frame_watch_.stop();
     window_->removeEventFilter(this);
     deleteLater();
   }
 
+  static constexpr int kFrameWatchInterval = 20;  // milliseconds
+  static constexpr int kFrameWatchTicks = 100;
+
   QWidget* window_;
+  QTimer frame_watch_;
+  int frame_watch_ticks_ = 0;
   bool shown_ = false;
   QSize centred_for_;
 };
