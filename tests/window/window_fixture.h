@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QMessageBox>
+#include <QMetaType>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,23 @@ std::unique_ptr<TForm1> OpenWindow();
 // window and routed by Qt to whatever control lies there.
 void ClickAt(TForm1& window, const QWidget* target, QPoint point);
 void ClickCentre(TForm1& window, const QWidget* target);
+
+// Everything the window shows that the handlers read or write, one line per control,
+// so that two states compare line by line.
+QString Describe(const TForm1& window);
+
+// The four states of the window and what keeps them apart.
+enum class WindowState { kConductorInput, kConductorResult, kCableInput, kCableResult, kNone };
+WindowState StateOf(const TForm1& window);
+Q_DECLARE_METATYPE(WindowState)
+const char* StateName(WindowState state);
+
+// The invariants that hold whenever no handler runs; the first broken one, or "".
+QString BrokenInvariant(const TForm1& window);
+
+// A free spot of a group box's surface: the gap between the tick boxes or size fields
+// and the column of count or number fields in the first row.
+QPoint FreeSpotOfGroup();
 
 // Replaces a field's text by typing: clicks into it, selects all, types the text.
 void TypeInto(TForm1& window, QLineEdit* field, const QString& text);
