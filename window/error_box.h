@@ -3,9 +3,8 @@
 // icon and a single "OK"; afterwards the focus is back where it was.
 #pragma once
 
-#include <functional>
-
 #include <QString>
+#include <functional>
 
 class QMessageBox;
 

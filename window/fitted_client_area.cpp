@@ -56,7 +56,8 @@ void FittedClientArea::Fit() {
   const QPoint shift = QPoint(kPadding, kPadding) - shown.topLeft();
   if (!shift.isNull()) {
     for (QWidget* component : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (!component->isHidden() && !component->isWindow()) component->move(component->pos() + shift);
+      if (!component->isHidden() && !component->isWindow())
+        component->move(component->pos() + shift);
     }
   }
   const QSize fitted = FittedSize();

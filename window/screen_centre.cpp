@@ -1,13 +1,12 @@
 // Centring the main window on its first showing.
 #include "window/screen_centre.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 QPoint CentredTopLeft(QSize frame, QRect primary_screen, QPoint desktop_top_left) {
   const int left = primary_screen.left() + (primary_screen.width() - frame.width()) / 2;
@@ -54,8 +53,8 @@ class FirstShowCentring final : public QObject {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     centred_for_ = window_->frameGeometry().size();
-    window_->move(CentredTopLeft(centred_for_, screen->geometry(),
-                                 screen->virtualGeometry().topLeft()));
+    window_->move(
+        CentredTopLeft(centred_for_, screen->geometry(), screen->virtualGeometry().topLeft()));
     // Centred by its frame, the window stays where the user moves it.
     if (centred_for_ != window_->size()) Retire();
   }

@@ -4,12 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <csignal>
 
 namespace {
 
@@ -40,8 +39,7 @@ void CatchSessionEndSignals() {
 
 void EndWithSession(QGuiApplication& application) {
   if (session_end_pipe[1] >= 0) {
-    auto* notifier =
-        new QSocketNotifier(session_end_pipe[1], QSocketNotifier::Read, &application);
+    auto* notifier = new QSocketNotifier(session_end_pipe[1], QSocketNotifier::Read, &application);
     QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
       char notes[16];
       [[maybe_unused]] const ssize_t read = ::read(session_end_pipe[1], notes, sizeof notes);
@@ -53,9 +51,8 @@ void EndWithSession(QGuiApplication& application) {
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
                    [](QSessionManager&) { Terminate(); });
   // Nothing of a run is restored in a later session.
-  QObject::connect(&application, &QGuiApplication::saveStateRequest, &application,
-                   [](QSessionManager& manager) {
-                     manager.setRestartHint(QSessionManager::RestartNever);
-                   });
+  QObject::connect(
+      &application, &QGuiApplication::saveStateRequest, &application,
+      [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 #endif
 }

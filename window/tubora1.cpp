@@ -3,11 +3,10 @@
 // rules for every calculation.
 #include "window/tubora1.h"
 
-#include <span>
-#include <string>
-
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <span>
+#include <string>
 
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
@@ -44,8 +43,8 @@ std::string ToRules(const QString& text) { return text.toStdString(); }
 // The conductor rows as the controls hold them, read when the sum reaches a row.
 class ConductorControls final : public sizing::ConductorRows {
  public:
-  ConductorControls(std::span<TickBox* const> tick_boxes,
-                    std::span<QLineEdit* const> count_fields, const QPlainTextEdit& factors)
+  ConductorControls(std::span<TickBox* const> tick_boxes, std::span<QLineEdit* const> count_fields,
+                    const QPlainTextEdit& factors)
       : tick_boxes_(tick_boxes), count_fields_(count_fields), factors_(factors) {}
 
   int Count() const override { return static_cast<int>(tick_boxes_.size()); }

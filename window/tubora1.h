@@ -3,10 +3,9 @@
 // that holds the one window.
 #pragma once
 
+#include <QMainWindow>
 #include <array>
 #include <memory>
-
-#include <QMainWindow>
 
 #include "sizing/number_types.h"
 

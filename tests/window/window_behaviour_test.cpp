@@ -55,7 +55,7 @@ class WindowBehaviourTest : public QObject {
   }
   std::array<QLineEdit*, 11> CountFields() const {
     TForm1& w = *window_;
-    return {w.edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6,
+    return {w.edit1, w.Edit2, w.Edit3, w.Edit4,  w.Edit5, w.Edit6,
             w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11};
   }
   std::array<QLineEdit*, 5> SizeFields() const {
@@ -187,18 +187,30 @@ class WindowBehaviourTest : public QObject {
   void execute_in_conductor_mode_data() {
     QTest::addColumn<QString>("entries");
     QTest::addColumn<QString>("diameter");  // "" for no result
-    QTest::newRow("2.5 x 4 and 4 x 2 make 90") << "2.5:4;4:2" << "20";
-    QTest::newRow("1 x 80 makes 640, the largest conduit") << "1:80" << "50";
-    QTest::newRow("1 x 12 makes 96") << "1:12" << "25";
-    QTest::newRow("6 x 6 makes 132") << "6:6" << "25";
-    QTest::newRow("10 x 5 makes 150") << "10:5" << "32";
-    QTest::newRow("25 x 6 makes 390") << "25:6" << "40";
-    QTest::newRow("-5 makes -40") << "1:-5" << "20";
-    QTest::newRow("hexadecimal count makes 248") << "1:$1F" << "40";
-    QTest::newRow("count left empty") << "1:" << "";
-    QTest::newRow("count 0") << "1:0" << "";
-    QTest::newRow("nothing ticked") << "" << "";
-    QTest::newRow("counts that cancel") << "1:17;4:-8" << "";
+    QTest::newRow("2.5 x 4 and 4 x 2 make 90") << "2.5:4;4:2"
+                                               << "20";
+    QTest::newRow("1 x 80 makes 640, the largest conduit") << "1:80"
+                                                           << "50";
+    QTest::newRow("1 x 12 makes 96") << "1:12"
+                                     << "25";
+    QTest::newRow("6 x 6 makes 132") << "6:6"
+                                     << "25";
+    QTest::newRow("10 x 5 makes 150") << "10:5"
+                                      << "32";
+    QTest::newRow("25 x 6 makes 390") << "25:6"
+                                      << "40";
+    QTest::newRow("-5 makes -40") << "1:-5"
+                                  << "20";
+    QTest::newRow("hexadecimal count makes 248") << "1:$1F"
+                                                 << "40";
+    QTest::newRow("count left empty") << "1:"
+                                      << "";
+    QTest::newRow("count 0") << "1:0"
+                             << "";
+    QTest::newRow("nothing ticked") << ""
+                                    << "";
+    QTest::newRow("counts that cancel") << "1:17;4:-8"
+                                        << "";
   }
 
   void execute_in_conductor_mode() {
@@ -241,8 +253,7 @@ class WindowBehaviourTest : public QObject {
     // Totals a 32-bit sum would wrap to 0 or below 640.
     QTest::newRow("2^32") << "1:536870912" << qint64{4294967296};
     QTest::newRow("2^32 + 90") << "1:536870912;2.5:4;4:2" << qint64{4294967386};
-    QTest::newRow("largest counts") << "1:2147483647;70:2147483647"
-                                    << qint64{2147483647} * 160;
+    QTest::newRow("largest counts") << "1:2147483647;70:2147483647" << qint64{2147483647} * 160;
   }
 
   void a_total_above_640_switches_to_cable_mode() {
@@ -293,16 +304,26 @@ class WindowBehaviourTest : public QObject {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("area");  // "" for nothing shown
-    QTest::newRow("conduit 10 x 2") << 0 << '.' << "10*2" << "50";
-    QTest::newRow("ducting 10 x 2") << 1 << '.' << "10*2" << "57.14";
-    QTest::newRow("trunking 10 x 2") << 2 << '.' << "10*2" << "44.44";
-    QTest::newRow("negative number") << 0 << '.' << "10*-2" << "-50";
-    QTest::newRow("number left empty") << 0 << '.' << "10*-" << "";
-    QTest::newRow("unreadable size, number empty") << 0 << '.' << "abc*-" << "";
-    QTest::newRow("rows after a gap") << 0 << '.' << "- - 2.5*4 -*3 1*1" << "27.5";
-    QTest::newRow("zero") << 1 << '.' << "0*5" << "";
-    QTest::newRow("five rows") << 2 << '.' << "1*1 2*2 3*3 4*4 5*5" << "122.22";
-    QTest::newRow("comma separator") << 0 << ',' << "2,5*3" << "18,75";
+    QTest::newRow("conduit 10 x 2") << 0 << '.' << "10*2"
+                                    << "50";
+    QTest::newRow("ducting 10 x 2") << 1 << '.' << "10*2"
+                                    << "57.14";
+    QTest::newRow("trunking 10 x 2") << 2 << '.' << "10*2"
+                                     << "44.44";
+    QTest::newRow("negative number") << 0 << '.' << "10*-2"
+                                     << "-50";
+    QTest::newRow("number left empty") << 0 << '.' << "10*-"
+                                       << "";
+    QTest::newRow("unreadable size, number empty") << 0 << '.' << "abc*-"
+                                                   << "";
+    QTest::newRow("rows after a gap") << 0 << '.' << "- - 2.5*4 -*3 1*1"
+                                      << "27.5";
+    QTest::newRow("zero") << 1 << '.' << "0*5"
+                          << "";
+    QTest::newRow("five rows") << 2 << '.' << "1*1 2*2 3*3 4*4 5*5"
+                               << "122.22";
+    QTest::newRow("comma separator") << 0 << ',' << "2,5*3"
+                                     << "18,75";
   }
 
   void execute_in_cable_mode() {
@@ -409,8 +430,7 @@ class WindowBehaviourTest : public QObject {
     QTest::newRow("T4 trunking from conductor result") << cr << 0 << "kind" << 2 << ki << 2;
     QTest::newRow("T5 ducting to trunking") << kr << 1 << "kind" << 2 << ki << 2;
     QTest::newRow("T5 trunking to ducting") << ki << 2 << "kind" << 1 << ki << 1;
-    QTest::newRow("T5 conduit in cable mode keeps cable mode") << kr << 2 << "kind" << 0 << ki
-                                                               << 0;
+    QTest::newRow("T5 conduit in cable mode keeps cable mode") << kr << 2 << "kind" << 0 << ki << 0;
     QTest::newRow("T5 conduit from ducting input") << ki << 1 << "kind" << 0 << ki << 0;
   }
 
@@ -488,10 +508,10 @@ class WindowBehaviourTest : public QObject {
     QTest::addColumn<WindowState>("from");
     QTest::addColumn<int>("kind");
     QTest::addColumn<WindowState>("to");
-    QTest::newRow("conductor input") << WindowState::kConductorInput << 0
-                                     << WindowState::kConductorInput;
-    QTest::newRow("conductor result") << WindowState::kConductorResult << 0
-                                      << WindowState::kConductorInput;
+    QTest::newRow("conductor input")
+        << WindowState::kConductorInput << 0 << WindowState::kConductorInput;
+    QTest::newRow("conductor result")
+        << WindowState::kConductorResult << 0 << WindowState::kConductorInput;
     QTest::newRow("cable input") << WindowState::kCableInput << 2 << WindowState::kCableInput;
     QTest::newRow("cable result") << WindowState::kCableResult << 1 << WindowState::kCableInput;
   }
@@ -528,8 +548,10 @@ class WindowBehaviourTest : public QObject {
                                       << "'abc' is not a valid integer value";
     QTest::newRow("first unreadable row in row order") << false << "4:x;1:5;2.5:y"
                                                        << "'y' is not a valid integer value";
-    QTest::newRow("trailing blank") << false << "1:42 " << "'42 ' is not a valid integer value";
-    QTest::newRow("blank only") << false << "1: " << "' ' is not a valid integer value";
+    QTest::newRow("trailing blank") << false << "1:42 "
+                                    << "'42 ' is not a valid integer value";
+    QTest::newRow("blank only") << false << "1: "
+                                << "' ' is not a valid integer value";
     QTest::newRow("markup as typed") << false << "1:<b>1</b>"
                                      << "'<b>1</b>' is not a valid integer value";
     QTest::newRow("full-width digit as typed") << false << "1:\uFF11"
@@ -595,8 +617,8 @@ class WindowBehaviourTest : public QObject {
   void enter_and_escape_press_nothing_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<Qt::Key>("key");
-    for (const char* focus : {"edit1", "Edit12", "Edit19", "Edit14", "CheckBox1",
-                              "RadioGroup1_item0"}) {
+    for (const char* focus :
+         {"edit1", "Edit12", "Edit19", "Edit14", "CheckBox1", "RadioGroup1_item0"}) {
       QTest::addRow("Return in %s", focus) << focus << Qt::Key_Return;
       QTest::addRow("Enter in %s", focus) << focus << Qt::Key_Enter;
       QTest::addRow("Escape in %s", focus) << focus << Qt::Key_Escape;

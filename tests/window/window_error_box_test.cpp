@@ -45,18 +45,30 @@ class WindowErrorBoxTest : public QObject {
   void title_is_the_program_file_name_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/local/bin/tubora" << "tubora";
-    QTest::newRow("no folder") << "tubora" << "tubora";
-    QTest::newRow("cut at the first of two full stops") << "/opt/tubora.old.bin" << "tubora";
-    QTest::newRow("capitals") << "/opt/TUBORA.EXE" << "Tubora";
-    QTest::newRow("lower case stays") << "/opt/tUBORA" << "tubora";
-    QTest::newRow("mixed case") << "/opt/WireWay" << "Wireway";
-    QTest::newRow("full stop in a folder only") << "/opt/v7.1/tubora" << "tubora";
-    QTest::newRow("leading full stop gives nothing") << "/opt/.tubora" << "";
-    QTest::newRow("backslash is no separator here") << "/opt/a\\Tubora.x" << "a\\tubora";
-    QTest::newRow("letters beyond ASCII") << "/opt/ÜBER.bin" << "Über";
-    QTest::newRow("first character beyond the BMP") << "/opt/\U0001D400BC" << "\U0001D400bc";
-    QTest::newRow("folder only") << "/opt/" << "";
+    QTest::newRow("plain") << "/usr/local/bin/tubora"
+                           << "tubora";
+    QTest::newRow("no folder") << "tubora"
+                               << "tubora";
+    QTest::newRow("cut at the first of two full stops") << "/opt/tubora.old.bin"
+                                                        << "tubora";
+    QTest::newRow("capitals") << "/opt/TUBORA.EXE"
+                              << "Tubora";
+    QTest::newRow("lower case stays") << "/opt/tUBORA"
+                                      << "tubora";
+    QTest::newRow("mixed case") << "/opt/WireWay"
+                                << "Wireway";
+    QTest::newRow("full stop in a folder only") << "/opt/v7.1/tubora"
+                                                << "tubora";
+    QTest::newRow("leading full stop gives nothing") << "/opt/.tubora"
+                                                     << "";
+    QTest::newRow("backslash is no separator here") << "/opt/a\\Tubora.x"
+                                                    << "a\\tubora";
+    QTest::newRow("letters beyond ASCII") << "/opt/ÜBER.bin"
+                                          << "Über";
+    QTest::newRow("first character beyond the BMP") << "/opt/\U0001D400BC"
+                                                    << "\U0001D400bc";
+    QTest::newRow("folder only") << "/opt/"
+                                 << "";
   }
 
   void title_is_the_program_file_name() {
@@ -75,17 +87,28 @@ class WindowErrorBoxTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("letter") << "'abc' is not a valid integer value"
                             << "'abc' is not a valid integer value.";
-    QTest::newRow("digit") << "total 9" << "total 9.";
-    QTest::newRow("slash, just above the full stop") << "a/" << "a/.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("bracket") << "(see above)" << "(see above)";
-    QTest::newRow("blank") << "ends in a blank " << "ends in a blank ";
-    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("quotation mark") << "say \"x\"" << "say \"x\"";
-    QTest::newRow("comma") << "a," << "a,";
-    QTest::newRow("minus") << "-" << "-";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("beyond ASCII") << "größe ü" << "größe ü.";
+    QTest::newRow("digit") << "total 9"
+                           << "total 9.";
+    QTest::newRow("slash, just above the full stop") << "a/"
+                                                     << "a/.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("bracket") << "(see above)"
+                             << "(see above)";
+    QTest::newRow("blank") << "ends in a blank "
+                           << "ends in a blank ";
+    QTest::newRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::newRow("quotation mark") << "say \"x\""
+                                    << "say \"x\"";
+    QTest::newRow("comma") << "a,"
+                           << "a,";
+    QTest::newRow("minus") << "-"
+                           << "-";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("beyond ASCII") << "größe ü"
+                                  << "größe ü.";
   }
 
   void text_gets_a_full_stop_after_a_higher_character() {
@@ -115,7 +138,7 @@ class WindowErrorBoxTest : public QObject {
     WhenModalBoxOpens([&](QMessageBox& box) {
       QStringList button_texts;
       for (const QAbstractButton* button : box.buttons()) button_texts.append(button->text());
-      shown = {box.windowTitle(), box.text(),          box.icon(), box.textFormat(),
+      shown = {box.windowTitle(),    box.text(),   box.icon(),        box.textFormat(),
                box.windowModality(), button_texts, box.parentWidget()};
       auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       label_text = label->text();

@@ -1,8 +1,6 @@
 // Set-up, window, input and error-box helpers of the window tests.
 #include "window_fixture.h"
 
-#include <array>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <array>
 
 #include "sizing/decimal_separator.h"
 #include "sizing/floating_point.h"
@@ -66,7 +65,7 @@ std::array<const QCheckBox*, 11> TickBoxes(const TForm1& w) {
 }
 
 std::array<const QLineEdit*, 11> CountFields(const TForm1& w) {
-  return {w.edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6,
+  return {w.edit1, w.Edit2, w.Edit3, w.Edit4,  w.Edit5, w.Edit6,
           w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11};
 }
 
@@ -160,9 +159,8 @@ QString BrokenInvariant(const TForm1& window) {
     }
   }
   if (state == WindowState::kCableResult) {
-    const auto& kinds = std::array<const char*, 3>{"Conduit size in mm square",
-                                                   "Ducting size in mm square",
-                                                   "Trunking size in mm square"};
+    const auto& kinds = std::array<const char*, 3>{
+        "Conduit size in mm square", "Ducting size in mm square", "Trunking size in mm square"};
     const int kind = window.RadioGroup1->ItemIndex();
     if (window.Label2->text() != QLatin1String(kinds[static_cast<std::size_t>(kind)])) {
       return QStringLiteral("6: cable result caption not of the selected kind");
@@ -187,8 +185,7 @@ void TypeInto(TForm1& window, QLineEdit* field, const QString& text) {
       QTest::keyClick(field, character.toLatin1());
     } else {
       // Qt's test keyboard knows ASCII only; other characters arrive as typed text.
-      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
-                          Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
   }
 }

@@ -3,14 +3,13 @@
 // that Qt's hit-testing picks the control), typing, and a recorder for error boxes.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <QMessageBox>
 #include <QMetaType>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 #include "sizing/number_types.h"
 #include "window/tubora1.h"

@@ -220,7 +220,8 @@ class WindowLayoutTest : public QObject {
       }
       auto* widget = qobject_cast<const QWidget*>(component);
       if (widget == nullptr || row.left < 0) continue;
-      const QString parent = row.parent == "window" ? QStringLiteral("clientArea") : Text(row.parent);
+      const QString parent =
+          row.parent == "window" ? QStringLiteral("clientArea") : Text(row.parent);
       QCOMPARE(widget->parentWidget()->objectName(), parent);
       const QRect expected(row.left, row.top, row.width, row.height);
       if (name == u"Label1" || name == u"Label2") {
@@ -238,11 +239,12 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(window_->menuBar(), window_->MainMenu1);
     QCOMPARE(window_->MainMenu1->actions(),
              (QList<QAction*>{window_->info1->menuAction(), window_->about1->menuAction()}));
-    QCOMPARE(window_->info1->actions(),
-             (QList<QAction*>{
-                 window_->Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1,
-                 window_->Cablesizemeansthecrossareaofthewholecableconductorsincluded1,
-                 window_->CalculationsanddatafromSANS1014211}));
+    QCOMPARE(
+        window_->info1->actions(),
+        (QList<QAction*>{
+            window_->Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1,
+            window_->Cablesizemeansthecrossareaofthewholecableconductorsincluded1,
+            window_->CalculationsanddatafromSANS1014211}));
     QCOMPARE(window_->about1->actions(),
              (QList<QAction*>{window_->version701, window_->contactmail1, window_->homepage1}));
     for (const QAction* item : window_->findChildren<QAction*>()) {
@@ -324,8 +326,8 @@ class WindowLayoutTest : public QObject {
     QTest::newRow("about menu") << QStringList{"version 7.1", "tubora@example.org",
                                                "https://example.org/tubora"}
                                 << QList<qsizetype>{0, 0, 0};
-    QTest::newRow("digits and signs") << QStringList{"7.1", "  7", "-"}
-                                      << QList<qsizetype>{0, -1, -1};
+    QTest::newRow("digits and signs")
+        << QStringList{"7.1", "  7", "-"} << QList<qsizetype>{0, -1, -1};
     QTest::newRow("nothing left") << QStringList{"ab", "ba", "AB"} << QList<qsizetype>{0, 0, -1};
     QTest::newRow("only ASCII letters") << QStringList{"é1"} << QList<qsizetype>{1};
   }
@@ -341,11 +343,10 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(WithAccessKey(QStringLiteral("info"), -1), QStringLiteral("info"));
     QCOMPARE(window_->info1->title(), QStringLiteral("&info"));
     QCOMPARE(window_->about1->title(), QStringLiteral("&about"));
-    QCOMPARE(
-        window_->Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1
-            ->text()
-            .left(3),
-        QStringLiteral("&Co"));
+    QCOMPARE(window_->Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1
+                 ->text()
+                 .left(3),
+             QStringLiteral("&Co"));
     QCOMPARE(window_->Cablesizemeansthecrossareaofthewholecableconductorsincluded1->text().left(4),
              QStringLiteral("C&ab"));
     QCOMPARE(window_->CalculationsanddatafromSANS1014211->text().left(4), QStringLiteral("Ca&l"));
@@ -361,8 +362,9 @@ class WindowLayoutTest : public QObject {
     QTest::addColumn<Qt::Key>("menu_key");
     QTest::addColumn<Qt::Key>("item_key");
     QTest::addColumn<QString>("item");
-    QTest::newRow("info C") << "info1" << Qt::Key_I << Qt::Key_C
-                            << "Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1";
+    QTest::newRow("info C")
+        << "info1" << Qt::Key_I << Qt::Key_C
+        << "Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1";
     QTest::newRow("info A") << "info1" << Qt::Key_I << Qt::Key_A
                             << "Cablesizemeansthecrossareaofthewholecableconductorsincluded1";
     QTest::newRow("info L") << "info1" << Qt::Key_I << Qt::Key_L
@@ -500,10 +502,10 @@ class WindowLayoutTest : public QObject {
     QTest::addColumn<QPoint>("top_left");
     QTest::newRow("even") << QSize(667, 496) << QRect(0, 0, 1600, 1200) << QPoint(0, 0)
                           << QPoint(466, 352);
-    QTest::newRow("odd halves truncate") << QSize(666, 497) << QRect(0, 0, 1025, 769)
-                                         << QPoint(0, 0) << QPoint(179, 136);
-    QTest::newRow("screen off the origin") << QSize(600, 400) << QRect(1920, 0, 800, 600)
-                                           << QPoint(0, 0) << QPoint(2020, 100);
+    QTest::newRow("odd halves truncate")
+        << QSize(666, 497) << QRect(0, 0, 1025, 769) << QPoint(0, 0) << QPoint(179, 136);
+    QTest::newRow("screen off the origin")
+        << QSize(600, 400) << QRect(1920, 0, 800, 600) << QPoint(0, 0) << QPoint(2020, 100);
     QTest::newRow("larger than the screen, clamped")
         << QSize(667, 496) << QRect(0, 0, 640, 480) << QPoint(0, 0) << QPoint(0, 0);
     QTest::newRow("negative halves truncate toward zero")
@@ -531,16 +533,14 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(window_->pos(), QPoint(5, 7));
   }
 
-  void focus_starts_on_checkbox1() {
-    QCOMPARE(QApplication::focusWidget(), window_->CheckBox1);
-  }
+  void focus_starts_on_checkbox1() { QCOMPARE(QApplication::focusWidget(), window_->CheckBox1); }
 
   void tab_order_in_conductor_mode() {
-    const QStringList plain = {"CheckBox1",  "CheckBox2",        "CheckBox3",  "CheckBox4",
-                               "CheckBox5",  "CheckBox6",        "CheckBox7",  "CheckBox8",
-                               "CheckBox9",  "CheckBox10",       "CheckBox11", "cable_type_item0",
-                               "Button1",    "Button2",          "RadioGroup1_item0",
-                               "Button3",    "CheckBox1"};
+    const QStringList plain = {"CheckBox1", "CheckBox2",  "CheckBox3",         "CheckBox4",
+                               "CheckBox5", "CheckBox6",  "CheckBox7",         "CheckBox8",
+                               "CheckBox9", "CheckBox10", "CheckBox11",        "cable_type_item0",
+                               "Button1",   "Button2",    "RadioGroup1_item0", "Button3",
+                               "CheckBox1"};
     QCOMPARE(TabWalk(*window_, 17), plain);
 
     // Ticked rows bring their count fields, a shown result its two fields.
@@ -566,8 +566,9 @@ class WindowLayoutTest : public QObject {
     window_->RadioGroup1->SetItemIndex(2);  // trunking, which also switches to cable mode
     window_->cable_type->Item(1)->setFocus();
     const QStringList numbers_before_sizes = {
-        "cable_type_item1", "Button1", "Button2", "RadioGroup1_item2", "Edit14", "Edit15",
-        "Edit16",           "Edit17",  "Edit18",  "Edit19",            "Edit20", "Edit21",
+        "cable_type_item1", "Button1", "Button2", "RadioGroup1_item2",
+        "Edit14",           "Edit15",  "Edit16",  "Edit17",
+        "Edit18",           "Edit19",  "Edit20",  "Edit21",
         "Edit22",           "Edit23",  "Button3", "cable_type_item1"};
     QCOMPARE(TabWalk(*window_, numbers_before_sizes.size()), numbers_before_sizes);
 
