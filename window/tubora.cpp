@@ -6,7 +6,6 @@
 #include "sizing/floating_point.h"
 #include "window/decimal_symbol.h"
 #include "window/termination.h"
-#include "window/tick_box.h"
 #include "window/tubora1.h"
 #include "window/window_look.h"
 
@@ -19,9 +18,9 @@ int main(int argc, char* argv[]) {
   EndWithSession(application);
 
   Form1 = new TForm1();
+  // Shown and activated, the window gives the focus to its first tab stop, CheckBox1.
   Form1->show();
   Form1->activateWindow();
-  Form1->CheckBox1->setFocus(Qt::ActiveWindowFocusReason);
   const int exit_code = QApplication::exec();
 
   delete Form1;
