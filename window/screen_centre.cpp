@@ -33,7 +33,8 @@ class FirstShowCentring final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
     switch (event->type()) {
-      case QEvent::Show:
+      case QEvent::Show:  // also after being hidden or minimized: only the first counts
+        if (shown_) break;
         shown_ = true;
         Centre();
         frame_watch_.start();
