@@ -1,0 +1,121 @@
+// Start and end of the program: "exit" and closing the window end the event loop with
+// exit code 0; SIGTERM and SIGHUP end the program itself the same way, writing
+// nothing; the decimal separator comes from the system locale, at start and on a
+// locale change. Runs with a German system locale, whose decimal symbol is ",".
+#include <signal.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "sizing/decimal_separator.h"
+#include "window/decimal_symbol.h"
+#include "window/termination.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Whether a process has put its own handler on these signals (Linux).
+bool CatchesSignals(qint64 pid, std::initializer_list<int> signal_numbers) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (!line.startsWith("SigCgt:")) continue;
+    const quint64 caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    for (int number : signal_numbers) {
+      if ((caught & (quint64{1} << (number - 1))) == 0) return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+class WindowProgramTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    PrepareApplication();
+    FollowDecimalSymbol(*qApp);
+  }
+
+  void the_separator_is_the_system_locale_decimal_symbol() {
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+    QCOMPARE(sizing::DecimalSeparator(), ',');
+  }
+
+  void a_locale_change_takes_the_separator_afresh() {
+    sizing::SetDecimalSeparator('.');
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(sizing::DecimalSeparator(), ',');
+    // Widgets hear of the change too; only the application's notice counts.
+    sizing::SetDecimalSeparator('.');
+    auto window = OpenWindow();
+    QCoreApplication::sendEvent(window.get(), &change);
+    QCOMPARE(sizing::DecimalSeparator(), '.');
+  }
+
+  void exit_ends_the_event_loop_with_code_0() {
+    auto window = OpenWindow();
+    bool still_shown_after_click = false;
+    // "exit" is pressed from inside the event loop, as in the program.
+    QTimer::singleShot(0, window.get(), [&] {
+      ClickCentre(*window, window->Button2);
+      still_shown_after_click = window->isVisible();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // should it not end
+    QCOMPARE(QApplication::exec(), 0);
+    // The handler only asked for the end; the loop took the request.
+    QVERIFY(still_shown_after_click);
+  }
+
+  void closing_the_window_ends_the_event_loop_with_code_0_data() {
+    QTest::addColumn<bool>("by_window_system");
+    QTest::newRow("close()") << false;
+    QTest::newRow("close request of the window system") << true;
+  }
+
+  void closing_the_window_ends_the_event_loop_with_code_0() {
+    QFETCH(bool, by_window_system);
+    auto window = OpenWindow();
+    QTimer::singleShot(0, window.get(), [&] {
+      if (by_window_system) {
+        window->windowHandle()->close();
+      } else {
+        window->close();
+      }
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // should it not end
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+  }
+
+  void the_end_of_the_session_ends_the_program_with_code_0_data() {
+    QTest::addColumn<int>("signal_number");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+  }
+
+  void the_end_of_the_session_ends_the_program_with_code_0() {
+    QFETCH(int, signal_number);
+    QProcess program;
+    program.start(QStringLiteral(TUBORA_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(CatchesSignals(program.processId(), {SIGTERM, SIGHUP}), 10000);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal_number), 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+  }
+};
+
+QTEST_MAIN(WindowProgramTest)
+#include "window_program_test.moc"
