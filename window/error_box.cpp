@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "sizing/error_text.h"
 #include "window/application_title.h"
 
 namespace {
@@ -17,19 +18,14 @@ ErrorBoxRunner& Runner() {
 
 }  // namespace
 
-QString WithFullStop(const QString& message) {
-  if (message.isEmpty() || message.back().unicode() <= u'.') return message;
-  return message + QLatin1Char('.');
-}
-
 void ShowErrorBox(const QString& message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const QPointer<QWidget> focus = QApplication::focusWidget();
   const QPointer<QWidget> active = QApplication::activeWindow();
   QWidget* owner = active ? active.data() : focus ? focus->window() : nullptr;
 
-  QMessageBox box(QMessageBox::Critical, TheApplicationTitle(), WithFullStop(message),
-                  QMessageBox::Ok, owner);
+  const QString text = QString::fromStdString(sizing::ErrorBoxText(message.toStdString()));
+  QMessageBox box(QMessageBox::Critical, TheApplicationTitle(), text, QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   if (Runner()) {

@@ -8,11 +8,8 @@
 
 class QMessageBox;
 
-// The box's text: the message with a full stop appended, unless it is empty or ends
-// in a character whose code is not above the full stop's.
-QString WithFullStop(const QString& message);
-
-// Shows the box for a failure's message and returns when the user has closed it.
+// Shows the box for a failure's message, with the full-stop rule of the error text,
+// and returns when the user has closed it.
 // The message is shown as plain text: it quotes what the user typed.
 void ShowErrorBox(const QString& message);
 

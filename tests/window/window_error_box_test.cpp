@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -114,7 +115,11 @@ class WindowErrorBoxTest : public QObject {
   void text_gets_a_full_stop_after_a_higher_character() {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(WithFullStop(message), text);
+    QString shown;
+    SetErrorBoxRunner([&shown](QMessageBox& box) { shown = box.text(); });
+    ShowErrorBox(message);
+    SetErrorBoxRunner({});
+    QCOMPARE(shown, text);
   }
 
   void a_failed_execute_shows_the_box_and_gives_the_focus_back_data() {
