@@ -1,0 +1,180 @@
+// The window and tubora-calc give the same texts for the same entries: results with
+// their captions, the error box's message, no result, and the switch to the cable
+// method.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/command_line.h"
+#include "sizing/decimal_separator.h"
+#include "window/caption_label.h"
+#include "window/clickable_group_box.h"
+#include "window/radio_group.h"
+#include "window/tick_box.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct CommandLineAnswer {
+  int status;
+  QString out;
+  QString err;
+};
+
+CommandLineAnswer RunTuboraCalc(const std::vector<std::string>& arguments) {
+  std::vector<const char*> argv = {"tubora-calc"};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int status = calc::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err,
+                                          [] { return std::string("."); });
+  return {status, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
+}
+
+// What the window shows after "execute", in the command line's words: the shown
+// results as "caption: text" lines, or the error box's text.
+QString WindowAnswer(TForm1& window, const ErrorBoxRecorder& boxes) {
+  if (!boxes.Boxes().empty()) return boxes.Boxes().back().text + u'\n';
+  QString answer;
+  if (window.Edit12->isVisible())
+    answer += window.Label1->text() + QStringLiteral(": ") + window.Edit12->text() + u'\n';
+  if (window.Edit13->isVisible())
+    answer += window.Label2->text() + QStringLiteral(": ") + window.Edit13->text() + u'\n';
+  return answer;
+}
+
+const QStringList kSizes = {"1", "1.5", "2.5", "4", "6", "10", "16", "25", "35", "50", "70"};
+
+}  // namespace
+
+class WindowAndCommandLine : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareApplication(); }
+
+  void conductor_entries_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("entries");  // size=count, in any order
+    QTest::newRow("overview") << '.' << QStringList{"2.5=4", "4=2"};
+    QTest::newRow("640") << '.' << QStringList{"35=2", "50=4"};
+    QTest::newRow("negative") << '.' << QStringList{"2.5=-3"};
+    QTest::newRow("hexadecimal") << '.' << QStringList{"1=$1F"};
+    QTest::newRow("comma separator") << ',' << QStringList{"16=3", "1.5=2"};
+    QTest::newRow("zero") << '.' << QStringList{"1=0"};
+    QTest::newRow("empty count") << '.' << QStringList{"1="};
+    QTest::newRow("beyond 640") << '.' << QStringList{"4=3", "50=5"};
+    QTest::newRow("beyond 32 bits") << '.' << QStringList{"1=536870912"};
+    QTest::newRow("first unreadable in row order") << '.' << QStringList{"10=xyz", "4=abc"};
+    QTest::newRow("markup and UTF-8") << '.' << QStringList{"1=<b>1</b>", "2.5=\u00a012"};
+  }
+
+  void conductor_entries() {
+    QFETCH(char, separator);
+    QFETCH(QStringList, entries);
+    std::vector<std::string> arguments = {"--decimal-separator", std::string(1, separator),
+                                          "conductors"};
+    for (const QString& entry : entries) arguments.push_back(entry.toStdString());
+    const CommandLineAnswer command_line = RunTuboraCalc(arguments);
+
+    sizing::SetDecimalSeparator(separator);
+    auto window = OpenWindow();
+    ErrorBoxRecorder boxes;
+    for (const QString& entry : entries) {
+      const qsizetype equals = entry.indexOf(u'=');
+      const auto row = static_cast<std::size_t>(kSizes.indexOf(entry.left(equals)));
+      const std::array<TickBox*, 11> tick_boxes = {
+          window->CheckBox1, window->CheckBox2,  window->CheckBox3, window->CheckBox4,
+          window->CheckBox5, window->CheckBox6,  window->CheckBox7, window->CheckBox8,
+          window->CheckBox9, window->CheckBox10, window->CheckBox11};
+      const std::array<QLineEdit*, 11> count_fields = {
+          window->edit1, window->Edit2, window->Edit3, window->Edit4,  window->Edit5, window->Edit6,
+          window->Edit7, window->Edit8, window->Edit9, window->Edit10, window->Edit11};
+      tick_boxes[row]->setChecked(true);
+      count_fields[row]->setText(entry.mid(equals + 1));
+    }
+    window->Button1->click();
+
+    if (command_line.status == 3) {  // the cable method applies
+      QCOMPARE(window->cable_type->ItemIndex(), 1);
+      QVERIFY(window->Group2->isVisible());
+      return;
+    }
+    QCOMPARE(window->cable_type->ItemIndex(), 0);
+    const QString window_answer = WindowAnswer(*window, boxes);
+    if (command_line.status == 1) {
+      QCOMPARE(window_answer, command_line.err);
+    } else {
+      QCOMPARE(command_line.status, 0);
+      if (window_answer.isEmpty()) {
+        QVERIFY(command_line.out.contains(QStringLiteral("nothing to size")));
+      } else {
+        QCOMPARE(window_answer, command_line.out);
+      }
+    }
+  }
+
+  void cable_entries_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("rows");  // size:number, in row order
+    QTest::newRow("conduit") << '.' << 0 << QStringList{"10:2"};
+    QTest::newRow("ducting") << '.' << 1 << QStringList{"10:2", "4.5:3"};
+    QTest::newRow("trunking, 1.99 of rounding") << '.' << 2 << QStringList{"0.7:1"};
+    QTest::newRow("ducting, 1.99 of rounding") << '.' << 1 << QStringList{"0.7:1"};
+    QTest::newRow("negative") << '.' << 0 << QStringList{"-2.5:3"};
+    QTest::newRow("comma separator") << ',' << 1 << QStringList{"33,3:1", "0,1:3"};
+    QTest::newRow("15 digits") << '.' << 2 << QStringList{"1000000:40000000"};
+    QTest::newRow("zero area") << '.' << 0 << QStringList{"0.001:1"};
+    QTest::newRow("skipped row") << '.' << 0 << QStringList{"abc:", "2:3"};
+    QTest::newRow("unreadable size first") << '.' << 0 << QStringList{"abc:xyz"};
+    QTest::newRow("overflow") << '.' << 1 << QStringList{"1E200:1E200"};
+    QTest::newRow("overflow in the area") << '.' << 2 << QStringList{"1E308:1"};
+  }
+
+  void cable_entries() {
+    QFETCH(char, separator);
+    QFETCH(int, kind);
+    QFETCH(QStringList, rows);
+    static const char* const kWireways[] = {"conduit", "ducting", "trunking"};
+    std::vector<std::string> arguments = {"--decimal-separator", std::string(1, separator),
+                                          "cables", "--wireway", kWireways[kind]};
+    for (const QString& row : rows) arguments.push_back(row.toStdString());
+    const CommandLineAnswer command_line = RunTuboraCalc(arguments);
+
+    sizing::SetDecimalSeparator(separator);
+    auto window = OpenWindow();
+    ErrorBoxRecorder boxes;
+    window->cable_type->SetItemIndex(1);
+    window->RadioGroup1->SetItemIndex(kind);
+    const std::array<QLineEdit*, 5> size_fields = {window->Edit19, window->Edit20, window->Edit21,
+                                                   window->Edit22, window->Edit23};
+    const std::array<QLineEdit*, 5> number_fields = {window->Edit14, window->Edit15, window->Edit16,
+                                                     window->Edit17, window->Edit18};
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+      const qsizetype colon = rows[row].indexOf(u':');
+      size_fields[static_cast<std::size_t>(row)]->setText(rows[row].left(colon));
+      number_fields[static_cast<std::size_t>(row)]->setText(rows[row].mid(colon + 1));
+    }
+    window->Button1->click();
+
+    const QString window_answer = WindowAnswer(*window, boxes);
+    if (command_line.status == 1) {
+      QCOMPARE(window_answer, command_line.err);
+    } else if (window_answer.isEmpty()) {
+      QCOMPARE(command_line.status, 0);
+      QVERIFY(command_line.out.startsWith(QStringLiteral("Nothing to size")));
+    } else {
+      QCOMPARE(window_answer, command_line.out);
+    }
+  }
+
+  void cleanup() { sizing::SetDecimalSeparator('.'); }
+};
+
+QTEST_MAIN(WindowAndCommandLine)
+#include "window_and_command_line_test.moc"
