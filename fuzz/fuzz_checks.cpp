@@ -29,7 +29,7 @@ ReadOutcome<Value> Read(Reader reader, std::string_view text, std::string_view t
     outcome.value = reader(text);
     outcome.read = true;
   } catch (const sizing::EConvertError& error) {
-    outcome.message = error.what();
+    outcome.message = error.Message();  // what() would stop at a NUL byte
   } catch (const std::exception& other) {
     Fail(target, std::string("an exception other than EConvertError: ") + other.what(), text);
   } catch (...) {
@@ -41,9 +41,9 @@ ReadOutcome<Value> Read(Reader reader, std::string_view text, std::string_view t
 }  // namespace
 
 void Fail(std::string_view target, std::string_view what, std::string_view input) {
-  std::fprintf(stderr, "fuzz target %.*s: %.*s%s\n  input (%zu bytes): '%s'%s\n",
+  std::fprintf(stderr, "fuzz target %.*s: %s%s\n  input (%zu bytes): '%s'%s\n",
                static_cast<int>(target.size()), target.data(),
-               static_cast<int>(std::min(what.size(), kLongestShown)), what.data(),
+               Printable(what.substr(0, kLongestShown)).c_str(),
                what.size() > kLongestShown ? "..." : "", input.size(),
                Printable(input.substr(0, kLongestShown)).c_str(),
                input.size() > kLongestShown ? "..." : "");

@@ -34,6 +34,7 @@ using sizing::Real;
 
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
 // Digits 16 to 30 of a tie, and two units of the 18th digit on that scale.
@@ -42,8 +43,9 @@ constexpr std::uint64_t kUndecidedMargin = 2'000'000'000'000;
 // The decimal exponent N of the smallest normal Real, about 3.36E-4932.
 constexpr int kSmallestNormalExponent = -4931;
 
-// The integer bit is set exactly when the exponent field is not zero: normal
-// numbers, infinities and NaNs. The other encodings never come out of arithmetic.
+// The Reals arithmetic can produce: the integer bit is set exactly when the
+// exponent field is not zero (normal numbers, infinities and NaNs), and a NaN is
+// quiet. Testing a signaling NaN raises the invalid-operation flag in any code.
 Real RealFromBytes(const std::uint8_t* data, std::size_t size) {
   std::uint8_t bytes[10] = {};
   std::memcpy(bytes, data, std::min(size, sizeof bytes));
@@ -51,8 +53,9 @@ Real RealFromBytes(const std::uint8_t* data, std::size_t size) {
   std::uint16_t sign_and_exponent = 0;
   std::memcpy(&significand, bytes, 8);
   std::memcpy(&sign_and_exponent, bytes + 8, 2);
-  significand =
-      (sign_and_exponent & 0x7FFF) == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
+  const int exponent = sign_and_exponent & 0x7FFF;
+  significand = exponent == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
+  if (exponent == 0x7FFF && significand != kIntegerBit) significand |= kQuietBit;
   Real value = 0;
   std::memcpy(&value, &significand, 8);
   std::memcpy(reinterpret_cast<std::uint8_t*>(&value) + 8, &sign_and_exponent, 2);

@@ -100,12 +100,13 @@ Real CorrectlyRounded(const std::string& significant, long long scale) {
 }
 
 Expectation Expect(const DecimalText& decimal) {
-  if (decimal.significant.empty() || decimal.scale <= kScaleToZero) {
-    return {Verdict::kReadable, 0, 0};
-  }
+  if (decimal.significant.empty()) return {Verdict::kReadable, 0, 0};
+  // The digits are accumulated before they are scaled, so they may pass the
+  // range even where the scale would bring them back.
   const std::size_t length = decimal.significant.size();
   if (length > kDigitsAtTheRangeLimit) return {Verdict::kUnreadable};
   if (length == kDigitsAtTheRangeLimit) return {Verdict::kTooCloseToJudge};
+  if (decimal.scale <= kScaleToZero) return {Verdict::kReadable, 0, 0};
 
   // Every rounding of the accumulation (two a digit) and of the scaling (three
   // steps, three rounded powers) and strtold's own rounding adds at most half a
