@@ -67,9 +67,6 @@ bool TakeHexPrefix(Cursor& cursor) {
   return false;
 }
 
-// Significant digits that the accumulation v × 10 + d keeps exact: 10^19 < 2^64.
-constexpr int kExactDigits = 19;
-
 // Largest magnitudes that fit: a decimal Integer and a 32-bit hexadecimal pattern.
 constexpr std::uint64_t kLargestPositive = 2147483647;
 constexpr std::uint64_t kLargestNegative = 2147483648;
@@ -116,21 +113,20 @@ Real TextToReal(std::string_view text) {
   const bool negative = cursor.TakeSign();
 
   // The digits of both parts are accumulated as one integer while the grammar is
-  // checked. Up to 19 significant digits, leading zeros aside, v × 10 + d is
-  // exact, in 64-bit integers as in a Real; any further digit is added later.
+  // checked. Below 2^64 the accumulation v × 10 + d is exact, in 64-bit integers
+  // as in a Real; the digits from the first that would pass it on are added later.
   std::uint64_t leading = 0;
-  int significant = 0;
   std::size_t first_inexact = std::string_view::npos;
   const auto take_digits = [&] {
     for (; !cursor.AtEnd() && IsDigit(cursor.Peek()); ++cursor.at) {
-      const char c = cursor.Peek();
-      if (significant == 0 && c == '0') continue;
-      if (significant == kExactDigits) {
-        if (first_inexact == std::string_view::npos) first_inexact = cursor.at;
-        continue;
+      if (first_inexact != std::string_view::npos) continue;
+      std::uint64_t next = 0;
+      if (__builtin_mul_overflow(leading, 10, &next) ||
+          __builtin_add_overflow(next, static_cast<std::uint64_t>(cursor.Peek() - '0'), &next)) {
+        first_inexact = cursor.at;
+      } else {
+        leading = next;
       }
-      ++significant;
-      leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
     }
   };
   const std::size_t integer_begin = cursor.at;
