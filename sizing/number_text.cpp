@@ -4,12 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "sizing/decimal_scaling.h"
 #include "sizing/decimal_separator.h"
 #include "sizing/errors.h"
 #include "sizing/floating_point.h"
+#include "sizing/one_step_scaling.h"
 
 namespace sizing {
 namespace {
@@ -110,16 +112,32 @@ Real TextToReal(std::string_view text) {
   cursor.SkipBlanks();
   const bool negative = cursor.TakeSign();
 
-  // The digits: their value is accumulated after the grammar has been checked.
+  // The digits of both parts are accumulated as one integer while the grammar is
+  // checked. Below 2^64 the accumulation v × 10 + d is exact, in 64-bit integers
+  // as in a Real; the digits from the first that would pass it on are added later.
+  std::uint64_t leading = 0;
+  std::size_t first_inexact = std::string_view::npos;
+  const auto take_digits = [&] {
+    for (; !cursor.AtEnd() && IsDigit(cursor.Peek()); ++cursor.at) {
+      if (first_inexact != std::string_view::npos) continue;
+      std::uint64_t next = 0;
+      if (__builtin_mul_overflow(leading, 10, &next) ||
+          __builtin_add_overflow(next, static_cast<std::uint64_t>(cursor.Peek() - '0'), &next)) {
+        first_inexact = cursor.at;
+      } else {
+        leading = next;
+      }
+    }
+  };
   const std::size_t integer_begin = cursor.at;
-  while (!cursor.AtEnd() && IsDigit(cursor.Peek())) ++cursor.at;
+  take_digits();
   const std::size_t integer_end = cursor.at;
   std::size_t fraction_begin = cursor.at;
   std::size_t fraction_end = cursor.at;
   const bool has_separator = cursor.Take(separator);
   if (has_separator) {
     fraction_begin = cursor.at;
-    while (!cursor.AtEnd() && IsDigit(cursor.Peek())) ++cursor.at;
+    take_digits();
     fraction_end = cursor.at;
   }
   if (integer_end == integer_begin && !has_separator) ThrowNotReal(text);
@@ -142,10 +160,21 @@ Real TextToReal(std::string_view text) {
   const auto fraction_digits = static_cast<long long>(fraction_end - fraction_begin);
   const auto scale = static_cast<int>(std::clamp(exponent - fraction_digits, -6000LL, 6000LL));
 
+  // The common texts need no floating-point unit: their digits are exact, and
+  // scaling them rounds once (zero stays zero at any scale).
+  if (first_inexact == std::string_view::npos &&
+      (leading == 0 || std::abs(scale) <= kLargestOneStepPower)) {
+    return RealFromBinary(ScaleOnce(leading, scale), negative);
+  }
+
   DefaultFloatingPointScope environment;
-  Real value = 0;
-  for (std::size_t i = integer_begin; i < integer_end; ++i) value = value * 10 + (text[i] - '0');
-  for (std::size_t i = fraction_begin; i < fraction_end; ++i) value = value * 10 + (text[i] - '0');
+  Real value = static_cast<Real>(leading);
+  if (first_inexact != std::string_view::npos) {
+    for (std::size_t i = first_inexact; i < integer_end; ++i) value = value * 10 + (text[i] - '0');
+    for (std::size_t i = std::max(first_inexact, fraction_begin); i < fraction_end; ++i) {
+      value = value * 10 + (text[i] - '0');
+    }
+  }
   // Overflow at any step makes the text unreadable, even where a later step would
   // bring the value back into range.
   if (std::isinf(value)) ThrowNotReal(text);

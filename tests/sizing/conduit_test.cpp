@@ -20,11 +20,21 @@ using namespace sizing;
 namespace {
 
 // The eleven rows of the standard table with some of them ticked and counted,
-// keyed by size caption.
+// keyed by size caption. The rows view the counts held here, so a copy points
+// its rows at its own counts.
 class Conductors {
  public:
   Conductors(std::initializer_list<std::pair<const std::string, std::string>> counts)
       : counts_(counts) {
+    ViewCounts();
+  }
+  Conductors(const Conductors& other) : counts_(other.counts_) { ViewCounts(); }
+  Conductors& operator=(const Conductors&) = delete;
+  ConductorTotal Sum() const { return SumConductors(rows_); }
+  std::array<ConductorRow, 11>& Rows() { return rows_; }
+
+ private:
+  void ViewCounts() {
     for (std::size_t i = 0; i < kConductorSizes.size(); ++i) {
       const auto found = counts_.find(std::string(kConductorSizes[i].caption));
       rows_[i] = {found != counts_.end(),
@@ -32,10 +42,7 @@ class Conductors {
                   kConductorSizes[i].factor_line};
     }
   }
-  ConductorTotal Sum() const { return SumConductors(rows_); }
-  std::array<ConductorRow, 11>& Rows() { return rows_; }
 
- private:
   std::map<std::string, std::string> counts_;
   std::array<ConductorRow, 11> rows_;
 };

@@ -1,0 +1,35 @@
+// The fuzz targets as plain functions: libFuzzer drives them in the fuzzing build,
+// and every build replays the checked-in corpus through them as a test. Each one
+// aborts with a description when an invariant of the number conversions breaks.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace fuzz {
+
+// The bytes are the text given to TextToInteger.
+int FuzzTextToInteger(const std::uint8_t* data, std::size_t size);
+
+// The bytes are the text given to TextToReal, read once with "." and once with ","
+// as the decimal separator.
+int FuzzTextToReal(const std::uint8_t* data, std::size_t size);
+
+// The first ten bytes are an 80-bit Real (little-endian significand, then sign and
+// exponent), written by RealToText and read back by TextToReal.
+int FuzzRealRoundTrip(const std::uint8_t* data, std::size_t size);
+
+struct FuzzTarget {
+  std::string_view name;  // also the folder of its seed corpus
+  int (*run)(const std::uint8_t* data, std::size_t size);
+};
+
+inline constexpr std::array<FuzzTarget, 3> kFuzzTargets = {{
+    {"text_to_integer", FuzzTextToInteger},
+    {"text_to_real", FuzzTextToReal},
+    {"real_round_trip", FuzzRealRoundTrip},
+}};
+
+}  // namespace fuzz

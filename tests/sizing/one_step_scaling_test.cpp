@@ -1,0 +1,105 @@
+// Decimal scaling in integers against the floating-point unit: for every power
+// up to 10^27 either way, the integer path gives the very Real that
+// ScaleByPowerOfTen gives in the default environment, ties to even included.
+#include "sizing/one_step_scaling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "sizing/decimal_scaling.h"
+#include "sizing/floating_point.h"
+
+using namespace sizing;
+
+namespace {
+
+Real ByTheUnit(std::uint64_t integer, int power) {
+  DefaultFloatingPointScope environment;
+  return ScaleByPowerOfTen(static_cast<Real>(integer), power);
+}
+
+bool SameBits(Real a, Real b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+TEST(ScaleOnce, GivesTheRealOfTheFloatingPointUnit) {
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  std::vector<std::uint64_t> integers = {
+      1,
+      2,
+      3,
+      7,
+      25,
+      75,
+      1234567890123456789,
+      kTop,
+      kTop + 2,
+      kTop + 6,
+      kTop - 1,
+      ~0ULL,
+      9999999999999999999ULL,
+      1ULL << 53,
+      5ULL * 5 * 5 * 5 * 5 * 5 * 5};  // kTop + 2 and + 6 times 5 are ties
+  // Just below 5^k × 2^j and just below 2^j / 5^k: results that round up out of
+  // 64 bits and carry into the exponent.
+  std::uint64_t five_power = 1;
+  for (int k = 1; k <= kLargestOneStepPower; ++k) {
+    five_power *= 5;
+    const int length = 64 - __builtin_clzll(five_power);
+    integers.push_back((five_power << (64 - length)) - 1);
+    integers.push_back(static_cast<std::uint64_t>(
+        (static_cast<unsigned __int128>(1) << (63 + length)) / five_power));
+  }
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 2000; ++i) integers.push_back(random() >> (random() % 64));
+  for (const std::uint64_t integer : integers) {
+    if (integer == 0) continue;
+    for (int power = -kLargestOneStepPower; power <= kLargestOneStepPower; ++power) {
+      const Real scaled = RealFromBinary(ScaleOnce(integer, power), false);
+      ASSERT_TRUE(SameBits(scaled, ByTheUnit(integer, power))) << integer << "e" << power;
+    }
+  }
+}
+
+TEST(ScaleOnce, KeepsZeroAtAnyPower) {
+  EXPECT_TRUE(SameBits(RealFromBinary(ScaleOnce(0, 5000), false), 0.0L));
+  EXPECT_TRUE(SameBits(RealFromBinary(ScaleOnce(0, -5000), true), -0.0L));
+}
+
+TEST(RoundToInteger, TiesGoToEven) {
+  const auto half_steps = [](std::uint64_t halves) {  // halves / 2 as a BinaryReal
+    const int shift = __builtin_clzll(halves);
+    return BinaryReal{halves << shift, -shift - 1};
+  };
+  EXPECT_EQ(RoundToInteger(half_steps(5)), 2u);  // 2.5
+  EXPECT_EQ(RoundToInteger(half_steps(7)), 4u);  // 3.5
+  EXPECT_EQ(RoundToInteger(half_steps(1)), 0u);  // 0.5
+  EXPECT_EQ(RoundToInteger(half_steps(3)), 2u);  // 1.5
+  EXPECT_EQ(RoundToInteger(half_steps(2000000000000000001ULL)), 1000000000000000000u);
+  EXPECT_EQ(RoundToInteger(BinaryReal{std::uint64_t{1} << 63, -70}), 0u);  // 2^-7
+  EXPECT_EQ(RoundToInteger(BinaryReal{std::uint64_t{1} << 63, 0}),
+            std::numeric_limits<std::uint64_t>::max());  // 2^63 saturates
+}
+
+TEST(NormalMagnitude, ReadsOnlyNormalReals) {
+  const auto three = NormalMagnitude(-3.0L);
+  ASSERT_TRUE(three.has_value());
+  EXPECT_EQ(three->significand, std::uint64_t{3} << 62);
+  EXPECT_EQ(three->exponent, -62);
+  EXPECT_TRUE(SameBits(RealFromBinary(*three, true), -3.0L));
+  EXPECT_TRUE(SignBit(-3.0L));
+  EXPECT_FALSE(SignBit(3.0L));
+  EXPECT_TRUE(SignBit(-0.0L));
+  for (const Real other :
+       {0.0L, std::numeric_limits<Real>::denorm_min(), std::numeric_limits<Real>::infinity(),
+        std::numeric_limits<Real>::quiet_NaN()}) {
+    EXPECT_FALSE(NormalMagnitude(other).has_value()) << other;
+  }
+  EXPECT_TRUE(NormalMagnitude(std::numeric_limits<Real>::min()).has_value());
+  EXPECT_TRUE(NormalMagnitude(std::numeric_limits<Real>::max()).has_value());
+}
+
+}  // namespace
