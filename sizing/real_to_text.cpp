@@ -154,12 +154,14 @@ std::string RealToText(Real value) {
     scaled = ScaleToEighteenDigits(estimate, [&](int k) { return RoundedInIntegers(*binary, k); });
   }
   if (!scaled) {
+    // Even classifying a signalling NaN raises the invalid-operation fault, so the
+    // caller's environment is set aside first.
+    DefaultFloatingPointScope environment;
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "0";
 
     const Real magnitude = std::fabs(value);
-    DefaultFloatingPointScope environment;
     int binary_exponent = 0;
     std::frexp(magnitude, &binary_exponent);  // magnitude in [2^(e-1), 2^e)
     const int estimate = EstimatedDecimalExponent(binary_exponent - 1);

@@ -74,6 +74,17 @@ TEST(RealToText, ExtremesOfTheRealRange) {
   EXPECT_EQ(RealToText(std::numeric_limits<Real>::quiet_NaN()), "NAN");
 }
 
+// Compilers that classify a Real by comparing it with itself raise the invalid-operation
+// flag for a signalling NaN (clang does; GCC examines it without a comparison).
+TEST(RealToText, ASignallingNaNRaisesNothingInTheCallersEnvironment) {
+  const Real signalling = std::numeric_limits<Real>::signaling_NaN();
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const std::string text = RealToText(signalling);
+  const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(text, "NAN");
+  EXPECT_EQ(raised, 0);
+}
+
 TEST(RealToText, WritesTheCurrentSeparator) {
   WithSeparator comma(',');
   EXPECT_EQ(RealToText(314.15L), "314,15");
