@@ -1,7 +1,8 @@
 // How the desktop knows the program: the name that ties its window to the desktop entry
 // (the window class that Qt derives from the application name, and the desktop file
-// name) whatever the program file is called, and the 32 x 32 program icon of the
-// window's title bar and task-bar entry, the same picture as the packaged icon.
+// name) whatever the program file is called, the application title of the program
+// file as the entry's name, and the 32 x 32 program icon of the window's title bar and
+// task-bar entry, the same picture as the packaged icon.
 #include <QApplication>
 #include <QColorSpace>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "window/application_title.h"
 #include "window/program_identity.h"
 #include "window_fixture.h"
 
@@ -67,6 +69,14 @@ class WindowIdentityTest : public QObject {
     QCOMPARE(DesktopEntryValue(kDesktopEntry, QStringLiteral("StartupWMClass")), name);
     QCOMPARE(DesktopEntryValue(kDesktopEntry, QStringLiteral("Icon")), name);
     QCOMPARE(DesktopEntryValue(kDesktopEntry, QStringLiteral("Name")), name);
+  }
+
+  void task_bar_name_is_the_application_title_of_the_program() {
+    // The desktop names the task-bar entry after the desktop entry it ties the window
+    // to; the program file, named after the project, gives the same title.
+    QCOMPARE(ApplicationTitle(QStringLiteral(TUBORA_PROGRAM)),
+             DesktopEntryValue(kDesktopEntry, QStringLiteral("Name")));
+    QCOMPARE(ApplicationTitle(QStringLiteral(TUBORA_PROGRAM)), QString::fromLatin1(kDesktopName));
   }
 
   void window_shows_the_32_pixel_program_icon() {
