@@ -7,6 +7,7 @@ set -euo pipefail
 cpack=$1 build=$2 expected=$3
 export TUBORA_VERSION=$4
 maintainer=$5
+# shellcheck source=SCRIPTDIR/installed_programs.sh
 source "$(dirname "$0")/installed_programs.sh"
 
 out=$(mktemp -d)

@@ -5,6 +5,7 @@
 set -euo pipefail
 cmake=$1 build=$2 expected=$3
 export TUBORA_VERSION=$4
+# shellcheck source=SCRIPTDIR/installed_programs.sh
 source "$(dirname "$0")/installed_programs.sh"
 
 root=$(mktemp -d)
