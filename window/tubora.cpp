@@ -5,6 +5,7 @@
 
 #include "sizing/floating_point.h"
 #include "window/decimal_symbol.h"
+#include "window/program_identity.h"
 #include "window/termination.h"
 #include "window/tubora1.h"
 #include "window/window_look.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[]) {
   CatchSessionEndSignals();
   QApplication application(argc, argv);
+  IdentifyToDesktop();
   sizing::LoadDefaultFloatingPointEnvironment();
   FollowDecimalSymbol(application);
   UseWindowLook();

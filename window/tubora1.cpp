@@ -13,6 +13,7 @@
 #include "sizing/conduit.h"
 #include "sizing/number_text.h"
 #include "ui_tubora1.h"
+#include "window/about_addresses.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/fitted_client_area.h"
@@ -144,6 +145,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), layout_(std::make_unique<
   CalculationsanddatafromSANS1014211 = layout_->CalculationsanddatafromSANS1014211;
   Label3 = layout_->Label3;
 
+  // The two addresses are settings of the build; their access keys follow from them.
+  contactmail1->setText(QString::fromUtf8(kContactEmail));
+  homepage1->setText(QString::fromUtf8(kHomePage));
   UseFixedFrame(*this);
   AssignAccessKeys(*MainMenu1);
   layout_->clientArea->StartFitting();

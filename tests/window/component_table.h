@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "window/about_addresses.h"
+
 struct ComponentRow {
   std::string_view name;
   std::string_view qt_class;     // the Qt class it is or derives from
@@ -76,8 +78,8 @@ inline constexpr std::array<ComponentRow, 54> kComponents = {{
      -1, "Cable size means the cross area of the whole cable, conductors included", true, -1, ""},
     {"about1", "QMenu", "MainMenu1", -1, -1, -1, -1, "about", true, -1, ""},
     {"version701", "QAction", "about1", -1, -1, -1, -1, "version 7.1", true, -1, ""},
-    {"contactmail1", "QAction", "about1", -1, -1, -1, -1, "tubora@example.org", true, -1, ""},
-    {"homepage1", "QAction", "about1", -1, -1, -1, -1, "https://example.org/tubora", true, -1, ""},
+    {"contactmail1", "QAction", "about1", -1, -1, -1, -1, kContactEmail, true, -1, ""},
+    {"homepage1", "QAction", "about1", -1, -1, -1, -1, kHomePage, true, -1, ""},
     {"Button3", "QPushButton", "window", 112, 402, 75, 25, "reset", true, 9, "Button3Click"},
     {"CalculationsanddatafromSANS1014211", "QAction", "info1", -1, -1, -1, -1,
      "Calculations and data from SANS 10142-1", true, -1, ""},

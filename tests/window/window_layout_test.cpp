@@ -42,6 +42,9 @@ QString PlainCaption(QString caption) {
   return caption.replace(mark, QStringLiteral("\\1"));
 }
 
+// The key that chooses a menu item whose access key is this character.
+Qt::Key KeyOf(QChar access_key) { return static_cast<Qt::Key>(access_key.toUpper().unicode()); }
+
 QString CaptionOf(const QObject* component) {
   if (auto* group = qobject_cast<const QGroupBox*>(component)) return group->title();
   if (auto* button = qobject_cast<const QAbstractButton*>(component)) return button->text();
@@ -370,8 +373,15 @@ class WindowLayoutTest : public QObject {
     QTest::newRow("info L") << "info1" << Qt::Key_I << Qt::Key_L
                             << "CalculationsanddatafromSANS1014211";
     QTest::newRow("about V") << "about1" << Qt::Key_A << Qt::Key_V << "version701";
-    QTest::newRow("about T") << "about1" << Qt::Key_A << Qt::Key_T << "contactmail1";
-    QTest::newRow("about H") << "about1" << Qt::Key_A << Qt::Key_H << "homepage1";
+    // The addresses are build settings: their keys follow from whatever they are.
+    const QString about[] = {QStringLiteral("version 7.1"), QString::fromUtf8(kContactEmail),
+                             QString::fromUtf8(kHomePage)};
+    const QList<qsizetype> keys = AccessKeyPositions({about[0], about[1], about[2]});
+    QVERIFY(keys[1] >= 0 && keys[2] >= 0);
+    QTest::newRow("about, contact")
+        << "about1" << Qt::Key_A << KeyOf(about[1][keys[1]]) << "contactmail1";
+    QTest::newRow("about, home page")
+        << "about1" << Qt::Key_A << KeyOf(about[2][keys[2]]) << "homepage1";
   }
 
   void menu_keys_open_menus_and_choose_items_without_changing_the_window() {
@@ -579,6 +589,11 @@ class WindowLayoutTest : public QObject {
     QStringList with_result = numbers_before_sizes;
     with_result.insert(3, QStringLiteral("Edit13"));
     QCOMPARE(TabWalk(*window_, with_result.size()), with_result);
+
+    // Backward, the same stops in reverse.
+    window_->cable_type->Item(1)->setFocus();
+    QStringList reversed(with_result.rbegin(), with_result.rend());
+    QCOMPARE(TabWalk(*window_, reversed.size(), true), reversed);
   }
 
   void tab_stop_of_a_radio_group_is_its_selected_item() {
