@@ -1,8 +1,8 @@
 // The yardstick of the start-up benchmark: a bare Qt window that holds the same 54
 // components as the calculator window, as Qt's own plain widgets at the same places,
-// with the same captions, texts and visibility when first shown, built by hand with no
-// stored layout, no handlers, no fitting, centring or look of its own. It honours
-// TUBORA_EXIT_WHEN_SHOWN=1 like tubora, so both are timed to the same point.
+// with the same captions, texts and visibility when first shown, in the same style and
+// font, built by hand with no stored layout, no handlers, no fitting or centring. It
+// honours TUBORA_EXIT_WHEN_SHOWN=1 like tubora, so both are timed to the same point.
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include "window/exit_when_shown.h"
+#include "window/window_look.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void BuildMenu(QMenuBar* menu_bar) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  UseWindowLook();
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Conduit, ducting and trunking size for electrical cables"));
   auto* band = new QWidget(&window);
