@@ -6,6 +6,7 @@
 #include "sizing/floating_point.h"
 #include "window/decimal_symbol.h"
 #include "window/program_identity.h"
+#include "window/exit_when_shown.h"
 #include "window/termination.h"
 #include "window/tubora1.h"
 #include "window/window_look.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   EndWithSession(application);
 
   Form1 = new TForm1();
+  ExitWhenShownIfAsked(*Form1);
   // Shown and activated, the window gives the focus to its first tab stop, CheckBox1.
   Form1->show();
   Form1->activateWindow();

@@ -1,7 +1,8 @@
 // Start and end of the program: "exit" and closing the window end the event loop with
 // exit code 0; SIGTERM and SIGHUP end the program itself the same way, writing
 // nothing; the decimal separator comes from the system locale, at start and on a
-// locale change. Runs with a German system locale, whose decimal symbol is ",".
+// locale change; the start-up benchmark's hook ends it once its window is shown. Runs
+// with a German system locale, whose decimal symbol is ",".
 #include <signal.h>
 
 #include <QApplication>
@@ -110,6 +111,19 @@ class WindowProgramTest : public QObject {
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(CatchesSignals(program.processId(), {SIGTERM, SIGHUP}), 10000);
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal_number), 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+  }
+
+  // The start-up benchmark times the program to its first shown window by this hook.
+  void asked_to_by_the_benchmark_the_program_ends_once_its_window_is_shown() {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TUBORA_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TUBORA_PROGRAM), {});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
