@@ -1,7 +1,6 @@
 #include "fuzz/fuzz_checks.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,24 +80,9 @@ std::string WriteReal(sizing::Real value, std::string_view target, std::string_v
   }
 }
 
-FloatingPointState CurrentFloatingPointState() {
-  FloatingPointState state;
-  std::uint16_t x87_status = 0;
-  asm volatile("fnstcw %0" : "=m"(state.x87_control));
-  asm volatile("fnstsw %0" : "=m"(x87_status));
-  asm volatile("stmxcsr %0" : "=m"(state.mxcsr));
-  state.x87_flags = x87_status & FE_ALL_EXCEPT;
-  return state;
-}
-
 void LoadUnusualFloatingPointEnvironment() {
-  std::fenv_t environment;
-  std::fegetenv(&environment);
-  environment.__control_word = kUnusualX87Control;
-  environment.__status_word =
-      static_cast<std::uint16_t>((environment.__status_word & ~FE_ALL_EXCEPT) | kRaisedFlags);
-  environment.__mxcsr = kUnusualMxcsrControl | kRaisedFlags;
-  std::fesetenv(&environment);
+  test_support::LoadFloatingPointState(
+      {kUnusualX87Control, kRaisedFlags, kUnusualMxcsrControl | kRaisedFlags});
 }
 
 bool SameReal(sizing::Real a, sizing::Real b) {

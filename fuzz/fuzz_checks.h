@@ -9,6 +9,7 @@
 
 #include "sizing/floating_point.h"
 #include "sizing/number_types.h"
+#include "tests/support/floating_point_state.h"
 
 namespace fuzz {
 
@@ -37,15 +38,8 @@ ReadOutcome<sizing::Integer> ReadInteger(std::string_view text, std::string_view
 ReadOutcome<sizing::Real> ReadReal(std::string_view text, std::string_view target);
 std::string WriteReal(sizing::Real value, std::string_view target, std::string_view input);
 
-// The x87 control word and exception flags and the SSE control and status register.
-struct FloatingPointState {
-  std::uint16_t x87_control = 0;
-  std::uint16_t x87_flags = 0;
-  std::uint32_t mxcsr = 0;
-  bool operator==(const FloatingPointState&) const = default;
-};
-
-FloatingPointState CurrentFloatingPointState();
+using test_support::CurrentFloatingPointState;
+using test_support::FloatingPointState;
 
 // An environment a caller might have left behind: rounding upward, 53-bit x87
 // precision, and the inexact and underflow flags already raised.

@@ -6,49 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <limits>
+
+#include "tests/support/floating_point_state.h"
 
 using sizing::Real;
 
 namespace {
 
-// x87 control word, x87 exception flags and MXCSR (SSE modes and flags).
-struct Environment {
-  std::uint16_t x87_control;
-  std::uint16_t x87_flags;
-  std::uint32_t mxcsr;
-  bool operator==(const Environment&) const = default;
-  friend void PrintTo(const Environment& e, std::ostream* out) {
-    *out << std::hex << "{x87 control " << e.x87_control << ", x87 flags " << e.x87_flags
-         << ", mxcsr " << e.mxcsr << "}";
-  }
-};
-
-constexpr std::uint16_t kFlagBits = 0x3F;
-
-Environment Current() {
-  Environment e{};
-  std::uint16_t status = 0;
-  asm volatile("fnstcw %0" : "=m"(e.x87_control));
-  asm volatile("fnstsw %0" : "=m"(status));
-  asm volatile("stmxcsr %0" : "=m"(e.mxcsr));
-  e.x87_flags = status & kFlagBits;
-  return e;
-}
-
-void Load(const Environment& e) {
-  std::uint16_t x87_environment[14];  // control, status, tags, pointers
-  asm volatile("fnstenv %0" : "=m"(x87_environment));
-  x87_environment[0] = e.x87_control;
-  x87_environment[2] = static_cast<std::uint16_t>((x87_environment[2] & ~kFlagBits) | e.x87_flags);
-  asm volatile("fldenv %0" : : "m"(x87_environment));
-  asm volatile("ldmxcsr %0" : : "m"(e.mxcsr));
-}
+using test_support::CurrentFloatingPointState;
+using test_support::FloatingPointState;
+using test_support::LoadFloatingPointState;
 
 struct CallerCase {
   const char* name;
-  Environment caller;
+  FloatingPointState caller;
   friend void PrintTo(const CallerCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -61,16 +33,16 @@ class DefaultFloatingPointScope : public testing::TestWithParam<CallerCase> {
 // nearest values (above for a Real, below for a double), so a rounding upward or
 // toward zero and a shorter x87 precision show; a sum of denormals shows SSE's
 // flush and denormals-are-zero modes; an overflow raises flags inside the scope.
-TEST_P(DefaultFloatingPointScope, RunsTheDefaultAndGivesTheCallersEnvironmentBack) {
+TEST_P(DefaultFloatingPointScope, RunsTheDefaultAndGivesTheCallersFloatingPointStateBack) {
   // Volatile, so that the arithmetic happens where it is written, inside the scope.
   volatile Real real_two = 2, real_three = 3, real_largest = std::numeric_limits<Real>::max();
   volatile double two = 2, three = 3, tiny = std::numeric_limits<double>::denorm_min();
   volatile Real real_third = 0, real_overflow = 0;
   volatile double third = 0, tiny_twice = 0;
 
-  const Environment caller = GetParam().caller;
-  Load(caller);
-  ASSERT_EQ(Current(), caller);
+  const FloatingPointState caller = GetParam().caller;
+  LoadFloatingPointState(caller);
+  ASSERT_EQ(CurrentFloatingPointState(), caller);
   {
     sizing::DefaultFloatingPointScope scope;
     real_third = real_two / real_three;
@@ -78,7 +50,7 @@ TEST_P(DefaultFloatingPointScope, RunsTheDefaultAndGivesTheCallersEnvironmentBac
     tiny_twice = tiny + tiny;
     real_overflow = real_largest * 2;
   }
-  const Environment after = Current();
+  const FloatingPointState after = CurrentFloatingPointState();
   sizing::LoadDefaultFloatingPointEnvironment();
 
   EXPECT_EQ(after, caller);
