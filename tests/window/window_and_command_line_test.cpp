@@ -47,8 +47,6 @@ QString WindowAnswer(TForm1& window, const ErrorBoxRecorder& boxes) {
   return answer;
 }
 
-const QStringList kSizes = {"1", "1.5", "2.5", "4", "6", "10", "16", "25", "35", "50", "70"};
-
 }  // namespace
 
 class WindowAndCommandLine : public QObject {
@@ -86,16 +84,9 @@ class WindowAndCommandLine : public QObject {
     ErrorBoxRecorder boxes;
     for (const QString& entry : entries) {
       const qsizetype equals = entry.indexOf(u'=');
-      const auto row = static_cast<std::size_t>(kSizes.indexOf(entry.left(equals)));
-      const std::array<TickBox*, 11> tick_boxes = {
-          window->CheckBox1, window->CheckBox2,  window->CheckBox3, window->CheckBox4,
-          window->CheckBox5, window->CheckBox6,  window->CheckBox7, window->CheckBox8,
-          window->CheckBox9, window->CheckBox10, window->CheckBox11};
-      const std::array<QLineEdit*, 11> count_fields = {
-          window->edit1, window->Edit2, window->Edit3, window->Edit4,  window->Edit5, window->Edit6,
-          window->Edit7, window->Edit8, window->Edit9, window->Edit10, window->Edit11};
-      tick_boxes[row]->setChecked(true);
-      count_fields[row]->setText(entry.mid(equals + 1));
+      const auto row = static_cast<std::size_t>(ConductorRowOf(entry.left(equals)));
+      TickBoxes(*window)[row]->setChecked(true);
+      CountFields(*window)[row]->setText(entry.mid(equals + 1));
     }
     window->Button1->click();
 
@@ -151,14 +142,10 @@ class WindowAndCommandLine : public QObject {
     ErrorBoxRecorder boxes;
     window->cable_type->SetItemIndex(1);
     window->RadioGroup1->SetItemIndex(kind);
-    const std::array<QLineEdit*, 5> size_fields = {window->Edit19, window->Edit20, window->Edit21,
-                                                   window->Edit22, window->Edit23};
-    const std::array<QLineEdit*, 5> number_fields = {window->Edit14, window->Edit15, window->Edit16,
-                                                     window->Edit17, window->Edit18};
     for (qsizetype row = 0; row < rows.size(); ++row) {
       const qsizetype colon = rows[row].indexOf(u':');
-      size_fields[static_cast<std::size_t>(row)]->setText(rows[row].left(colon));
-      number_fields[static_cast<std::size_t>(row)]->setText(rows[row].mid(colon + 1));
+      SizeFields(*window)[static_cast<std::size_t>(row)]->setText(rows[row].left(colon));
+      NumberFields(*window)[static_cast<std::size_t>(row)]->setText(rows[row].mid(colon + 1));
     }
     window->Button1->click();
 

@@ -26,12 +26,10 @@ struct Entry {
 };
 
 QList<Entry> ParseEntries(const QString& entries) {
-  static const QStringList sizes = {"1",  "1.5", "2.5", "4",  "6", "10",
-                                    "16", "25",  "35",  "50", "70"};
   QList<Entry> parsed;
   for (const QString& entry : entries.split(u';', Qt::SkipEmptyParts)) {
     const qsizetype colon = entry.indexOf(u':');
-    parsed.append({static_cast<int>(sizes.indexOf(entry.left(colon))), entry.mid(colon + 1)});
+    parsed.append({ConductorRowOf(entry.left(colon)), entry.mid(colon + 1)});
   }
   return parsed;
 }
@@ -48,27 +46,10 @@ class WindowBehaviourTest : public QObject {
  private:
   std::unique_ptr<TForm1> window_;
 
-  std::array<TickBox*, 11> TickBoxes() const {
-    TForm1& w = *window_;
-    return {w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox4,  w.CheckBox5, w.CheckBox6,
-            w.CheckBox7, w.CheckBox8, w.CheckBox9, w.CheckBox10, w.CheckBox11};
-  }
-  std::array<QLineEdit*, 11> CountFields() const {
-    TForm1& w = *window_;
-    return {w.edit1, w.Edit2, w.Edit3, w.Edit4,  w.Edit5, w.Edit6,
-            w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11};
-  }
-  std::array<QLineEdit*, 5> SizeFields() const {
-    TForm1& w = *window_;
-    return {w.Edit19, w.Edit20, w.Edit21, w.Edit22, w.Edit23};
-  }
-  std::array<QLineEdit*, 5> NumberFields() const {
-    TForm1& w = *window_;
-    return {w.Edit14, w.Edit15, w.Edit16, w.Edit17, w.Edit18};
-  }
-
   // Clicks at the right end of a tick box, away from its indicator and caption.
-  void Tick(int row) { ClickAt(*window_, TickBoxes()[static_cast<std::size_t>(row)], {90, 8}); }
+  void Tick(int row) {
+    ClickAt(*window_, TickBoxes(*window_)[static_cast<std::size_t>(row)], {90, 8});
+  }
   void Execute() { ClickCentre(*window_, window_->Button1); }
   void Reset() { ClickCentre(*window_, window_->Button3); }
   void ChooseMode(int item) { ClickCentre(*window_, window_->cable_type->Item(item)); }
@@ -77,7 +58,7 @@ class WindowBehaviourTest : public QObject {
   void EnterConductors(const QString& entries) {
     for (const Entry& entry : ParseEntries(entries)) {
       Tick(entry.row);
-      TypeInto(*window_, CountFields()[static_cast<std::size_t>(entry.row)], entry.text);
+      TypeInto(*window_, CountFields(*window_)[static_cast<std::size_t>(entry.row)], entry.text);
     }
   }
 
@@ -87,8 +68,9 @@ class WindowBehaviourTest : public QObject {
     for (qsizetype row = 0; row < parsed.size(); ++row) {
       const QStringList texts = parsed[row].split(u'*');
       const auto index = static_cast<std::size_t>(row);
-      if (texts[0] != u"-") TypeInto(*window_, SizeFields()[index], texts[0]);
-      if (texts.size() > 1 && texts[1] != u"-") TypeInto(*window_, NumberFields()[index], texts[1]);
+      if (texts[0] != u"-") TypeInto(*window_, SizeFields(*window_)[index], texts[0]);
+      if (texts.size() > 1 && texts[1] != u"-")
+        TypeInto(*window_, NumberFields(*window_)[index], texts[1]);
     }
   }
 
@@ -116,13 +98,13 @@ class WindowBehaviourTest : public QObject {
 
   void VerifyEmptied() {
     for (std::size_t row = 0; row < 11; ++row) {
-      QVERIFY(!TickBoxes()[row]->isChecked());
-      QVERIFY(CountFields()[row]->isHidden());
-      QVERIFY(CountFields()[row]->text().isEmpty());
+      QVERIFY(!TickBoxes(*window_)[row]->isChecked());
+      QVERIFY(CountFields(*window_)[row]->isHidden());
+      QVERIFY(CountFields(*window_)[row]->text().isEmpty());
     }
     for (std::size_t row = 0; row < 5; ++row) {
-      QVERIFY(SizeFields()[row]->text().isEmpty());
-      QVERIFY(NumberFields()[row]->text().isEmpty());
+      QVERIFY(SizeFields(*window_)[row]->text().isEmpty());
+      QVERIFY(NumberFields(*window_)[row]->text().isEmpty());
     }
     QVERIFY(window_->Edit12->text().isEmpty());
     QVERIFY(window_->Edit13->text().isEmpty());
@@ -163,15 +145,15 @@ class WindowBehaviourTest : public QObject {
   void a_click_anywhere_in_a_tick_box_toggles_it() {
     QFETCH(int, row);
     QFETCH(QPoint, point);
-    TickBox* box = TickBoxes()[static_cast<std::size_t>(row)];
-    QLineEdit* count = CountFields()[static_cast<std::size_t>(row)];
+    TickBox* box = TickBoxes(*window_)[static_cast<std::size_t>(row)];
+    QLineEdit* count = CountFields(*window_)[static_cast<std::size_t>(row)];
 
     ClickAt(*window_, box, point);
     QVERIFY(box->isChecked());
     QVERIFY(!count->isHidden());
     QVERIFY(count->text().isEmpty());
     // Only this row's field follows this box.
-    for (QLineEdit* other : CountFields()) QCOMPARE(other->isHidden(), other != count);
+    for (QLineEdit* other : CountFields(*window_)) QCOMPARE(other->isHidden(), other != count);
 
     TypeInto(*window_, count, QStringLiteral("12"));
     ClickAt(*window_, box, point);
@@ -217,7 +199,7 @@ class WindowBehaviourTest : public QObject {
     QFETCH(QString, entries);
     QFETCH(QString, diameter);
     EnterConductors(entries);
-    const QString before = Describe(*window_);
+    const QStringList entry_lines = EntryLines(*window_);
     Execute();
 
     QCOMPARE(window_->Button1->text(), QStringLiteral("calculate"));
@@ -230,8 +212,7 @@ class WindowBehaviourTest : public QObject {
       QCOMPARE(window_->Edit13->text(), AreaText(diameter.toInt()));
     }
     // The entries are as typed, and the window shows its own state once more.
-    QStringList entry_lines = before.split(u'\n').mid(7);
-    QCOMPARE(Describe(*window_).split(u'\n').mid(7), entry_lines);
+    QCOMPARE(EntryLines(*window_), entry_lines);
     QCOMPARE(BrokenInvariant(*window_), QString());
   }
 
@@ -335,7 +316,7 @@ class WindowBehaviourTest : public QObject {
     if (kind == 0) ChooseMode(1);
     if (kind != 0) ChooseKind(kind);
     EnterCables(rows);
-    const QString entries = Describe(*window_).split(u'\n').mid(7).join(u'\n');
+    const QStringList entries = EntryLines(*window_);
     Execute();
 
     QCOMPARE(StateOf(*window_),
@@ -349,7 +330,7 @@ class WindowBehaviourTest : public QObject {
       QCOMPARE(window_->Label2->text(), captions[kind]);
       QCOMPARE(window_->Edit13->text(), area);
     }
-    QCOMPARE(Describe(*window_).split(u'\n').mid(7).join(u'\n'), entries);
+    QCOMPARE(EntryLines(*window_), entries);
     QCOMPARE(BrokenInvariant(*window_), QString());
   }
 
@@ -372,13 +353,13 @@ class WindowBehaviourTest : public QObject {
     EnterState(cable_mode ? WindowState::kCableResult : WindowState::kConductorResult);
     ClickableGroupBox* group = cable_mode ? window_->Group2 : window_->group1;
     QSignalSpy surface_clicks(group, &ClickableGroupBox::surfaceClicked);
-    const QStringList entries = Describe(*window_).split(u'\n').mid(7);
+    const QStringList entries = EntryLines(*window_);
 
     ClickAt(*window_, group, point);
     QCOMPARE(surface_clicks.count(), 1);
     QCOMPARE(StateOf(*window_),
              cable_mode ? WindowState::kCableInput : WindowState::kConductorInput);
-    QCOMPARE(Describe(*window_).split(u'\n').mid(7), entries);
+    QCOMPARE(EntryLines(*window_), entries);
 
     // Without a result on view the same click changes nothing.
     const QString without_result = Describe(*window_);
@@ -421,17 +402,23 @@ class WindowBehaviourTest : public QObject {
     const auto cr = WindowState::kConductorResult;
     const auto ki = WindowState::kCableInput;
     const auto kr = WindowState::kCableResult;
-    QTest::newRow("T2 from conductor input") << ci << 0 << "mode" << 1 << ki << 0;
-    QTest::newRow("T2 from conductor result") << cr << 0 << "mode" << 1 << ki << 0;
-    QTest::newRow("T3 from cable input, conduit") << ki << 0 << "mode" << 0 << ci << 0;
-    QTest::newRow("T3 from cable result, ducting") << kr << 1 << "mode" << 0 << ci << 0;
-    QTest::newRow("T3 from cable result, trunking") << kr << 2 << "mode" << 0 << ci << 0;
-    QTest::newRow("T4 ducting from conductor input") << ci << 0 << "kind" << 1 << ki << 1;
-    QTest::newRow("T4 trunking from conductor result") << cr << 0 << "kind" << 2 << ki << 2;
-    QTest::newRow("T5 ducting to trunking") << kr << 1 << "kind" << 2 << ki << 2;
-    QTest::newRow("T5 trunking to ducting") << ki << 2 << "kind" << 1 << ki << 1;
-    QTest::newRow("T5 conduit in cable mode keeps cable mode") << kr << 2 << "kind" << 0 << ki << 0;
-    QTest::newRow("T5 conduit from ducting input") << ki << 1 << "kind" << 0 << ki << 0;
+    QTest::newRow("cables chosen in conductor input") << ci << 0 << "mode" << 1 << ki << 0;
+    QTest::newRow("cables chosen over a conductor result") << cr << 0 << "mode" << 1 << ki << 0;
+    QTest::newRow("conductors chosen in conduit input") << ki << 0 << "mode" << 0 << ci << 0;
+    QTest::newRow("conductors chosen over a ducting result, back to conduit")
+        << kr << 1 << "mode" << 0 << ci << 0;
+    QTest::newRow("conductors chosen over a trunking result, back to conduit")
+        << kr << 2 << "mode" << 0 << ci << 0;
+    QTest::newRow("ducting chosen in conductor input switches to cables")
+        << ci << 0 << "kind" << 1 << ki << 1;
+    QTest::newRow("trunking chosen over a conductor result switches to cables")
+        << cr << 0 << "kind" << 2 << ki << 2;
+    QTest::newRow("ducting result, trunking chosen") << kr << 1 << "kind" << 2 << ki << 2;
+    QTest::newRow("trunking input, ducting chosen") << ki << 2 << "kind" << 1 << ki << 1;
+    QTest::newRow("conduit chosen over a trunking result keeps cables")
+        << kr << 2 << "kind" << 0 << ki << 0;
+    QTest::newRow("ducting input, conduit chosen keeps cables")
+        << ki << 1 << "kind" << 0 << ki << 0;
   }
 
   void choosing_an_item_moves_between_states() {
@@ -491,7 +478,7 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(kinds.count(), 1);
     QCOMPARE(kinds.at(0).at(0).toInt(), 2);
     QCOMPARE(read_in_signal, QList<int>{2});
-    QCOMPARE(modes.count(), 1);  // T4 set the mode from code
+    QCOMPARE(modes.count(), 1);  // ducting or trunking set the mode to cables from code
 
     // From code, the index is clamped.
     window_->cable_type->SetItemIndex(7);
@@ -588,7 +575,7 @@ class WindowBehaviourTest : public QObject {
     } else {
       EnterConductors(entries);
     }
-    const QString before = Describe(*window_);
+    const QStringList entry_lines = EntryLines(*window_);
     ErrorBoxRecorder boxes;
     Execute();
 
@@ -597,7 +584,7 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(StateOf(*window_),
              cable_mode ? WindowState::kCableInput : WindowState::kConductorInput);
     // Only the results are hidden and the command renamed; every entry stays.
-    QCOMPARE(Describe(*window_).split(u'\n').mid(7), before.split(u'\n').mid(7));
+    QCOMPARE(EntryLines(*window_), entry_lines);
     QCOMPARE(window_->Button1->text(), QStringLiteral("calculate"));
     QCOMPARE(TForm1TestAccess::ConductorSum(*window_), earlier_total);
 
