@@ -8,9 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "sizing/conduit.h"
 #include "sizing/decimal_separator.h"
-#include "sizing/number_text.h"
+#include "tests/support/worked_examples.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/radio_group.h"
@@ -34,8 +33,10 @@ QList<Entry> ParseEntries(const QString& entries) {
   return parsed;
 }
 
-QString AreaText(sizing::Integer diameter) {
-  return QString::fromStdString(sizing::RealToText(sizing::ConduitArea(diameter)));
+constexpr std::size_t kCableRows = 5;
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -168,87 +169,52 @@ class WindowBehaviourTest : public QObject {
 
   void execute_in_conductor_mode_data() {
     QTest::addColumn<QString>("entries");
-    QTest::addColumn<QString>("diameter");  // "" for no result
-    QTest::newRow("2.5 x 4 and 4 x 2 make 90") << "2.5:4;4:2"
-                                               << "20";
-    QTest::newRow("1 x 80 makes 640, the largest conduit") << "1:80"
-                                                           << "50";
-    QTest::newRow("1 x 12 makes 96") << "1:12"
-                                     << "25";
-    QTest::newRow("6 x 6 makes 132") << "6:6"
-                                     << "25";
-    QTest::newRow("10 x 5 makes 150") << "10:5"
-                                      << "32";
-    QTest::newRow("25 x 6 makes 390") << "25:6"
-                                      << "40";
-    QTest::newRow("-5 makes -40") << "1:-5"
-                                  << "20";
-    QTest::newRow("hexadecimal count makes 248") << "1:$1F"
-                                                 << "40";
-    QTest::newRow("count left empty") << "1:"
-                                      << "";
-    QTest::newRow("count 0") << "1:0"
-                             << "";
-    QTest::newRow("nothing ticked") << ""
-                                    << "";
-    QTest::newRow("counts that cancel") << "1:17;4:-8"
-                                        << "";
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("diameter");  // "" for no conduit
+    QTest::addColumn<QString>("area");
+    for (const worked_examples::ConductorExample& example : worked_examples::kConductorExamples) {
+      QStringList entries;
+      for (const auto& [size, count] : example.entries) {
+        entries << FromView(size) + u':' + FromView(count);
+      }
+      const QString name =
+          entries.isEmpty() ? QStringLiteral("nothing ticked") : entries.join(u';');
+      QTest::newRow(qPrintable(name)) << entries.join(u';') << qint64{example.total}
+                                      << FromView(example.diameter) << FromView(example.area);
+    }
   }
 
   void execute_in_conductor_mode() {
     QFETCH(QString, entries);
+    QFETCH(qint64, total);
     QFETCH(QString, diameter);
+    QFETCH(QString, area);
     EnterConductors(entries);
     const QStringList entry_lines = EntryLines(*window_);
+    ErrorBoxRecorder boxes;
     Execute();
 
     QCOMPARE(window_->Button1->text(), QStringLiteral("calculate"));
+    QCOMPARE(TForm1TestAccess::ConductorSum(*window_), total);
+    QVERIFY(boxes.Boxes().empty());
+    if (total > 640) {
+      // The cable method takes over, with the conduit selected and every entry gone.
+      QCOMPARE(StateOf(*window_), WindowState::kCableInput);
+      QCOMPARE(window_->RadioGroup1->ItemIndex(), 0);
+      VerifyEmptied();
+      return;
+    }
     QCOMPARE(StateOf(*window_),
              diameter.isEmpty() ? WindowState::kConductorInput : WindowState::kConductorResult);
     if (!diameter.isEmpty()) {
       QCOMPARE(window_->Label1->text(), QStringLiteral("Conduit diameter in mm"));
       QCOMPARE(window_->Label2->text(), QStringLiteral("Conduit cross area mm square"));
       QCOMPARE(window_->Edit12->text(), diameter);
-      QCOMPARE(window_->Edit13->text(), AreaText(diameter.toInt()));
+      QCOMPARE(window_->Edit13->text(), area);
     }
     // The entries are as typed, and the window shows its own state once more.
     QCOMPARE(EntryLines(*window_), entry_lines);
     QCOMPARE(BrokenInvariant(*window_), QString());
-  }
-
-  void conduit_areas_are_those_of_the_rules() {
-    EnterConductors(QStringLiteral("2.5:4;4:2"));
-    Execute();
-    QCOMPARE(window_->Edit13->text(), QStringLiteral("314.15"));
-    Reset();
-    EnterConductors(QStringLiteral("1:80"));
-    Execute();
-    QCOMPARE(window_->Edit13->text(), QStringLiteral("1963.49"));
-  }
-
-  void a_total_above_640_switches_to_cable_mode_data() {
-    QTest::addColumn<QString>("entries");
-    QTest::addColumn<qint64>("total");
-    QTest::newRow("641") << "1:78;4:1" << qint64{641};
-    QTest::newRow("760") << "70:5" << qint64{760};
-    // Totals a 32-bit sum would wrap to 0 or below 640.
-    QTest::newRow("2^32") << "1:536870912" << qint64{4294967296};
-    QTest::newRow("2^32 + 90") << "1:536870912;2.5:4;4:2" << qint64{4294967386};
-    QTest::newRow("largest counts") << "1:2147483647;70:2147483647" << qint64{2147483647} * 160;
-  }
-
-  void a_total_above_640_switches_to_cable_mode() {
-    QFETCH(QString, entries);
-    QFETCH(qint64, total);
-    EnterConductors(entries);
-    ErrorBoxRecorder boxes;
-    Execute();
-    QCOMPARE(StateOf(*window_), WindowState::kCableInput);
-    QCOMPARE(window_->RadioGroup1->ItemIndex(), 0);
-    QCOMPARE(window_->Button1->text(), QStringLiteral("calculate"));
-    QCOMPARE(TForm1TestAccess::ConductorSum(*window_), total);
-    QVERIFY(boxes.Boxes().empty());
-    VerifyEmptied();
   }
 
   void a_result_stays_while_the_entries_change() {
@@ -285,18 +251,20 @@ class WindowBehaviourTest : public QObject {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("area");  // "" for nothing shown
-    QTest::newRow("conduit 10 x 2") << 0 << '.' << "10*2"
-                                    << "50";
-    QTest::newRow("ducting 10 x 2") << 1 << '.' << "10*2"
-                                    << "57.14";
-    QTest::newRow("trunking 10 x 2") << 2 << '.' << "10*2"
-                                     << "44.44";
-    QTest::newRow("negative number") << 0 << '.' << "10*-2"
-                                     << "-50";
-    QTest::newRow("number left empty") << 0 << '.' << "10*-"
-                                       << "";
-    QTest::newRow("unreadable size, number empty") << 0 << '.' << "abc*-"
-                                                   << "";
+    static const char* const kKinds[] = {"conduit", "ducting", "trunking"};
+    for (const worked_examples::CableExample& example : worked_examples::kCableExamples) {
+      if (example.rows.size() > kCableRows) continue;
+      QStringList rows;
+      for (const auto& [size, number] : example.rows) {
+        rows << (size.empty() ? QStringLiteral("-") : FromView(size)) + u'*' +
+                    (number.empty() ? QStringLiteral("-") : FromView(number));
+      }
+      for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("%s %s", kKinds[kind], qPrintable(rows.join(u' ')))
+            << kind << '.' << rows.join(u' ')
+            << FromView(example.areas[static_cast<std::size_t>(kind)]);
+      }
+    }
     QTest::newRow("rows after a gap") << 0 << '.' << "- - 2.5*4 -*3 1*1"
                                       << "27.5";
     QTest::newRow("zero") << 1 << '.' << "0*5"
