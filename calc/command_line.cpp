@@ -138,8 +138,8 @@ int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std:
     file.open(settings.schedule_path, std::ios::binary);
     if (!file.is_open()) {
       const std::string reason = std::generic_category().message(errno);
-      err << sizing::ErrorBoxText("Cannot open the schedule '" + settings.schedule_path +
-                                  "': " + reason)
+      err << sizing::FailureMessageText("Cannot open the schedule '" + settings.schedule_path +
+                                        "': " + reason)
           << '\n';
       return kExitScheduleUnreadable;
     }
@@ -152,8 +152,8 @@ int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std:
     return kExitScheduleUnreadable;
   }
   if (summary.failed_runs > 0) {
-    err << sizing::ErrorBoxText("Failed runs: " + DecimalText(summary.failed_runs) + " of " +
-                                DecimalText(summary.runs))
+    err << sizing::FailureMessageText("Failed runs: " + DecimalText(summary.failed_runs) + " of " +
+                                      DecimalText(summary.runs))
         << '\n';
     return kExitFailed;
   }
@@ -201,7 +201,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
       ->required();
 
   const auto usage = [&](std::string_view problem) {
-    err << sizing::ErrorBoxText(problem) << "\n\n" << app.help() << std::flush;
+    err << sizing::FailureMessageText(problem) << "\n\n" << app.help() << std::flush;
     return kExitUsage;
   };
   try {

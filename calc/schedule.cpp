@@ -110,7 +110,7 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   }
   if (!found || !IsHeader(record)) {
     summary.unreadable = true;
-    summary.problem = sizing::ErrorBoxText(
+    summary.problem = sizing::FailureMessageText(
         std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
         " must be the header line id,mode,wireway followed by the row columns");
     return summary;
@@ -147,7 +147,7 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   output.flush();
   if (reader.Failed()) {
     summary.unreadable = true;
-    summary.problem = sizing::ErrorBoxText("The schedule could not be read to its end");
+    summary.problem = sizing::FailureMessageText("The schedule could not be read to its end");
   }
   return summary;
 }
