@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,7 @@ inline const std::vector<ConductorExample> kConductorExamples = {
     // A total of 0 counts no conductor.
     {{}, 0, "", ""},
     {{{"1", ""}}, 0, "", ""},
+    {{{"2.5", ""}}, 0, "", ""},
     {{{"1", "0"}}, 0, "", ""},
     {{{"1", "0"}, {"70", "0"}}, 0, "", ""},
     {{{"1", "17"}, {"4", "-8"}}, 0, "", ""},
@@ -127,5 +129,10 @@ inline const std::vector<CableExample> kCableExamples = {
     {{{"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}},
      {"15", "17.14", "13.33"}},
 };
+
+// How GoogleTest names an example in its messages: its rows, "2.5x3 10x2".
+inline void PrintTo(const CableExample& example, std::ostream* out) {
+  for (const auto& [size, number] : example.rows) *out << size << "x" << number << " ";
+}
 
 }  // namespace worked_examples
