@@ -70,8 +70,9 @@ class WindowBehaviourTest : public QObject {
       const QStringList texts = parsed[row].split(u'*');
       const auto index = static_cast<std::size_t>(row);
       if (texts[0] != u"-") TypeInto(*window_, SizeFields(*window_)[index], texts[0]);
-      if (texts.size() > 1 && texts[1] != u"-")
+      if (texts.size() > 1 && texts[1] != u"-") {
         TypeInto(*window_, NumberFields(*window_)[index], texts[1]);
+      }
     }
   }
 
