@@ -182,7 +182,8 @@ int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std:
     std::string failed =
         "Failed runs: " + DecimalText(summary.failed_runs) + " of " + DecimalText(summary.runs);
     if (summary.unanswered_lines > 0) {
-      failed += ", and " + DecimalText(summary.unanswered_lines) + " lines unanswered";
+      failed += ", and " + DecimalText(summary.unanswered_lines) +
+                (summary.unanswered_lines == 1 ? " line" : " lines") + " unanswered";
     }
     TellUser(err, sizing::ErrorBoxText(failed) + '\n');
     return kExitFailed;

@@ -1,5 +1,6 @@
 // The schedule fuzz target: bytes in as a cable schedule, through the streaming reader
 // and every output format of tubora-calc, with reading and writing failures injected.
+#include <algorithm>
 #include <cerrno>
 #include <sstream>
 #include <string>
@@ -46,24 +47,25 @@ bool IsBlank(const ReferenceRecord& record) {
   return true;
 }
 
-// The identifiers of the runs, in order, for the records given; false when the records
-// hold no header line.
-bool RunIds(std::vector<ReferenceRecord> records, std::vector<std::string>& ids) {
+enum class Start { kNoRecord, kWrongHeader, kHeader };
+
+// How the records start, and with a header line the identifiers of the runs, in order.
+Start RunIds(std::vector<ReferenceRecord> records, std::vector<std::string>& ids) {
   ids.clear();
   std::size_t i = 0;
   while (i < records.size() && IsBlank(records[i])) ++i;
-  if (i == records.size()) return false;
+  if (i == records.size()) return Start::kNoRecord;
   ReferenceRecord& header = records[i];
   if (header.fields[0].starts_with(kByteOrderMark)) header.fields[0].erase(0, 3);
   const std::string_view names[] = {"id", "mode", "wireway"};
-  if (header.malformed || header.fields.size() < 3) return false;
+  if (header.malformed || header.fields.size() < 3) return Start::kWrongHeader;
   for (std::size_t k = 0; k < 3; ++k) {
-    if (!calc::EqualIgnoringAsciiCase(header.fields[k], names[k])) return false;
+    if (!calc::EqualIgnoringAsciiCase(header.fields[k], names[k])) return Start::kWrongHeader;
   }
   for (++i; i < records.size(); ++i) {
     if (!IsBlank(records[i])) ids.push_back(records[i].fields[0]);
   }
-  return true;
+  return Start::kHeader;
 }
 
 std::vector<std::string> Lines(const std::string& text, std::string_view input) {
@@ -121,7 +123,7 @@ calc::ScheduleSummary Run(std::istream& in, std::ostream& out, calc::OutputForma
 std::string CheckFormats(const Case& c, const std::vector<ReferenceRecord>& records,
                          std::string_view input) {
   std::vector<std::string> ids;
-  const bool has_header = RunIds(records, ids);
+  const bool has_header = RunIds(records, ids) == Start::kHeader;
   std::string csv_output;
   for (const calc::OutputFormat format :
        {calc::OutputFormat::kCsv, calc::OutputFormat::kJson, calc::OutputFormat::kText}) {
@@ -190,23 +192,31 @@ void CheckReadFailure(const Case& c, const std::string& csv_output, std::string_
   const std::vector<ReferenceRecord> with_next = ReadReferenceCsv(std::string(delivered) + "X");
   const std::vector<ReferenceRecord> whole(with_next.begin(), with_next.end() - 1);
   std::vector<std::string> ids;
-  const bool has_header = RunIds(whole, ids);
+  const Start start = RunIds(whole, ids);
 
   FailingInput buffer{std::string(delivered), EIO, c.read_block};
   std::istream in(&buffer);
   std::ostringstream out;
   const calc::ScheduleSummary summary = Run(in, out, calc::OutputFormat::kCsv, c.explain, input);
   Require(summary.unreadable, kTarget, "a reading error passed unreported", input);
-  if (!has_header) {
-    Require(out.str().empty(), kTarget, "output before the header was read", input);
-    const bool told = summary.problem == "The schedule cannot be read: Input/output error.";
+  if (start != Start::kHeader) {
+    Require(out.str().empty(), kTarget, "output without a header", input);
+    // A first line read to its end that is no header is told as such.
+    const bool told = start == Start::kNoRecord
+                          ? summary.problem == "The schedule cannot be read: Input/output error."
+                          : summary.problem.starts_with("The first line of a schedule must be");
     Require(told, kTarget, "a reading error before the header told otherwise", input);
     return;
   }
-  std::size_t end = 0;
-  for (std::size_t k = 0; k <= ids.size(); ++k) end = csv_output.find('\n', end) + 1;
-  Require(out.str() == csv_output.substr(0, end), kTarget,
-          "the answers before a reading error differ", input);
+  // The whole output up to the end of the line of the last run read to its end: a start
+  // of it that reads back as that many whole CSV records.
+  const std::string& answered = out.str();
+  const std::vector<ReferenceRecord> lines = ReadReferenceCsv(answered);
+  const bool whole_lines = std::none_of(lines.begin(), lines.end(),
+                                        [](const ReferenceRecord& r) { return r.malformed; });
+  Require(csv_output.starts_with(answered) && answered.ends_with('\n') && whole_lines &&
+              lines.size() == ids.size() + 1,
+          kTarget, "the answers before a reading error differ", input);
   Require(summary.problem == "The schedule could not be read to its end, from line " +
                                  std::to_string(with_next.back().first_line) +
                                  " on: Input/output error.",

@@ -208,6 +208,8 @@ TEST(Schedules, AFolderOrAnUnclosedQuoteIsToldAsWhatItIs) {
       {"schedule", "-"}, "id,mode,wireway\nA,cables,,\"1,1\nB,cables,,1,1\nC,cables,,1,1\n");
   EXPECT_EQ(unclosed.status, 1);
   EXPECT_EQ(unclosed.err, "Failed runs: 1 of 1, and 2 lines unanswered.\n");
+  const CalcAnswer one = CallTuboraCalc({"schedule", "-"}, "id,mode,wireway\nA,\"cables\nB,,\n");
+  EXPECT_EQ(one.err, "Failed runs: 1 of 1, and 1 line unanswered.\n");
 }
 
 TEST(Formats, TextShowsControlCharactersOfUserTextEscaped) {
