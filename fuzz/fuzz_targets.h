@@ -1,6 +1,7 @@
 // The fuzz targets as plain functions: libFuzzer drives them in the fuzzing build,
 // and every build replays the checked-in corpus through them as a test. Each one
-// aborts with a description when an invariant of the number conversions breaks.
+// aborts with a description when an invariant of the number conversions or of the
+// schedule reader and writer breaks.
 #pragma once
 
 #include <array>
@@ -21,15 +22,22 @@ int FuzzTextToReal(const std::uint8_t* data, std::size_t size);
 // exponent), written by RealToText and read back by TextToReal.
 int FuzzRealRoundTrip(const std::uint8_t* data, std::size_t size);
 
+// The first byte chooses the options (bit 0 explain, bit 1 decimal comma, bit 2 a
+// reading error, bit 3 a failing write, bits 4 to 7 the size of the blocks read), the
+// next two bytes where the failure comes; the rest is a cable schedule, run through
+// the streaming reader and every output format of tubora-calc.
+int FuzzSchedule(const std::uint8_t* data, std::size_t size);
+
 struct FuzzTarget {
   std::string_view name;  // also the folder of its seed corpus
   int (*run)(const std::uint8_t* data, std::size_t size);
 };
 
-inline constexpr std::array<FuzzTarget, 3> kFuzzTargets = {{
+inline constexpr std::array<FuzzTarget, 4> kFuzzTargets = {{
     {"text_to_integer", FuzzTextToInteger},
     {"text_to_real", FuzzTextToReal},
     {"real_round_trip", FuzzRealRoundTrip},
+    {"schedule", FuzzSchedule},
 }};
 
 }  // namespace fuzz
