@@ -48,7 +48,9 @@ check_menu_entry_starts_window() {
   PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen $command &
   local pid=$!
   local tries=0
-  until catches_sigterm "$pid"; do
+  # Until the forked shell has become the program: the shell itself catches SIGTERM
+  # for its exit trap, so the signal mask alone would take the shell for the program.
+  until [ "$(readlink "/proc/$pid/exe")" != "$(readlink -f "$BASH")" ] && catches_sigterm "$pid"; do
     if ! kill -0 "$pid" 2>/dev/null || ((++tries > 200)); then
       echo "'$command' did not come up" >&2
       kill -KILL "$pid" 2>/dev/null
