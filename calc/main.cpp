@@ -8,10 +8,8 @@
 #include "calc/command_line.h"
 #include "calc/file_descriptor_buffer.h"
 #include "calc/system_decimal_symbol.h"
-#include "sizing/floating_point.h"
 
 int main(int argc, char* argv[]) {
-  sizing::LoadDefaultFloatingPointEnvironment();
   // The standard descriptors through buffers that name the system's reason when a read
   // or a write fails; std::cin and std::cout would only turn bad.
   calc::FileDescriptorInput input_buffer(STDIN_FILENO);

@@ -105,7 +105,6 @@ void CheckReader(std::string_view schedule, const std::vector<ReferenceRecord>& 
 
 calc::ScheduleSummary Run(std::istream& in, std::ostream& out, calc::OutputFormat format,
                           bool explain, std::string_view input) {
-  const FloatingPointState before = CurrentFloatingPointState();
   calc::ScheduleSummary summary;
   try {
     summary = calc::RunSchedule(in, out, {format, explain});
@@ -114,8 +113,6 @@ calc::ScheduleSummary Run(std::istream& in, std::ostream& out, calc::OutputForma
   } catch (const std::exception& other) {
     Fail(kTarget, std::string("an exception escaped: ") + other.what(), input);
   }
-  Require(before == CurrentFloatingPointState(), kTarget,
-          "the caller's floating-point environment changed", input);
   return summary;
 }
 

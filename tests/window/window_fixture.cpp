@@ -12,7 +12,6 @@
 
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
-#include "sizing/floating_point.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/error_box.h"
@@ -22,7 +21,6 @@
 
 void PrepareApplication() {
   UseWindowLook();
-  sizing::LoadDefaultFloatingPointEnvironment();
   sizing::SetDecimalSeparator('.');
 }
 
