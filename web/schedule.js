@@ -1,0 +1,77 @@
+// A whole schedule: the CSV file the user opens is sized in the browser (nothing is
+// uploaded), its runs are listed in a table with failed lines marked, and the
+// results are saved as the CSV that `tubora-calc schedule` writes.
+import { sizeSchedule, scheduleCsv } from './core.js';
+
+const byId = (id) => document.getElementById(id);
+
+// The table's columns: those of tubora-calc's CSV output, in its order.
+const columns = ['id', 'status', 'total', 'diameter', 'area', 'message'];
+
+let opened = null;  // { name, bytes } of the schedule on view
+
+function cell(tag, text) {
+  const made = document.createElement(tag);
+  made.textContent = text;
+  return made;
+}
+
+function showRuns(runs) {
+  const body = byId('schedule-rows');
+  const rows = runs.map((run) => {
+    const row = document.createElement('tr');
+    if (run.status === 'failed') row.className = 'failed';
+    row.append(cell('th', run.id ?? ''));
+    row.firstChild.scope = 'row';
+    for (const column of columns.slice(1)) row.append(cell('td', run[column] ?? ''));
+    return row;
+  });
+  body.replaceChildren(...rows);
+}
+
+function resultsName(name) {
+  const stem = name.replace(/\.csv$/i, '');
+  return `${stem}-results.csv`;
+}
+
+function save() {
+  const blob = new Blob([scheduleCsv(opened.bytes)], { type: 'text/csv' });
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = resultsName(opened.name);
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+async function open(file) {
+  const problem = byId('schedule-problem');
+  const input = byId('schedule-file');
+  problem.hidden = true;
+  input.removeAttribute('aria-invalid');
+  input.removeAttribute('aria-describedby');
+  byId('schedule-results').hidden = true;
+  opened = null;
+  if (!file) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const sized = sizeSchedule(bytes);
+  if (sized.problem) {
+    problem.textContent = sized.problem;
+    problem.hidden = false;
+    input.setAttribute('aria-invalid', 'true');
+    input.setAttribute('aria-describedby', problem.id);
+    return;
+  }
+  opened = { name: file.name, bytes };
+  showRuns(sized.runs);
+  byId('schedule-summary').textContent =
+    `${file.name}: ${sized.runCount} run${sized.runCount === 1 ? "" : "s"}, ${sized.failedRuns} failed`;
+  byId('schedule-results').hidden = false;
+}
+
+export function startSchedule() {
+  const input = byId('schedule-file');
+  input.addEventListener('change', () => open(input.files[0]));
+  byId('save-results').addEventListener('click', save);
+}
