@@ -1,10 +1,19 @@
 # The Debian 12 packages the build and the tests need; sourced by the set-up scripts.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # the lists are for the scripts that source this file
 TUBORA_BUILD_PACKAGES=(
   cmake ninja-build g++ pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev fonts-liberation
   desktop-file-utils appstream dpkg-dev file
+)
+
+# The cross builds of the sizing library and its tests: aarch64 with Debian's cross
+# compiler, run under qemu-user, and WebAssembly with Debian's emscripten (which
+# brings Node.js), run under Node.js. GoogleTest comes as sources in libgtest-dev.
+TUBORA_CROSS_PACKAGES=(
+  cmake ninja-build libgtest-dev
+  g++-aarch64-linux-gnu qemu-user
+  emscripten
 )
 
 # Installs whatever of the given packages is missing (as root; uses sudo otherwise).
