@@ -24,8 +24,10 @@ native_suite() {
 }
 
 timed "installing packages" \
-  install_missing_packages "${TUBORA_BUILD_PACKAGES[@]}" "${TUBORA_CROSS_PACKAGES[@]}"
+  install_missing_packages "${TUBORA_BUILD_PACKAGES[@]}" "${TUBORA_CROSS_PACKAGES[@]}" \
+  "${TUBORA_WEB_PACKAGES[@]}"
 timed "native build and tests" native_suite
 timed "aarch64 build and tests" bash scripts/test-aarch64.sh
 timed "WebAssembly build and tests" bash scripts/test-wasm.sh
+timed "web app build and browser tests" bash scripts/test-web.sh
 echo "test.sh: all parts took ${SECONDS} s"
