@@ -98,16 +98,20 @@ function hideResult() {
   byId('explanation').hidden = true;
 }
 
+// The message on view and the field it belongs to (none for a message of the run as
+// a whole).
+let shownFault = null;
+
 function clearFaults() {
-  for (const input of form.querySelectorAll('[aria-invalid]')) {
+  if (!shownFault) return;
+  const { input, message } = shownFault;
+  if (input) {
     input.removeAttribute('aria-invalid');
     input.removeAttribute('aria-describedby');
   }
-  for (const message of form.querySelectorAll('.field-error')) {
-    message.hidden = true;
-    message.textContent = '';
-  }
-  byId('run-error').hidden = true;
+  message.hidden = true;
+  message.textContent = '';
+  shownFault = null;
 }
 
 function fieldAtFault(fault) {
@@ -121,6 +125,7 @@ function showFailure(answer) {
   const message = input ? byId(`${input.id}-error`) : byId('run-error');
   message.textContent = answer.record.message;
   message.hidden = false;
+  shownFault = { input, message };
   if (input) {
     input.setAttribute('aria-invalid', 'true');
     input.setAttribute('aria-describedby', message.id);

@@ -8,7 +8,12 @@ const byId = (id) => document.getElementById(id);
 // The table's columns: those of tubora-calc's CSV output, in its order.
 const columns = ['id', 'status', 'total', 'diameter', 'area', 'message'];
 
-let opened = null;  // { name, bytes } of the schedule on view
+// A long schedule is shown a page at a time: laying out ten thousand table rows at
+// once keeps a phone busy for seconds.
+const pageRuns = 500;
+
+let opened = null;  // { name, bytes, runs } of the schedule on view
+let shown = 0;  // how many of the listed runs the table holds
 
 function cell(tag, text) {
   const made = document.createElement(tag);
@@ -16,17 +21,31 @@ function cell(tag, text) {
   return made;
 }
 
-function showRuns(runs) {
+function tableRow(run) {
+  const row = document.createElement('tr');
+  if (run.status === 'failed') row.className = 'failed';
+  const id = cell('th', run.id ?? '');
+  id.scope = 'row';
+  row.append(id);
+  for (const column of columns.slice(1)) row.append(cell('td', run[column] ?? ''));
+  return row;
+}
+
+function listedRuns() {
+  const failedOnly = byId('failed-only').checked;
+  return failedOnly ? opened.runs.filter((run) => run.status === 'failed') : opened.runs;
+}
+
+// Adds the next page of runs to the table (the first page after `from` = 0).
+function showMore(from) {
   const body = byId('schedule-rows');
-  const rows = runs.map((run) => {
-    const row = document.createElement('tr');
-    if (run.status === 'failed') row.className = 'failed';
-    row.append(cell('th', run.id ?? ''));
-    row.firstChild.scope = 'row';
-    for (const column of columns.slice(1)) row.append(cell('td', run[column] ?? ''));
-    return row;
-  });
-  body.replaceChildren(...rows);
+  const listed = listedRuns();
+  if (from === 0) body.replaceChildren();
+  shown = Math.min(listed.length, from + pageRuns);
+  body.append(...listed.slice(from, shown).map(tableRow));
+  const more = byId('more-runs');
+  more.hidden = shown === listed.length;
+  more.textContent = `show ${Math.min(pageRuns, listed.length - shown)} more of ${listed.length - shown}`;
 }
 
 function resultsName(name) {
@@ -63,8 +82,8 @@ async function open(file) {
     input.setAttribute('aria-describedby', problem.id);
     return;
   }
-  opened = { name: file.name, bytes };
-  showRuns(sized.runs);
+  opened = { name: file.name, bytes, runs: sized.runs };
+  showMore(0);
   byId('schedule-summary').textContent =
     `${file.name}: ${sized.runCount} run${sized.runCount === 1 ? "" : "s"}, ${sized.failedRuns} failed`;
   byId('schedule-results').hidden = false;
@@ -74,4 +93,6 @@ export function startSchedule() {
   const input = byId('schedule-file');
   input.addEventListener('change', () => open(input.files[0]));
   byId('save-results').addEventListener('click', save);
+  byId('failed-only').addEventListener('change', () => showMore(0));
+  byId('more-runs').addEventListener('click', () => showMore(shown));
 }

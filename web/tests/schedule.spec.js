@@ -76,3 +76,24 @@ test('a file that is no schedule is reported beside the file field', async ({ ca
   );
   await expect(page.locator('#schedule-results')).toBeHidden();
 });
+
+test('a long schedule is listed a page at a time, or only its failed runs', async ({ calculator: page }) => {
+  const lines = ['id,mode,wireway,size,count'];
+  for (let run = 1; run <= 1234; ++run) lines.push(`R${run},conductors,,2.5,${run % 100 === 0 ? 'x' : run % 7}`);
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'long.csv', mimeType: 'text/csv', buffer: Buffer.from(lines.join('\n')) });
+  await expect(page.getByText('long.csv: 1234 runs, 12 failed')).toBeVisible();
+  const rows = page.locator('#schedule-rows tr');
+  await expect(rows).toHaveCount(500);
+  await page.getByRole('button', { name: 'show 500 more of 734' }).click();
+  await expect(rows).toHaveCount(1000);
+  await expect(rows.nth(999).locator('th')).toHaveText('R1000');
+  await page.getByRole('button', { name: 'show 234 more of 234' }).click();
+  await expect(rows).toHaveCount(1234);
+  await expect(page.locator('#more-runs')).toBeHidden();
+
+  await page.getByLabel('failed runs only').check();
+  await expect(rows).toHaveCount(12);
+  await expect(rows.locator('th')).toHaveText(Array.from({ length: 12 }, (_, i) => `R${(i + 1) * 100}`));
+  await page.getByLabel('failed runs only').uncheck();
+  await expect(rows).toHaveCount(500);
+});
