@@ -166,6 +166,8 @@ function show(answer) {
   }
   showExplanation(record.explanation);
   result.hidden = false;
+  // On a phone the result comes below the fold; bring its start into view.
+  result.scrollIntoView({ block: 'nearest' });
 }
 
 function calculate() {
