@@ -4,12 +4,10 @@
 
 #include "calc/command_line.h"
 #include "calc/system_decimal_symbol.h"
-#include "sizing/floating_point.h"
 
 int main(int argc, char* argv[]) {
   // Unsynchronised streams are buffered, which a schedule of a million lines needs.
   std::ios::sync_with_stdio(false);
-  sizing::LoadDefaultFloatingPointEnvironment();
   return calc::RunCommandLine(argc, argv, std::cin, std::cout, std::cerr,
                               calc::SystemDecimalSymbol);
 }

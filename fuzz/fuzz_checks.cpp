@@ -12,12 +12,6 @@
 namespace fuzz {
 namespace {
 
-// x87 control word: all faults masked, 53-bit precision, rounding upward.
-constexpr std::uint16_t kUnusualX87Control = 0x0A7F;
-// MXCSR: all faults masked, rounding upward.
-constexpr std::uint32_t kUnusualMxcsrControl = 0x5F80;
-// Inexact and underflow, in the flag bits of both units.
-constexpr std::uint16_t kRaisedFlags = 0x30;
 // Long texts are shown by their start only.
 constexpr std::size_t kLongestShown = 300;
 
@@ -78,15 +72,6 @@ std::string WriteReal(sizing::Real value, std::string_view target, std::string_v
   } catch (...) {
     Fail(target, "RealToText threw", input);
   }
-}
-
-void LoadUnusualFloatingPointEnvironment() {
-  test_support::LoadFloatingPointState(
-      {kUnusualX87Control, kRaisedFlags, kUnusualMxcsrControl | kRaisedFlags});
-}
-
-bool SameReal(sizing::Real a, sizing::Real b) {
-  return a == b && std::signbit(a) == std::signbit(b);
 }
 
 }  // namespace fuzz

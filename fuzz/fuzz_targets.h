@@ -13,6 +13,11 @@ namespace fuzz {
 // The bytes are the text given to TextToInteger.
 int FuzzTextToInteger(const std::uint8_t* data, std::size_t size);
 
+// The targets whose reference is the x87's long double, built where the processor
+// has one.
+#if defined(__x86_64__) || defined(__i386__)
+#define TUBORA_FUZZ_X87_TARGETS 1
+
 // The bytes are the text given to TextToReal, read once with "." and once with ","
 // as the decimal separator.
 int FuzzTextToReal(const std::uint8_t* data, std::size_t size);
@@ -21,15 +26,23 @@ int FuzzTextToReal(const std::uint8_t* data, std::size_t size);
 // exponent), written by RealToText and read back by TextToReal.
 int FuzzRealRoundTrip(const std::uint8_t* data, std::size_t size);
 
+// The first byte chooses an operation of the software Real, the next twenty are two
+// Reals; the result and the exception flags must be the x87's.
+int FuzzRealArithmetic(const std::uint8_t* data, std::size_t size);
+#endif
+
 struct FuzzTarget {
   std::string_view name;  // also the folder of its seed corpus
   int (*run)(const std::uint8_t* data, std::size_t size);
 };
 
-inline constexpr std::array<FuzzTarget, 3> kFuzzTargets = {{
+inline constexpr auto kFuzzTargets = std::to_array<FuzzTarget>({
     {"text_to_integer", FuzzTextToInteger},
+#ifdef TUBORA_FUZZ_X87_TARGETS
     {"text_to_real", FuzzTextToReal},
     {"real_round_trip", FuzzRealRoundTrip},
-}};
+    {"real_arithmetic", FuzzRealArithmetic},
+#endif
+});
 
 }  // namespace fuzz

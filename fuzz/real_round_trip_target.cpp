@@ -12,8 +12,9 @@
 //   written "0";
 // - with "," as separator t is the same text with "," in place of ".".
 // Zero and denormals are written "0"; infinities "INF" and "-INF", NaN "NAN", texts
-// TextToReal rejects. No text depends on the caller's floating-point environment,
-// which comes back unchanged.
+// TextToReal rejects. The correctly rounded digits come from the C library's
+// printing of the x87's long double, so the target is built where the processor
+// has one.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,7 +26,7 @@
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_targets.h"
 #include "sizing/decimal_separator.h"
-#include "sizing/floating_point.h"
+#include "tests/support/x87_reference.h"
 
 namespace fuzz {
 namespace {
@@ -45,7 +46,7 @@ constexpr int kSmallestNormalExponent = -4931;
 
 // The Reals arithmetic can produce: the integer bit is set exactly when the
 // exponent field is not zero (normal numbers, infinities and NaNs), and a NaN is
-// quiet. Testing a signaling NaN raises the invalid-operation flag in any code.
+// quiet.
 Real RealFromBytes(const std::uint8_t* data, std::size_t size) {
   std::uint8_t bytes[10] = {};
   std::memcpy(bytes, data, std::min(size, sizeof bytes));
@@ -56,13 +57,11 @@ Real RealFromBytes(const std::uint8_t* data, std::size_t size) {
   const int exponent = sign_and_exponent & 0x7FFF;
   significand = exponent == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
   if (exponent == 0x7FFF && significand != kIntegerBit) significand |= kQuietBit;
-  Real value = 0;
-  std::memcpy(&value, &significand, 8);
-  std::memcpy(reinterpret_cast<std::uint8_t*>(&value) + 8, &sign_and_exponent, 2);
-  return value;
+  return Real::FromBits(sign_and_exponent, significand);
 }
 
-std::string Describe(Real value) {
+std::string Describe(Real real) {
+  const long double value = test_support::ToLongDouble(real);
   char text[96];
   std::snprintf(text, sizeof text, "%La (%.21Lg)", value, value);
   return text;
@@ -136,7 +135,8 @@ std::optional<WrittenReal> ParseWrittenReal(std::string_view text, char separato
 // after the 15th lie too close to a tie to judge.
 std::optional<WrittenReal> CorrectlyRoundedDigits(Real magnitude) {
   char printed[64];
-  std::snprintf(printed, sizeof printed, "%.29Le", magnitude);  // d.ddd...e±x
+  // d.ddd...e±x
+  std::snprintf(printed, sizeof printed, "%.29Le", test_support::ToLongDouble(magnitude));
   const std::string text = printed;
   const std::string digits = text.substr(0, 1) + text.substr(2, 29);
   const std::uint64_t tail = std::stoull(digits.substr(15, 15));
@@ -164,34 +164,25 @@ void RequireUnreadable(const std::string& text, const std::string& target,
 std::string CheckWriting(Real x, char separator, const std::string& input) {
   const std::string target = std::string("real_round_trip, separator '") + separator + "'";
   sizing::SetDecimalSeparator(separator);
-  sizing::LoadDefaultFloatingPointEnvironment();
-  const FloatingPointState before = CurrentFloatingPointState();
   const std::string text = WriteReal(x, target, input);
-  Require(CurrentFloatingPointState() == before, target,
-          "the default floating-point environment changed", input);
-  const std::string unusual =
-      FromUnusualEnvironment([&] { return WriteReal(x, target, input); }, target, input);
-  Require(unusual == text, target,
-          "the caller's floating-point environment changed the text " + text + " to " + unusual,
-          input);
 
-  if (std::isnan(x) || std::isinf(x)) {
-    Require(text == (std::isnan(x) ? "NAN"
-                     : x < 0       ? "-INF"
-                                   : "INF"),
+  if (x.IsNaN() || x.IsInfinite()) {
+    Require(text == (x.IsNaN() ? "NAN"
+                     : x < 0   ? "-INF"
+                               : "INF"),
             target, "written as " + text, input);
     RequireUnreadable(text, target, input);
     return text;
   }
-  if (x == 0 || std::fpclassify(x) == FP_SUBNORMAL) {
+  if (x.IsZero() || x.Class() == sizing::RealClass::kDenormal) {
     Require(text == "0", target, "zero or denormal written as " + text, input);
     return text;
   }
 
   const std::optional<WrittenReal> written = ParseWrittenReal(text, separator);
   Require(written.has_value(), target, "not in general format: " + text, input);
-  Require(written->negative == std::signbit(x), target, "wrong sign: " + text, input);
-  if (std::optional<WrittenReal> rounded = CorrectlyRoundedDigits(std::fabs(x))) {
+  Require(written->negative == x.SignBit(), target, "wrong sign: " + text, input);
+  if (std::optional<WrittenReal> rounded = CorrectlyRoundedDigits(x.SignBit() ? -x : x)) {
     rounded->negative = written->negative;
     Require(*written == *rounded, target,
             "written as " + text + ", correctly rounded digits " + rounded->digits + "E" +
@@ -201,10 +192,9 @@ std::string CheckWriting(Real x, char separator, const std::string& input) {
 
   const ReadOutcome<Real> back = ReadReal(text, target);
   Require(back.read, target, "its own text " + text + " is not read: " + back.message, input);
-  Require(std::signbit(back.value) == std::signbit(x), target, text + " read with another sign",
-          input);
+  Require(back.value.SignBit() == x.SignBit(), target, text + " read with another sign", input);
   const std::string again = WriteReal(back.value, target, input);
-  if (std::fabs(back.value) < std::numeric_limits<Real>::min()) {
+  if ((back.value.SignBit() ? -back.value : back.value) < std::numeric_limits<Real>::min()) {
     Require(again == "0" && written->exponent == kSmallestNormalExponent, target,
             text + " read back as a denormal, written " + again, input);
   } else {

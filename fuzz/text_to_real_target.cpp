@@ -3,8 +3,8 @@
 // checks, the range by the count of significant digits and the C library's
 // correctly rounded strtold (this program never sets a locale, so strtold reads
 // the C locale's "."). A value read must lie within the error that the rounded
-// accumulation and the three rounded scaling steps allow, and must not depend on
-// the caller's floating-point environment, which must come back unchanged.
+// accumulation and the three rounded scaling steps allow. The reference values are
+// the x87's long double, so the target is built where the processor has one.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,17 +16,19 @@
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_targets.h"
 #include "sizing/decimal_separator.h"
-#include "sizing/floating_point.h"
+#include "tests/support/x87_reference.h"
 
 namespace fuzz {
 namespace {
 
 using sizing::Real;
+// The x87's own long double, for the correctly rounded reference values.
+using Reference = long double;
 
 constexpr std::string_view kDigits = "0123456789";
-constexpr Real kLargest = std::numeric_limits<Real>::max();
-constexpr Real kSmallestDenormal = std::numeric_limits<Real>::denorm_min();
-constexpr Real kHalfUnitInTheLastPlace = 0x1p-64L;
+constexpr Reference kLargest = std::numeric_limits<Reference>::max();
+constexpr Reference kSmallestDenormal = std::numeric_limits<Reference>::denorm_min();
+constexpr Reference kHalfUnitInTheLastPlace = 0x1p-64L;
 // More significant digits than this always pass the Real range while they are
 // accumulated, fewer never do; at exactly this many it depends on the digits.
 constexpr std::size_t kDigitsAtTheRangeLimit = 4933;
@@ -91,11 +93,11 @@ enum class Verdict { kReadable, kUnreadable, kTooCloseToJudge };
 
 struct Expectation {
   Verdict verdict = Verdict::kUnreadable;
-  Real magnitude = 0;  // the correctly rounded magnitude
-  Real tolerance = 0;  // how far the reader may be from it
+  Reference magnitude = 0;  // the correctly rounded magnitude
+  Reference tolerance = 0;  // how far the reader may be from it
 };
 
-Real CorrectlyRounded(const std::string& significant, long long scale) {
+Reference CorrectlyRounded(const std::string& significant, long long scale) {
   return std::strtold((significant + "e" + std::to_string(scale)).c_str(), nullptr);
 }
 
@@ -111,20 +113,20 @@ Expectation Expect(const DecimalText& decimal) {
   // Every rounding of the accumulation (two a digit) and of the scaling (three
   // steps, three rounded powers) and strtold's own rounding adds at most half a
   // unit in the last place.
-  const Real relative = static_cast<Real>(2 * length + 8) * kHalfUnitInTheLastPlace;
+  const Reference relative = static_cast<Reference>(2 * length + 8) * kHalfUnitInTheLastPlace;
   const long long decimal_exponent = static_cast<long long>(length) - 1 + decimal.scale;
   if (decimal_exponent > 4932) return {Verdict::kUnreadable};
   if (decimal_exponent == 4932) {
     // A tenth of the value stays in range, so it can be compared with the limit.
-    const Real tenth = CorrectlyRounded(decimal.significant, decimal.scale - 1);
+    const Reference tenth = CorrectlyRounded(decimal.significant, decimal.scale - 1);
     if (tenth >= kLargest / 10 * (1 + 2 * relative)) return {Verdict::kUnreadable};
     if (tenth > kLargest / 10 * (1 - 2 * relative)) return {Verdict::kTooCloseToJudge};
   }
-  const Real magnitude = CorrectlyRounded(decimal.significant, decimal.scale);
+  const Reference magnitude = CorrectlyRounded(decimal.significant, decimal.scale);
   return {Verdict::kReadable, magnitude, relative * magnitude + 2 * kSmallestDenormal};
 }
 
-std::string Describe(Real value) {
+std::string Describe(Reference value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.21Lg", value);
   return text;
@@ -141,14 +143,14 @@ void CheckReading(std::string_view text, char separator, const ReadOutcome<Real>
             target, "wrong message: " + outcome.message, text);
     return;
   }
+  const Reference value = test_support::ToLongDouble(outcome.value);
   Require(expected.verdict != Verdict::kUnreadable, target,
-          "read an unreadable text as " + Describe(outcome.value), text);
-  Require(std::isfinite(outcome.value), target, "read a value that is not finite", text);
-  Require(std::signbit(outcome.value) == decimal->negative, target, "wrong sign", text);
+          "read an unreadable text as " + Describe(value), text);
+  Require(std::isfinite(value), target, "read a value that is not finite", text);
+  Require(outcome.value.SignBit() == decimal->negative, target, "wrong sign", text);
   if (expected.verdict == Verdict::kReadable) {
-    Require(std::fabs(std::fabs(outcome.value) - expected.magnitude) <= expected.tolerance, target,
-            "read " + Describe(outcome.value) + ", too far from " + Describe(expected.magnitude),
-            text);
+    Require(std::fabs(std::fabs(value) - expected.magnitude) <= expected.tolerance, target,
+            "read " + Describe(value) + ", too far from " + Describe(expected.magnitude), text);
   }
 }
 
@@ -159,18 +161,7 @@ int FuzzTextToReal(const std::uint8_t* data, std::size_t size) {
   for (const char separator : {'.', ','}) {
     const std::string target = std::string("text_to_real, separator '") + separator + "'";
     sizing::SetDecimalSeparator(separator);
-    sizing::LoadDefaultFloatingPointEnvironment();
-    const FloatingPointState before = CurrentFloatingPointState();
     const ReadOutcome<Real> outcome = ReadReal(text, target);
-    Require(CurrentFloatingPointState() == before, target,
-            "the default floating-point environment changed", text);
-
-    const ReadOutcome<Real> unusual =
-        FromUnusualEnvironment([&] { return ReadReal(text, target); }, target, text);
-    Require(unusual.read == outcome.read && unusual.message == outcome.message &&
-                (!outcome.read || SameReal(unusual.value, outcome.value)),
-            target, "the caller's floating-point environment changed the outcome", text);
-
     CheckReading(text, separator, outcome, target);
   }
   sizing::SetDecimalSeparator('.');

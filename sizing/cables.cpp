@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "sizing/floating_point.h"
 #include "sizing/number_text.h"
+#include "sizing/overflow_checks.h"
 
 namespace sizing {
 namespace {
@@ -29,7 +29,6 @@ class PlainCableRows final : public CableRows {
 // row. Keeping the total as a Real across rows would change results (0.7 cables
 // ducting would come out 2 instead of 1.99).
 double SumCables(const CableRows& rows) {
-  DefaultFloatingPointScope environment;
   double total = +0.0;
   for (int row = 0; row < rows.Count(); ++row) {
     const std::string size_text = rows.SizeText(row);
@@ -52,7 +51,6 @@ double SumCables(std::span<const CableRow> rows) { return SumCables(PlainCableRo
 // (0.3 in conduit gives 0.75, not 0.74).
 double WirewayArea(double total, int kind) {
   const WirewayKind& wireway = kWirewayKinds.at(static_cast<std::size_t>(kind));
-  DefaultFloatingPointScope environment;
   Real x = static_cast<Real>(total) / wireway.fill_percentage;
   x = x * 100;
   const double scaled = RoundToDouble(x);

@@ -3,14 +3,13 @@
 #include <limits>
 
 #include "sizing/conductor_table.h"
-#include "sizing/floating_point.h"
 #include "sizing/number_text.h"
 
 namespace sizing {
 namespace {
 
 // π rounded to a Real: C90FDAA22168C235 hexadecimal × 2^-62.
-constexpr Real kPi = 0xC90FDAA22168C235p-62L;
+constexpr Real kPi = Real::FromBits(0x4000, 0xC90FDAA22168C235);
 
 ConductorTotal SaturatingAdd(ConductorTotal total, ConductorTotal addend) {
   ConductorTotal sum = 0;
@@ -61,7 +60,6 @@ Integer ConduitDiameter(ConductorTotal total) {
 }
 
 Real ConduitArea(Integer diameter_mm) {
-  DefaultFloatingPointScope environment;
   const Integer square = diameter_mm * diameter_mm;
   Real x = static_cast<Real>(square) / 4;
   x = x * kPi;

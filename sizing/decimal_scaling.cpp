@@ -1,6 +1,5 @@
 #include "sizing/decimal_scaling.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "sizing/powers_of_ten_table.h"
@@ -15,8 +14,8 @@ Real ScaleByPowerOfTen(Real v, int k) {
   const int magnitude = std::abs(k);
   const int five_twelves = magnitude / 512;
   if (five_twelves >= kFirstUnreachableFiveTwelve) {
-    if (k < 0) return std::copysign(0.0L, v);
-    return v == 0 ? v : std::copysign(HUGE_VALL, v);
+    if (k < 0) return Real::FromBits(v.SignBit() ? 0x8000 : 0, 0);
+    return v == 0 ? v : Real::Infinity(v.SignBit());
   }
 
   const Real unit = kUnits[magnitude % 32];

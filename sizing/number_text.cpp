@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -10,7 +9,6 @@
 #include "sizing/decimal_scaling.h"
 #include "sizing/decimal_separator.h"
 #include "sizing/errors.h"
-#include "sizing/floating_point.h"
 #include "sizing/one_step_scaling.h"
 
 namespace sizing {
@@ -160,14 +158,13 @@ Real TextToReal(std::string_view text) {
   const auto fraction_digits = static_cast<long long>(fraction_end - fraction_begin);
   const auto scale = static_cast<int>(std::clamp(exponent - fraction_digits, -6000LL, 6000LL));
 
-  // The common texts need no floating-point unit: their digits are exact, and
-  // scaling them rounds once (zero stays zero at any scale).
+  // The common texts need no Real arithmetic: their digits are exact, and scaling
+  // them rounds once (zero stays zero at any scale).
   if (first_inexact == std::string_view::npos &&
       (leading == 0 || std::abs(scale) <= kLargestOneStepPower)) {
     return RealFromBinary(ScaleOnce(leading, scale), negative);
   }
 
-  DefaultFloatingPointScope environment;
   Real value = static_cast<Real>(leading);
   if (first_inexact != std::string_view::npos) {
     for (std::size_t i = first_inexact; i < integer_end; ++i) value = value * 10 + (text[i] - '0');
@@ -177,9 +174,9 @@ Real TextToReal(std::string_view text) {
   }
   // Overflow at any step makes the text unreadable, even where a later step would
   // bring the value back into range.
-  if (std::isinf(value)) ThrowNotReal(text);
+  if (value.IsInfinite()) ThrowNotReal(text);
   value = ScaleByPowerOfTen(value, scale);
-  if (std::isinf(value)) ThrowNotReal(text);
+  if (value.IsInfinite()) ThrowNotReal(text);
   return negative ? -value : value;
 }
 
@@ -189,6 +186,6 @@ std::string IntegerToText(Integer value) {
   return std::string(buffer, result.ptr);
 }
 
-Real WholePart(Real value) { return std::trunc(value); }
+Real WholePart(Real value) { return value.Truncated(); }
 
 }  // namespace sizing

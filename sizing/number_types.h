@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "sizing/extended_real.h"
+
 namespace sizing {
 
 using Integer = std::int32_t;
-using Real = long double;
 
 // Counts times factors, summed in 64 bits so that no count a user can type wraps
 // the total around to a small or zero value.

@@ -2,9 +2,8 @@
 // once: a 64-bit integer significand times or divided by 10^k with |k| <= 27.
 // Every such power of ten is exact as a Real, so ScaleByPowerOfTen multiplies or
 // divides once and rounds once; this gives the same Real, rounded to nearest with
-// ties to even on 64 significand bits, as the floating-point unit gives in the
-// default environment. No floating-point instruction runs, so the caller's
-// modes and flags play no part and stay untouched.
+// ties to even on 64 significand bits, as the Real division or multiplication
+// gives, only without building the power and the Real operands first.
 #pragma once
 
 #include <cstdint>

@@ -1,14 +1,12 @@
 // Writing a Real in general format with 15 significant digits: the value is scaled
 // to an 18-digit integer, rounded to 15 digits on those 18 digits alone, and laid
 // out in plain or scientific form.
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "sizing/decimal_scaling.h"
 #include "sizing/decimal_separator.h"
-#include "sizing/floating_point.h"
 #include "sizing/number_text.h"
 #include "sizing/one_step_scaling.h"
 
@@ -60,7 +58,7 @@ std::optional<EighteenDigits> ScaleToEighteenDigits(int n, RoundedScaling rounde
 }
 
 // Scaling by up to 10^27 rounds once, which integer arithmetic does alike without
-// the floating-point unit.
+// building Real operands.
 std::optional<std::uint64_t> RoundedInIntegers(BinaryReal magnitude, int k) {
   if (k < -kLargestOneStepPower || k > kLargestOneStepPower) return std::nullopt;
   BinaryReal scaled = ScaleOnce(magnitude.significand, k);
@@ -71,9 +69,11 @@ std::optional<std::uint64_t> RoundedInIntegers(BinaryReal magnitude, int k) {
 // Any other scaling, in the three steps of ScaleByPowerOfTen. Whatever lies above
 // 10^18 only tells the caller to raise N.
 std::optional<std::uint64_t> RoundedInReals(Real magnitude, int k) {
-  const Real rounded = std::nearbyint(ScaleByPowerOfTen(magnitude, k));
-  if (rounded > static_cast<Real>(kTenTo18)) return kTenTo18 + 1;
-  return static_cast<std::uint64_t>(rounded);
+  const Real scaled = ScaleByPowerOfTen(magnitude, k);
+  const std::optional<BinaryReal> binary = NormalMagnitude(scaled);
+  if (!binary) return scaled.IsInfinite() ? kTenTo18 + 1 : 0;
+  const std::uint64_t rounded = RoundToInteger(*binary);
+  return rounded > kTenTo18 ? kTenTo18 + 1 : rounded;
 }
 
 // Writes a value below 100^pairs as exactly 2 × pairs decimal digits.
@@ -144,8 +144,8 @@ class TextBuilder {
 }  // namespace
 
 std::string RealToText(Real value) {
-  // A normal Real, read from its bits, needs no floating-point instruction when
-  // its scaling rounds once; everything else goes the way of the Reals.
+  // A normal Real, read from its bits, needs no Real arithmetic when its scaling
+  // rounds once; everything else goes the way of the Reals.
   const std::optional<BinaryReal> binary = NormalMagnitude(value);
   const bool negative = SignBit(value);
   std::optional<EighteenDigits> scaled;
@@ -154,17 +154,21 @@ std::string RealToText(Real value) {
     scaled = ScaleToEighteenDigits(estimate, [&](int k) { return RoundedInIntegers(*binary, k); });
   }
   if (!scaled) {
-    // Even classifying a signalling NaN raises the invalid-operation fault, so the
-    // caller's environment is set aside first.
-    DefaultFloatingPointScope environment;
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "0";
-
-    const Real magnitude = std::fabs(value);
-    int binary_exponent = 0;
-    std::frexp(magnitude, &binary_exponent);  // magnitude in [2^(e-1), 2^e)
-    const int estimate = EstimatedDecimalExponent(binary_exponent - 1);
+    switch (value.Class()) {
+      case RealClass::kNaN:
+      case RealClass::kUnsupported:
+        return "NAN";
+      case RealClass::kInfinite:
+        return negative ? "-INF" : "INF";
+      case RealClass::kZero:
+      case RealClass::kDenormal:
+        return "0";
+      case RealClass::kNormal:
+        break;
+    }
+    // magnitude in [2^e, 2^(e+1))
+    const Real magnitude = negative ? -value : value;
+    const int estimate = EstimatedDecimalExponent(value.BiasedExponent() - Real::kExponentBias);
     scaled = ScaleToEighteenDigits(estimate, [&](int k) { return RoundedInReals(magnitude, k); });
   }
   const Digits d = FifteenDigits(*scaled);

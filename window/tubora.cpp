@@ -3,7 +3,6 @@
 // the session; then the window is destroyed and the program ends with exit code 0.
 #include <QApplication>
 
-#include "sizing/floating_point.h"
 #include "window/decimal_symbol.h"
 #include "window/program_identity.h"
 #include "window/exit_when_shown.h"
@@ -15,7 +14,6 @@ int main(int argc, char* argv[]) {
   CatchSessionEndSignals();
   QApplication application(argc, argv);
   IdentifyToDesktop();
-  sizing::LoadDefaultFloatingPointEnvironment();
   FollowDecimalSymbol(application);
   UseWindowLook();
   EndWithSession(application);

@@ -180,20 +180,26 @@ TEST(ConduitArea, FiveDiametersFiveTexts) {
 
 TEST(ConduitArea, IsTheTruncatedRealNotADouble) {
   // 31415 / 100 as a Real; as a double it would be a different value.
-  EXPECT_EQ(ConduitArea(20), 31415.0L / 100);
+  EXPECT_EQ(ConduitArea(20), Real(31415) / 100);
   EXPECT_NE(ConduitArea(20), static_cast<Real>(314.15));
 }
 
 TEST(ConduitArea, LeavesTheCallersEnvironmentAsItWas) {
+#ifdef FE_DOWNWARD
   std::fesetround(FE_DOWNWARD);
+#endif
   std::feclearexcept(FE_ALL_EXCEPT);
   const Real area = ConduitArea(25);
   const int round = std::fegetround();
   const int raised = std::fetestexcept(FE_ALL_EXCEPT);
   std::fesetround(FE_TONEAREST);
+#ifdef FE_DOWNWARD
   EXPECT_EQ(round, FE_DOWNWARD);
+#else
+  EXPECT_EQ(round, FE_TONEAREST);
+#endif
   EXPECT_EQ(raised, 0);
-  EXPECT_EQ(area, 49087.0L / 100);
+  EXPECT_EQ(area, Real(49087) / 100);
 }
 
 TEST(ConductorTable, HoldsTheElevenSizesInOrder) {

@@ -80,18 +80,22 @@ TEST_P(ReadsRealWithPoint, GivesValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ReadsRealWithPoint,
-    testing::Values(RealCase{"2.5", 2.5L}, RealCase{" 2.5 ", 2.5L}, RealCase{"+2.5", 2.5L},
-                    RealCase{"-2.5", -2.5L}, RealCase{".5", 0.5L}, RealCase{"5.", 5.0L},
-                    RealCase{".", 0.0L}, RealCase{"1e3", 1000.0L}, RealCase{"1E+3", 1000.0L},
-                    RealCase{"1E03", 1000.0L}, RealCase{"1.5E-3", 0.0015L}, RealCase{"1E", 1.0L},
-                    RealCase{"1e-", 1.0L}, RealCase{"1e+", 1.0L}, RealCase{"2.50", 2.5L},
-                    RealCase{"0.1", 0.1L}, RealCase{"1E-4990", 0.0L},
-                    RealCase{"1E0000000000000003", 1000.0L}, RealCase{".E5", 0.0L}));
+    testing::Values(RealCase{"2.5", Real(2.5)}, RealCase{" 2.5 ", Real(2.5)},
+                    RealCase{"+2.5", Real(2.5)}, RealCase{"-2.5", -Real(2.5)},
+                    RealCase{".5", Real(0.5)}, RealCase{"5.", Real(5)}, RealCase{".", Real(0)},
+                    RealCase{"1e3", Real(1000)}, RealCase{"1E+3", Real(1000)},
+                    RealCase{"1E03", Real(1000)},
+                    RealCase{"1.5E-3", Real::FromBits(0x3FF5, 0xC49BA5E353F7CED9) /* 0.0015 */},
+                    RealCase{"1E", Real(1)}, RealCase{"1e-", Real(1)}, RealCase{"1e+", Real(1)},
+                    RealCase{"2.50", Real(2.5)},
+                    RealCase{"0.1", Real::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD) /* 0.1 */},
+                    RealCase{"1E-4990", Real(0)}, RealCase{"1E0000000000000003", Real(1000)},
+                    RealCase{".E5", Real(0)}));
 
 // 10^500 reached by the reader's own three steps: 10^(500 mod 32) × 10^(32 × 15).
 TEST(TextToReal, LargeExponentStopsAtFiveHundred) {
   WithSeparator point('.');
-  const Real expected = 1e20L * 1e480L;
+  const Real expected = Real(1e20) * Real::FromBits(0x4639, 0xB83ED8DC0795A262) /* 1e480 */;
   EXPECT_EQ(TextToReal("1E500"), expected);
   EXPECT_EQ(TextToReal("1E0500"), expected);
 }
@@ -100,22 +104,22 @@ TEST(TextToReal, NegativeZeroKeepsItsSign) {
   WithSeparator point('.');
   for (const char* text : {"-.", "-0", "-0.000", "-1E-4999"}) {
     const Real value = TextToReal(text);
-    EXPECT_EQ(value, 0.0L) << text;
-    EXPECT_TRUE(std::signbit(value)) << text;
+    EXPECT_EQ(value, Real(0)) << text;
+    EXPECT_TRUE(value.SignBit()) << text;
   }
 }
 
 TEST(TextToReal, LongTextsAccumulateEveryDigit) {
   WithSeparator point('.');
   // Zeros by the thousand: the scale is far beyond the table, the value still 0 or 1.
-  EXPECT_EQ(TextToReal("0." + std::string(20000, '0')), 0.0L);
-  EXPECT_EQ(TextToReal(std::string(20000, '0') + "1"), 1.0L);
+  EXPECT_EQ(TextToReal("0." + std::string(20000, '0')), Real(0));
+  EXPECT_EQ(TextToReal(std::string(20000, '0') + "1"), Real(1));
   // Every step of the accumulation is rounded, so the value is only near 1.
   EXPECT_EQ(sizing::RealToText(TextToReal("1" + std::string(4000, '0') + "E-4000")), "1");
   // Beyond the Real range during accumulation, even though the exponent brings it back.
   EXPECT_THROW(TextToReal("1" + std::string(5000, '0') + "E-4999"), EConvertError);
   // 19 digits are exact; 12345678901234567890 needs rounding at the last digit.
-  EXPECT_EQ(TextToReal("1234567890123456789"), 1234567890123456789.0L);
+  EXPECT_EQ(TextToReal("1234567890123456789"), Real(1234567890123456789LL));
 }
 
 class RejectsRealWithPoint : public testing::TestWithParam<std::string> {
@@ -140,9 +144,9 @@ INSTANTIATE_TEST_SUITE_P(Invalid, RejectsRealWithPoint,
 
 TEST(TextToReal, ReadsWithCommaWhenThatIsTheSeparator) {
   WithSeparator comma(',');
-  EXPECT_EQ(TextToReal("2,5"), 2.5L);
-  EXPECT_EQ(TextToReal(",5"), 0.5L);
-  EXPECT_EQ(TextToReal("-1,5E2"), -150.0L);
+  EXPECT_EQ(TextToReal("2,5"), Real(2.5));
+  EXPECT_EQ(TextToReal(",5"), Real(0.5));
+  EXPECT_EQ(TextToReal("-1,5E2"), -Real(150));
   try {
     TextToReal("2.5");
     FAIL();

@@ -1,6 +1,6 @@
-// Decimal scaling in integers against the floating-point unit: for every power
-// up to 10^27 either way, the integer path gives the very Real that
-// ScaleByPowerOfTen gives in the default environment, ties to even included.
+// Decimal scaling in integers against the Real arithmetic: for every power up to
+// 10^27 either way, the integer path gives the very Real that ScaleByPowerOfTen
+// gives, ties to even included.
 #include "sizing/one_step_scaling.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +12,18 @@
 #include <vector>
 
 #include "sizing/decimal_scaling.h"
-#include "sizing/floating_point.h"
 
 using namespace sizing;
 
 namespace {
 
 Real ByTheUnit(std::uint64_t integer, int power) {
-  DefaultFloatingPointScope environment;
   return ScaleByPowerOfTen(static_cast<Real>(integer), power);
 }
 
-bool SameBits(Real a, Real b) { return a == b && std::signbit(a) == std::signbit(b); }
+bool SameBits(Real a, Real b) { return a == b && a.SignBit() == b.SignBit(); }
 
-TEST(ScaleOnce, GivesTheRealOfTheFloatingPointUnit) {
+TEST(ScaleOnce, GivesTheRealOfTheRealArithmetic) {
   constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
   std::vector<std::uint64_t> integers = {
       1,
@@ -65,8 +63,8 @@ TEST(ScaleOnce, GivesTheRealOfTheFloatingPointUnit) {
 }
 
 TEST(ScaleOnce, KeepsZeroAtAnyPower) {
-  EXPECT_TRUE(SameBits(RealFromBinary(ScaleOnce(0, 5000), false), 0.0L));
-  EXPECT_TRUE(SameBits(RealFromBinary(ScaleOnce(0, -5000), true), -0.0L));
+  EXPECT_TRUE(SameBits(RealFromBinary(ScaleOnce(0, 5000), false), Real(0)));
+  EXPECT_TRUE(SameBits(RealFromBinary(ScaleOnce(0, -5000), true), -Real(0)));
 }
 
 TEST(RoundToInteger, TiesGoToEven) {
@@ -85,18 +83,18 @@ TEST(RoundToInteger, TiesGoToEven) {
 }
 
 TEST(NormalMagnitude, ReadsOnlyNormalReals) {
-  const auto three = NormalMagnitude(-3.0L);
+  const auto three = NormalMagnitude(-Real(3));
   ASSERT_TRUE(three.has_value());
   EXPECT_EQ(three->significand, std::uint64_t{3} << 62);
   EXPECT_EQ(three->exponent, -62);
-  EXPECT_TRUE(SameBits(RealFromBinary(*three, true), -3.0L));
-  EXPECT_TRUE(SignBit(-3.0L));
-  EXPECT_FALSE(SignBit(3.0L));
-  EXPECT_TRUE(SignBit(-0.0L));
+  EXPECT_TRUE(SameBits(RealFromBinary(*three, true), -Real(3)));
+  EXPECT_TRUE(SignBit(-Real(3)));
+  EXPECT_FALSE(SignBit(Real(3)));
+  EXPECT_TRUE(SignBit(-Real(0)));
   for (const Real other :
-       {0.0L, std::numeric_limits<Real>::denorm_min(), std::numeric_limits<Real>::infinity(),
+       {Real(0), std::numeric_limits<Real>::denorm_min(), std::numeric_limits<Real>::infinity(),
         std::numeric_limits<Real>::quiet_NaN()}) {
-    EXPECT_FALSE(NormalMagnitude(other).has_value()) << other;
+    EXPECT_FALSE(NormalMagnitude(other).has_value()) << other.sign_exponent();
   }
   EXPECT_TRUE(NormalMagnitude(std::numeric_limits<Real>::min()).has_value());
   EXPECT_TRUE(NormalMagnitude(std::numeric_limits<Real>::max()).has_value());

@@ -33,28 +33,42 @@ TEST_P(WritesReal, InGeneralFormat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, WritesReal,
-    testing::Values(
-        WriteCase{0.0L, "0"}, WriteCase{-0.0L, "0"}, WriteCase{314.15L, "314.15"},
-        WriteCase{1963.49L, "1963.49"}, WriteCase{75.0L, "75"}, WriteCase{0.02L, "0.02"},
-        WriteCase{-30.0L, "-30"}, WriteCase{0.1L, "0.1"}, WriteCase{1.0L / 3, "0.333333333333333"},
-        WriteCase{2.0L / 3, "0.666666666666667"},
-        WriteCase{28571428571428.57L, "28571428571428.6"},
-        WriteCase{999999999999999.0L, "999999999999999"}, WriteCase{1e15L, "1E15"},
-        WriteCase{2.5e20L, "2.5E20"}, WriteCase{0.0001L, "0.0001"},
-        WriteCase{0.000015L, "1.5E-5"}, WriteCase{123456789012345678.0L, "1.23456789012346E17"},
-        WriteCase{1e-100L, "1E-100"}, WriteCase{100000000000000.5L, "100000000000001"},
-        WriteCase{999999999999999.5L, "1E15"}, WriteCase{0.00009L, "9E-5"},
-        WriteCase{-0.0001L, "-0.0001"}, WriteCase{10.0L, "10"}, WriteCase{1.0L, "1"},
-        WriteCase{100.0L, "100"}, WriteCase{0.001L, "0.001"}, WriteCase{1e-4L, "0.0001"},
-        WriteCase{99999.99999999999L, "100000"}, WriteCase{-1e300L, "-1E300"},
-        WriteCase{88888888888888.88L, "88888888888888.9"}));
+    testing::Values(WriteCase{Real(0), "0"}, WriteCase{-Real(0), "0"},
+                    WriteCase{Real::FromBits(0x4007, 0x9D13333333333333) /* 314.15 */, "314.15"},
+                    WriteCase{Real::FromBits(0x4009, 0xF56FAE147AE147AE) /* 1963.49 */, "1963.49"},
+                    WriteCase{Real(75), "75"},
+                    WriteCase{Real::FromBits(0x3FF9, 0xA3D70A3D70A3D70A) /* 0.02 */, "0.02"},
+                    WriteCase{-Real(30), "-30"},
+                    WriteCase{Real::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD) /* 0.1 */, "0.1"},
+                    WriteCase{Real(1) / 3, "0.333333333333333"},
+                    WriteCase{Real(2) / 3, "0.666666666666667"},
+                    WriteCase{Real::FromBits(0x402B, 0xCFE26ECE49248F5C) /* 28571428571428.57 */,
+                              "28571428571428.6"},
+                    WriteCase{Real(999999999999999LL), "999999999999999"},
+                    WriteCase{Real(1e15), "1E15"}, WriteCase{Real(2.5e20), "2.5E20"},
+                    WriteCase{Real::FromBits(0x3FF1, 0xD1B71758E219652C) /* 0.0001 */, "0.0001"},
+                    WriteCase{Real::FromBits(0x3FEE, 0xFBA8826AA8EB4635) /* 0.000015 */, "1.5E-5"},
+                    WriteCase{Real(123456789012345678LL), "1.23456789012346E17"},
+                    WriteCase{Real::FromBits(0x3EB2, 0xDFF9772470297EBD) /* 1e-100 */, "1E-100"},
+                    WriteCase{Real(100000000000000.5), "100000000000001"},
+                    WriteCase{Real(999999999999999.5), "1E15"},
+                    WriteCase{Real::FromBits(0x3FF1, 0xBCBE61CFFEB074A7) /* 0.00009 */, "9E-5"},
+                    WriteCase{-Real::FromBits(0x3FF1, 0xD1B71758E219652C) /* 0.0001 */, "-0.0001"},
+                    WriteCase{Real(10), "10"}, WriteCase{Real(1), "1"}, WriteCase{Real(100), "100"},
+                    WriteCase{Real::FromBits(0x3FF5, 0x83126E978D4FDF3B) /* 0.001 */, "0.001"},
+                    WriteCase{Real::FromBits(0x3FF1, 0xD1B71758E219652C) /* 1e-4 */, "0.0001"},
+                    WriteCase{Real::FromBits(0x400F, 0xC34FFFFFFFFFFA81) /* 99999.99999999999 */,
+                              "100000"},
+                    WriteCase{-Real::FromBits(0x43E3, 0xBF21E44003ACDD2D) /* 1e300 */, "-1E300"},
+                    WriteCase{Real::FromBits(0x402D, 0xA1B01D4B1C71C28F) /* 88888888888888.88 */,
+                              "88888888888888.9"}));
 
 TEST(RealToText, BoundariesOfTheDecimalExponent) {
   WithSeparator point('.');
   // Every power of ten the Real range holds is written as exactly that power,
-  // whether the nearest Real lies a little below or a little above it.
+  // whether the Real read for it lies a little below or a little above it.
   for (int n = -4931; n <= 4931; ++n) {
-    const Real power = std::pow(10.0L, static_cast<Real>(n));
+    const Real power = TextToReal("1E" + std::to_string(n));
     const std::string expected =
         n >= 0 && n < 15 ? "1" + std::string(static_cast<std::size_t>(n), '0')
         : n < 0 && n >= -4 ? "0." + std::string(static_cast<std::size_t>(-n - 1), '0') + "1"
@@ -87,9 +101,9 @@ TEST(RealToText, ASignallingNaNRaisesNothingInTheCallersEnvironment) {
 
 TEST(RealToText, WritesTheCurrentSeparator) {
   WithSeparator comma(',');
-  EXPECT_EQ(RealToText(314.15L), "314,15");
-  EXPECT_EQ(RealToText(1.5e-5L), "1,5E-5");
-  EXPECT_EQ(RealToText(0.02L), "0,02");
+  EXPECT_EQ(RealToText(Real::FromBits(0x4007, 0x9D13333333333333) /* 314.15 */), "314,15");
+  EXPECT_EQ(RealToText(Real::FromBits(0x3FEE, 0xFBA8826AA8EB4635) /* 1.5e-5 */), "1,5E-5");
+  EXPECT_EQ(RealToText(Real::FromBits(0x3FF9, 0xA3D70A3D70A3D70A) /* 0.02 */), "0,02");
 }
 
 TEST(RealToText, RoundTripsThroughTheReader) {
@@ -112,27 +126,31 @@ TEST(IntegerToText, WritesDecimal) {
 }
 
 TEST(WholePart, TruncatesTowardZero) {
-  EXPECT_EQ(WholePart(2.9L), 2.0L);
-  EXPECT_EQ(WholePart(-2.9L), -2.0L);
-  EXPECT_EQ(WholePart(31415.92L), 31415.0L);
-  EXPECT_EQ(WholePart(31415.9L), 31415.0L);
-  const Real negative_half = WholePart(-0.5L);
-  EXPECT_EQ(negative_half, 0.0L);
-  EXPECT_TRUE(std::signbit(negative_half));
+  EXPECT_EQ(WholePart(Real::FromBits(0x4000, 0xB99999999999999A) /* 2.9 */), Real(2));
+  EXPECT_EQ(WholePart(-Real::FromBits(0x4000, 0xB99999999999999A) /* 2.9 */), -Real(2));
+  EXPECT_EQ(WholePart(Real::FromBits(0x400D, 0xF56FD70A3D70A3D7) /* 31415.92 */), Real(31415));
+  EXPECT_EQ(WholePart(Real::FromBits(0x400D, 0xF56FCCCCCCCCCCCD) /* 31415.9 */), Real(31415));
+  const Real negative_half = WholePart(-Real(0.5));
+  EXPECT_EQ(negative_half, Real(0));
+  EXPECT_TRUE(negative_half.SignBit());
   EXPECT_EQ(RealToText(negative_half), "0");
   // All 64 significand bits: 2^62 + 0.5 is not a double, yet truncates exactly.
-  const Real big = 4611686018427387904.0L + 1.5L;
-  EXPECT_EQ(WholePart(big), 4611686018427387905.0L);
-  EXPECT_EQ(WholePart(1e30L), 1e30L);
-  EXPECT_TRUE(std::isinf(WholePart(std::numeric_limits<Real>::infinity())));
+  const Real big = Real(4611686018427387904LL) + Real(1.5);
+  EXPECT_EQ(WholePart(big), Real(4611686018427387905LL));
+  EXPECT_EQ(WholePart(Real::FromBits(0x4062, 0xC9F2C9CD04674EDF) /* 1e30 */),
+            Real::FromBits(0x4062, 0xC9F2C9CD04674EDF) /* 1e30 */);
+  EXPECT_TRUE(WholePart(std::numeric_limits<Real>::infinity()).IsInfinite());
 }
 
 TEST(WholePart, IgnoresTheRoundingMode) {
+#ifdef FE_UPWARD
   std::fesetround(FE_UPWARD);
-  const Real truncated = WholePart(-2.5L);
+#endif
+  const Real truncated = WholePart(-Real(2.5));
   std::fesetround(FE_TONEAREST);
-  EXPECT_EQ(truncated, -2.0L);
-  EXPECT_EQ(WholePart(31415.9L) / 100, 314.15L);
+  EXPECT_EQ(truncated, -Real(2));
+  EXPECT_EQ(WholePart(Real::FromBits(0x400D, 0xF56FCCCCCCCCCCCD) /* 31415.9 */) / 100,
+            Real::FromBits(0x4007, 0x9D13333333333333) /* 314.15 */);
 }
 
 }  // namespace

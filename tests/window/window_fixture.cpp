@@ -11,7 +11,6 @@
 #include <array>
 
 #include "sizing/decimal_separator.h"
-#include "sizing/floating_point.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/error_box.h"
@@ -21,7 +20,6 @@
 
 void PrepareApplication() {
   UseWindowLook();
-  sizing::LoadDefaultFloatingPointEnvironment();
   sizing::SetDecimalSeparator('.');
 }
 
