@@ -14,7 +14,6 @@
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
-#include "sizing/floating_point.h"
 #include "web/page_runs.h"
 
 namespace {
@@ -113,7 +112,6 @@ val Schedule(const std::string& bytes, bool as_csv) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(sizing_web) {
-  sizing::LoadDefaultFloatingPointEnvironment();
   emscripten::function("tables", &Tables);
   emscripten::function("useDecimalSymbol", &UseDecimalSymbol);
   emscripten::function("conductors", &Conductors);

@@ -150,9 +150,16 @@ test.describe('an unreadable or overflowing entry', () => {
       message: "'1,5' is not a valid floating point value.",
     },
     {
-      name: 'cable total beyond the double range',
-      type: { cables: [['1e308', '1'], ['1e308', '1']] },
+      name: 'cable product beyond the double range',
+      type: { cables: [['4', '1'], ['1e300', '1e300']] },
       field: 'cable size, row 2',
+      message: 'Floating point overflow.',
+    },
+    {
+      // Row 1 alone already gives an area beyond the double range.
+      name: 'wireway area beyond the double range',
+      type: { cables: [['1e308', '1'], ['1e308', '1']] },
+      field: 'cable size, row 1',
       message: 'Floating point overflow.',
     },
   ];
@@ -180,11 +187,12 @@ test.describe('an unreadable or overflowing entry', () => {
       expect(await page.locator('input.number').evaluateAll((inputs) => inputs.map((input) => input.value))).toEqual(typed);
 
       // Mended, the next calculation clears its mark (another entry may be at fault next).
+      const messageId = await field.getAttribute('aria-describedby');
       await field.fill('2');
       await calculate(page);
       await expect(field).not.toHaveAttribute('aria-invalid');
       await expect(field).not.toHaveAttribute('aria-describedby');
-      await expect(page.getByText(example.message, { exact: true })).toBeHidden();
+      await expect(page.locator(`#${messageId}`)).toBeHidden();
     });
   }
 });
