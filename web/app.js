@@ -166,8 +166,9 @@ function show(answer) {
   }
   showExplanation(record.explanation);
   result.hidden = false;
-  // On a phone the result comes below the fold; bring its start into view.
-  result.scrollIntoView({ block: 'nearest' });
+  // On a phone the result comes below the fold: bring it into view once it is laid
+  // out for the next frame anyway, rather than laying the page out here.
+  requestAnimationFrame(() => result.scrollIntoView({ block: 'nearest' }));
 }
 
 function calculate() {
@@ -195,7 +196,12 @@ function setMethod(name) {
 }
 
 function startForm() {
-  form.addEventListener('submit', (event) => {
+  // The command is not a form submission: Chrome's autofill looks through every
+  // field of a submitted form, which costs more than the whole calculation.
+  form.addEventListener('submit', (event) => event.preventDefault());
+  byId('calculate').addEventListener('click', calculate);
+  form.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || !event.target.matches('input.number')) return;
     event.preventDefault();
     calculate();
   });

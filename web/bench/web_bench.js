@@ -88,8 +88,8 @@ async function calculation(browser, url) {
     // result and its explanation written into the page.
     document.getElementById('count-2').value = '4';
     document.getElementById('count-3').value = '2';
-    const form = document.getElementById('calculator');
-    const page = time(() => form.requestSubmit());
+    const button = document.getElementById('calculate');
+    const page = time(() => button.click());
     return { conductors, cables, failed, page };
   }, calculations);
   await page.close();
