@@ -5,7 +5,7 @@ import { chromiumLaunch } from './site.js';
 
 export default defineConfig({
   testDir: '.',
-  testMatch: '*.spec.js',
+  testMatch: '*.test.js',
   globalSetup: './global_setup.js',
   workers: 2,
   timeout: 120000,
