@@ -241,7 +241,7 @@ async function start() {
     hideResult();
   });
   startForm();
-  startSchedule();
+  startSchedule(tables.scheduleColumns);
   showMethod();
   byId('loading').hidden = true;
   form.hidden = false;

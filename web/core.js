@@ -6,7 +6,8 @@ import loadSizing from './sizing_web.js';
 let sizing = null;
 
 // Resolves once the core is loaded, with the captions and names of its tables:
-// { conductorSizes, wirewayKinds: [{ item, name, caption }], diameterCaption, conduitAreaCaption }
+// { conductorSizes, wirewayKinds: [{ item, name, caption }], diameterCaption,
+//   conduitAreaCaption, scheduleColumns }
 export const ready = loadSizing().then((module) => {
   sizing = module;
   return sizing.tables();

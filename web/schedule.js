@@ -5,8 +5,9 @@ import { sizeSchedule, scheduleCsv } from './core.js';
 
 const byId = (id) => document.getElementById(id);
 
-// The table's columns: those of tubora-calc's CSV output, in its order.
-const columns = ['id', 'status', 'total', 'diameter', 'area', 'message'];
+// The table's columns: those of tubora-calc's CSV output, in its order (the first
+// names the run).
+let columns = [];
 
 // A long schedule is shown a page at a time: laying out ten thousand table rows at
 // once keeps a phone busy for seconds.
@@ -89,7 +90,25 @@ async function open(file) {
   byId('schedule-results').hidden = false;
 }
 
-export function startSchedule() {
+function buildHead() {
+  const cols = columns.map((column) => {
+    const col = document.createElement('col');
+    col.className = column;
+    return col;
+  });
+  byId('schedule-columns').replaceChildren(...cols);
+  byId('schedule-head').replaceChildren(
+    ...columns.map((column) => {
+      const heading = cell('th', column);
+      heading.scope = 'col';
+      return heading;
+    }),
+  );
+}
+
+export function startSchedule(scheduleColumns) {
+  columns = scheduleColumns;
+  buildHead();
   const input = byId('schedule-file');
   input.addEventListener('change', () => open(input.files[0]));
   byId('save-results').addEventListener('click', save);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/result_format.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
 #include "sizing/cables.h"
@@ -40,8 +41,18 @@ val Tables() {
     entry.set("caption", std::string(sizing::kWirewayKinds[kind].caption));
     kinds.call<void>("push", entry);
   }
+  // The columns of a schedule's results, as tubora-calc's CSV header names them.
+  std::string header;
+  calc::AppendCsvHeader(header, false);
+  header.pop_back();
+  std::vector<std::string> columns;
+  for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+    end = header.find(',', start);
+    columns.push_back(header.substr(start, end == std::string::npos ? end : end - start));
+  }
   val tables = val::object();
   tables.set("conductorSizes", TextList(sizes));
+  tables.set("scheduleColumns", TextList(columns));
   tables.set("wirewayKinds", kinds);
   tables.set("diameterCaption", std::string(sizing::kDiameterCaption));
   tables.set("conduitAreaCaption", std::string(sizing::kConduitAreaCaption));
