@@ -31,18 +31,18 @@ test('opens and calculates offline after the first visit', async ({ calculator: 
   await context.setOffline(true);
   await page.reload();
   await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
-  // The network is really gone: what the cache does not hold cannot be fetched.
-  expect(await page.evaluate(() => fetch('not-in-the-cache.txt').then(() => 'fetched', () => 'failed'))).toBe('failed');
 
   await page.getByLabel('count of 2.5 mm² conductors').fill('4');
   await page.getByLabel('count of 4 mm² conductors').fill('2');
   await page.getByRole('button', { name: 'calculate' }).click();
   await expect(page.getByRole('status', { name: 'Conduit cross area mm square' })).toHaveText('314.15');
 
-  // A new tab opened offline works too.
+  // A new tab opened offline works too, while the network is really gone: what the
+  // cache does not hold cannot be fetched.
   const second = await context.newPage();
   await second.goto('./?from=home-screen');
   await expect(second.locator('body')).toHaveAttribute('data-state', 'ready');
+  expect(await second.evaluate(() => fetch('not-in-the-cache.txt').then(() => 'fetched', () => 'failed'))).toBe('failed');
   await context.setOffline(false);
 });
 
