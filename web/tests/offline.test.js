@@ -71,3 +71,25 @@ test('a new version of the site replaces the cached one', async ({ page }) => {
     await rm(copy, { recursive: true, force: true });
   }
 });
+
+test('installs as the app "tubora" with the program icon in 192 and 512 px', async ({ calculator: page, context }) => {
+  await controlled(page);
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  // The test browser's own profile is private ("in-incognito"), which no site can change.
+  expect(installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito')).toEqual([]);
+
+  const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((response) => response.json()));
+  expect(manifest.name).toBe('tubora');
+  const icons = await page.evaluate(async (list) => {
+    const sizes = [];
+    for (const icon of list.filter((entry) => entry.type === 'image/png')) {
+      const image = new Image();
+      image.src = icon.src;
+      await image.decode();
+      sizes.push(`${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`);
+    }
+    return sizes;
+  }, manifest.icons);
+  expect(icons).toEqual(['192x192 192x192', '512x512 512x512']);
+});
