@@ -32,6 +32,15 @@ std::vector<Real> RealValues() {
   return values;
 }
 
+// The same values as the C library's long double.
+std::vector<long double> LongDoubleValues() {
+  std::vector<long double> values;
+  for (const std::string& text : Owned(bench::kRealTexts)) {
+    values.push_back(std::strtold(text.c_str(), nullptr));
+  }
+  return values;
+}
+
 void SetItems(benchmark::State& state, std::size_t per_iteration) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(per_iteration));
 }
@@ -69,9 +78,9 @@ BENCHMARK(BM_RealToText);
 
 // Into a std::string, as RealToText gives its text.
 void BM_snprintf_15Lg(benchmark::State& state) {
-  const std::vector<Real> values = RealValues();
+  const std::vector<long double> values = LongDoubleValues();
   for (auto _ : state) {
-    for (const Real value : values) {
+    for (const long double value : values) {
       char buffer[32];
       const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
       benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(length)));

@@ -6,7 +6,10 @@
 // gives, only without building the power and the Real operands first.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "sizing/number_types.h"
@@ -21,18 +24,92 @@ struct BinaryReal {
 
 inline constexpr int kLargestOneStepPower = 27;
 
-// integer × 10^power, rounded once; |power| <= kLargestOneStepPower.
-BinaryReal ScaleOnce(std::uint64_t integer, int power);
+namespace one_step {
+
+using PowerTable = std::array<std::uint64_t, kLargestOneStepPower + 1>;
+
+constexpr PowerTable FivePowers() {
+  PowerTable powers{};
+  powers[0] = 1;
+  for (int i = 1; i <= kLargestOneStepPower; ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}
+
+// The inverse of 5^k modulo 2^64, for dividing by 5^k where it divides exactly.
+constexpr PowerTable InverseFivePowers() {
+  std::uint64_t inverse = 5;  // Newton's iteration doubles the correct low bits
+  for (int i = 0; i < 5; ++i) inverse *= 2 - 5 * inverse;
+  PowerTable inverses{};
+  inverses[0] = 1;
+  for (int i = 1; i <= kLargestOneStepPower; ++i) inverses[i] = inverses[i - 1] * inverse;
+  return inverses;
+}
+
+// 10^k = 5^k × 2^k, and 5^27 < 2^63.
+inline constexpr PowerTable kFives = FivePowers();
+inline constexpr PowerTable kInverseFives = InverseFivePowers();
+static_assert(kInverseFives[1] * 5 == 1);
+
+// The largest quotient of a 64-bit integer by 5^k.
+constexpr PowerTable LargestQuotients() {
+  PowerTable largest{};
+  for (int i = 0; i <= kLargestOneStepPower; ++i) {
+    largest[i] = std::numeric_limits<std::uint64_t>::max() / kFives[i];
+  }
+  return largest;
+}
+inline constexpr PowerTable kLargestQuotients = LargestQuotients();
+
+// A non-zero value of up to 64 bits, exact.
+inline BinaryReal Normalized(std::uint64_t value, int exponent) {
+  const int shift = std::countl_zero(value);
+  return {value << shift, exponent - shift};
+}
+
+// integer × 5^power beyond 64 bits, and integer / 5^k that does not divide
+// exactly, each times 2^exponent, rounded to 64 significant bits.
+BinaryReal RoundedProduct(std::uint64_t integer, int power);
+BinaryReal RoundedQuotient(std::uint64_t integer, int k, int exponent);
+
+}  // namespace one_step
+
+// integer × 10^power, rounded once; |power| <= kLargestOneStepPower. Products
+// within 64 bits, and decimal fractions such as 2.5 or 0.75, which divide
+// exactly (the product with the inverse is then the quotient, recognised by being
+// small enough), need no rounding.
+inline BinaryReal ScaleOnce(std::uint64_t integer, int power) {
+  using namespace one_step;
+  if (integer == 0) return {};
+  if (power >= 0) {
+    std::uint64_t product = 0;
+    if (__builtin_mul_overflow(integer, kFives[power], &product)) {
+      return RoundedProduct(integer, power);
+    }
+    return Normalized(product, power);
+  }
+  const std::uint64_t exact = integer * kInverseFives[-power];
+  if (exact <= kLargestQuotients[-power]) return Normalized(exact, power);
+  return RoundedQuotient(integer, -power, power);
+}
 
 // The magnitude of a normal Real as its significand and exponent, read from its
 // bits; nothing for zero, denormals, infinities, NaNs and invalid encodings.
-std::optional<BinaryReal> NormalMagnitude(const Real& value);
+inline std::optional<BinaryReal> NormalMagnitude(const Real& value) {
+  if (value.Class() != RealClass::kNormal) return std::nullopt;
+  return BinaryReal{value.significand(), value.BiasedExponent() - Real::kExponentBias - 63};
+}
 
 // The sign bit of a Real, read from its bits.
-bool SignBit(const Real& value);
+inline bool SignBit(const Real& value) { return value.SignBit(); }
 
 // A Real from a significand and an exponent within the range of normal Reals.
-Real RealFromBinary(BinaryReal value, bool negative);
+inline Real RealFromBinary(BinaryReal value, bool negative) {
+  std::uint16_t sign_and_exponent = negative ? 0x8000 : 0;
+  if (value.significand != 0) {
+    sign_and_exponent |= static_cast<std::uint16_t>(value.exponent + 63 + Real::kExponentBias);
+  }
+  return Real::FromBits(sign_and_exponent, value.significand);
+}
 
 // The nearest integer, ties to even; a value of 2^63 or more gives 2^64 - 1.
 std::uint64_t RoundToInteger(BinaryReal value);

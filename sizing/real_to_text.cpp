@@ -2,6 +2,7 @@
 // to an 18-digit integer, rounded to 15 digits on those 18 digits alone, and laid
 // out in plain or scientific form.
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -17,13 +18,19 @@ constexpr std::uint64_t kTenTo17 = 100000000000000000ULL;
 constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
 constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
 constexpr std::uint64_t kTenTo14 = 100000000000000ULL;
-constexpr std::uint64_t kTenTo8 = 100000000ULL;
+// Powers of ten that divide the fifteen digits once their trailing zeros go, with
+// the number of digits each takes away.
+struct TrailingZeroStep {
+  std::uint64_t power;
+  int count;
+};
+constexpr TrailingZeroStep kTrailingZeroSteps[] = {{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}};
 // log10 2 × 2^32, rounded down.
 constexpr long long kLog10Of2Scaled = 1292913986;
 
 // d1 ... dk (no trailing zero) and the decimal exponent N: 10^(N-1) <= |x| < 10^N.
 struct Digits {
-  char digits[15];
+  char digits[16];  // one more, so that they can be copied as 16 bytes
   int count;
   int exponent;
 };
@@ -76,20 +83,26 @@ std::optional<std::uint64_t> RoundedInReals(Real magnitude, int k) {
   return rounded > kTenTo18 ? kTenTo18 + 1 : rounded;
 }
 
-// Writes a value below 100^pairs as exactly 2 × pairs decimal digits.
-void PutDigitPairs(char* out, std::uint32_t value, int pairs) {
+// Writes a value below 10^count as exactly `count` decimal digits, two at a time
+// from the right.
+void PutDigits(char* out, std::uint64_t value, int count) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  for (int i = pairs - 1; i >= 0; --i) {
-    out[2 * i] = kPairs[2 * (value % 100)];
-    out[2 * i + 1] = kPairs[2 * (value % 100) + 1];
+  char* at = out + count;
+  for (; count >= 2; count -= 2) {
+    const std::uint64_t pair = value % 100;
     value /= 100;
+    at -= 2;
+    at[0] = kPairs[2 * pair];
+    at[1] = kPairs[2 * pair + 1];
   }
+  if (count == 1) at[-1] = static_cast<char>('0' + value);
 }
 
-// Fifteen digits, ties away from zero judged on d16 ... d18 alone.
+// Fifteen digits, ties away from zero judged on d16 ... d18 alone; the trailing
+// zeros are dropped in four steps of 8, 4, 2 and 1 digits.
 Digits FifteenDigits(EighteenDigits scaled) {
   std::uint64_t eighteen = scaled.digits;
   Digits result{};
@@ -104,41 +117,42 @@ Digits FifteenDigits(EighteenDigits scaled) {
     fifteen = kTenTo14;
     ++result.exponent;
   }
-  // fifteen has exactly 15 digits: d1, then two 32-bit groups of 6 and 8 digits.
-  result.digits[0] = static_cast<char>('0' + fifteen / kTenTo14);
-  const std::uint64_t rest = fifteen % kTenTo14;
-  PutDigitPairs(result.digits + 1, static_cast<std::uint32_t>(rest / kTenTo8), 3);
-  PutDigitPairs(result.digits + 7, static_cast<std::uint32_t>(rest % kTenTo8), 4);
   result.count = 15;
-  while (result.digits[result.count - 1] == '0') --result.count;
+  for (const auto& [power, count] : kTrailingZeroSteps) {
+    if (fifteen % power == 0) {
+      fifteen /= power;
+      result.count -= count;
+    }
+  }
+  PutDigits(result.digits, fifteen, result.count);
   return result;
 }
 
 // The text is laid out in place: at most a sign, 15 digits, the separator and
-// "E-4951", or a sign, "0", the separator, 3 zeros and 15 digits.
+// "E-4951", or a sign, "0", the separator, 3 zeros and 15 digits. Digits and
+// zeros are copied 16 bytes at a time, whatever their count, so the buffer has
+// room for 16 bytes after the longest text.
 class TextBuilder {
  public:
-  void Put(char c) { chars_[length_++] = c; }
-  void Put(const char* digits, int count) {
-    for (int i = 0; i < count; ++i) Put(digits[i]);
+  void Put(char c) { *end_++ = c; }
+  void Put(const char* digits, int count) {  // count <= 15, from a Digits
+    std::memcpy(end_, digits, 16);
+    end_ += count;
   }
-  void PutZeros(int count) {
-    for (int i = 0; i < count; ++i) Put('0');
+  void PutZeros(int count) {  // count <= 15
+    std::memset(end_, '0', 16);
+    end_ += count;
   }
-  void PutDecimal(int value) {  // value >= 0
-    char reversed[8];
-    int count = 0;
-    do {
-      reversed[count++] = static_cast<char>('0' + value % 10);
-      value /= 10;
-    } while (value != 0);
-    while (count > 0) Put(reversed[--count]);
+  void PutDecimal(int value) {  // 0 <= value < 10000
+    const int count = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : 4;
+    PutDigits(end_, static_cast<std::uint64_t>(value), count);
+    end_ += count;
   }
-  std::string Text() const { return std::string(chars_, length_); }
+  std::string Text() const { return std::string(chars_, static_cast<std::size_t>(end_ - chars_)); }
 
  private:
-  char chars_[32];
-  std::size_t length_ = 0;
+  char chars_[48];
+  char* end_ = chars_;
 };
 
 }  // namespace
