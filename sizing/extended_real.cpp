@@ -1,6 +1,7 @@
 #include "sizing/extended_real.h"
 
 #include <bit>
+#include <cstring>
 #include <utility>
 
 #include "sizing/wide_integer.h"
@@ -297,11 +298,16 @@ double Real::ToDouble(Real value, RealExceptions& raised) {
       break;
     }
   }
-  return std::bit_cast<double>(bits);
+  // By copy rather than std::bit_cast, which the C++ library of Debian's
+  // emscripten does not have.
+  double result;
+  std::memcpy(&result, &bits, sizeof result);
+  return result;
 }
 
 Real Real::FromDouble(double value, RealExceptions& raised) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
   const bool negative = (bits >> 63) != 0;
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
