@@ -116,9 +116,8 @@ struct DigitSpans {
 
 // The value of a text whose digits pass 2^64 or whose scale needs more than one
 // step: the remaining digits are accumulated, and the value scaled, in Reals.
-[[gnu::noinline]] Real ReadInReals(std::string_view text, const DigitSpans& digits,
-                                   std::uint64_t leading, const char* first_inexact, int scale,
-                                   bool negative) {
+[[gnu::noinline]] Real ReadInReals(std::string_view text, DigitSpans digits, std::uint64_t leading,
+                                   const char* first_inexact, int scale, bool negative) {
   Real value = static_cast<Real>(leading);
   if (first_inexact != nullptr) {
     for (const char* digit = first_inexact; digit < digits.integer_end; ++digit) {

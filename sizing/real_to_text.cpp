@@ -30,7 +30,7 @@ constexpr long long kLog10Of2Scaled = 1292913986;
 
 // d1 ... dk (no trailing zero) and the decimal exponent N: 10^(N-1) <= |x| < 10^N.
 struct Digits {
-  char digits[16];  // one more, so that they can be copied as 16 bytes
+  char digits[32];  // room to copy 16 bytes from any of the 15 digits
   int count;
   int exponent;
 };
