@@ -188,16 +188,14 @@ TEST(ConduitArea, LeavesTheCallersEnvironmentAsItWas) {
 #ifdef FE_DOWNWARD
   std::fesetround(FE_DOWNWARD);
 #endif
+  // WebAssembly rounds to nearest only, whatever mode is asked for.
+  const int caller_rounding = std::fegetround();
   std::feclearexcept(FE_ALL_EXCEPT);
   const Real area = ConduitArea(25);
   const int round = std::fegetround();
   const int raised = std::fetestexcept(FE_ALL_EXCEPT);
   std::fesetround(FE_TONEAREST);
-#ifdef FE_DOWNWARD
-  EXPECT_EQ(round, FE_DOWNWARD);
-#else
-  EXPECT_EQ(round, FE_TONEAREST);
-#endif
+  EXPECT_EQ(round, caller_rounding);
   EXPECT_EQ(raised, 0);
   EXPECT_EQ(area, Real(49087) / 100);
 }

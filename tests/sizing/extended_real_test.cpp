@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -33,6 +33,20 @@ std::string Flags(const RealExceptions& raised) {
   if (raised.underflow) text += "U";
   if (raised.inexact) text += "P";
   return text.empty() ? "-" : text;
+}
+
+// By copy rather than std::bit_cast, which the C++ library of Debian's emscripten
+// does not have.
+std::uint64_t DoubleBits(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double DoubleFromBits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
 }
 
 void ExpectBits(Real value, Bits expected) {
@@ -258,7 +272,7 @@ class RealToDouble : public testing::TestWithParam<ToDoubleCase> {};
 TEST_P(RealToDouble, RoundsWithTheGradualUnderflowOfDouble) {
   RealExceptions raised;
   const double result = Real::ToDouble(GetParam().value.Value(), raised);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(result), GetParam().result);
+  EXPECT_EQ(DoubleBits(result), GetParam().result);
   EXPECT_EQ(Flags(raised), GetParam().flags);
 }
 
@@ -301,7 +315,7 @@ class RealFromDouble : public testing::TestWithParam<FromDoubleCase> {};
 
 TEST_P(RealFromDouble, WidensExactly) {
   RealExceptions raised;
-  ExpectBits(Real::FromDouble(std::bit_cast<double>(GetParam().value), raised), GetParam().result);
+  ExpectBits(Real::FromDouble(DoubleFromBits(GetParam().value), raised), GetParam().result);
   EXPECT_EQ(Flags(raised), GetParam().flags);
 }
 

@@ -60,9 +60,14 @@ TEST(FloatingPointEnvironment, IsNeitherReadNorChangedByTheRules) {
   callers.push_back({FE_TOWARDZERO, 0});
 #endif
   for (const CallerEnvironment& caller : callers) {
+    // WebAssembly rounds to nearest only: a mode that does not take is left out.
     std::fesetround(caller.rounding);
+    if (std::fegetround() != caller.rounding) continue;
     std::feclearexcept(FE_ALL_EXCEPT);
     if (caller.flags != 0) std::feraiseexcept(caller.flags);
+    // Some C libraries raise a flag by an operation that raises others with it
+    // (overflow with inexact on aarch64): the caller's flags are what is raised now.
+    const int caller_flags = std::fetestexcept(FE_ALL_EXCEPT);
     const std::vector<std::string> results = RunTheRules();
     const int rounding = std::fegetround();
     const int flags = std::fetestexcept(FE_ALL_EXCEPT);
@@ -70,7 +75,7 @@ TEST(FloatingPointEnvironment, IsNeitherReadNorChangedByTheRules) {
     std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(results, expected) << caller.rounding;
     EXPECT_EQ(rounding, caller.rounding);
-    EXPECT_EQ(flags, caller.flags) << caller.rounding;
+    EXPECT_EQ(flags, caller_flags) << caller.rounding;
   }
 }
 
