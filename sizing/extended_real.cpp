@@ -298,15 +298,13 @@ double Real::ToDouble(Real value, RealExceptions& raised) {
       break;
     }
   }
-  // By copy rather than std::bit_cast, which the C++ library of Debian's
-  // emscripten does not have.
-  double result;
+  double result = 0;
   std::memcpy(&result, &bits, sizeof result);
   return result;
 }
 
 Real Real::FromDouble(double value, RealExceptions& raised) {
-  std::uint64_t bits;
+  std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   const bool negative = (bits >> 63) != 0;
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF);

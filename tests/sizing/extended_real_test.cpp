@@ -35,16 +35,16 @@ std::string Flags(const RealExceptions& raised) {
   return text.empty() ? "-" : text;
 }
 
-// By copy rather than std::bit_cast, which the C++ library of Debian's emscripten
-// does not have.
+// The bits of a double and back (std::bit_cast is missing from some standard
+// libraries the tests are built with).
 std::uint64_t DoubleBits(double value) {
-  std::uint64_t bits;
+  std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   return bits;
 }
 
 double DoubleFromBits(std::uint64_t bits) {
-  double value;
+  double value = 0;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
