@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing_packages "${TUBORA_CROSS_PACKAGES[@]}"
 
-emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Without debugging information: every test starts a Node.js that reads the whole
+# program, and with it the program is ten times larger.
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-wasm --parallel "$(nproc)"
 ctest --test-dir build-wasm --output-on-failure --parallel "$(nproc)"

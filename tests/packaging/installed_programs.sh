@@ -47,8 +47,12 @@ check_menu_entry_starts_window() {
   # shellcheck disable=SC2086  # Exec is a command line: split it into words
   PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen $command &
   local pid=$!
+  # Until its exec the child is a copy of this shell, which catches SIGTERM itself
+  # and ends with status 143 on it: wait for the program, then for its handler.
+  local shell
+  shell=$(readlink "/proc/$$/exe")
   local tries=0
-  until catches_sigterm "$pid"; do
+  until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" != "$shell" ] && catches_sigterm "$pid"; do
     if ! kill -0 "$pid" 2>/dev/null || ((++tries > 200)); then
       echo "'$command' did not come up" >&2
       kill -KILL "$pid" 2>/dev/null
