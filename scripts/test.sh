@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite: the native build,
 # then the sizing library and its tests on aarch64 (under qemu-user) and on
-# WebAssembly (under Node.js). Prints how long each part took; a part that fails
+# WebAssembly (under Node.js), then the web app in headless chromium (compared with
+# the native tubora-calc). Prints how long each part took; a part that fails
 # does not keep the others from running, and the script then fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
