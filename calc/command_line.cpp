@@ -1,15 +1,20 @@
 #include "calc/command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "calc/checked_output.h"
 #include "calc/decimal_text.h"
 #include "calc/exit_status.h"
+#include "calc/file_descriptor_buffer.h"
 #include "calc/result_format.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
@@ -30,7 +35,8 @@ constexpr std::string_view kFooter =
     "Numbers are read and written with the decimal symbol of the user's locale unless\n"
     "--decimal-separator names one. Exit status: 0 answered (nothing to size included),\n"
     "1 a run failed (unreadable text or overflow), 2 wrong command line, 3 too many\n"
-    "conductors for any conduit (the cable method applies), 4 the schedule cannot be read.";
+    "conductors for any conduit (the cable method applies), 4 the schedule cannot be read,\n"
+    "5 the answer could not be written.";
 
 struct Settings {
   std::string format;  // empty: the command's own default
@@ -111,9 +117,7 @@ int Answer(const RunResult& result, const RunLabel& label, OutputFormat format, 
   std::string text;
   switch (format) {
     case OutputFormat::kText:
-      if (result.outcome == Outcome::kFailed) break;
-      for (const std::string& line : result.explanation) text += line + '\n';
-      AppendAnswerLines(text, result);
+      AppendTextAnswer(text, result, explain);
       break;
     case OutputFormat::kCsv:
       AppendCsvHeader(text, explain);
@@ -123,47 +127,85 @@ int Answer(const RunResult& result, const RunLabel& label, OutputFormat format, 
       AppendJsonRecord(text, label, result, explain);
       break;
   }
-  out << text << std::flush;
+  WriteText(out, text);
+  FinishOutput(out);
   if (result.outcome == Outcome::kFailed) {
-    err << result.message << '\n' << std::flush;
+    TellUser(err, result.message + '\n');
     return kExitFailed;
   }
   return result.outcome == Outcome::kCableMethod ? kExitCableMethod : kExitAnswered;
 }
 
+// A schedule file, open for reading as long as the run lasts.
+class ScheduleFile {
+ public:
+  explicit ScheduleFile(const std::string& path)
+      : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), open_error_(errno) {}
+  ~ScheduleFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  ScheduleFile(const ScheduleFile&) = delete;
+  ScheduleFile& operator=(const ScheduleFile&) = delete;
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int OpenError() const { return open_error_; }
+  int Descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+  int open_error_;
+};
+
 int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::ifstream file;
-  std::istream* input = &in;
-  if (settings.schedule_path != "-") {
-    file.open(settings.schedule_path, std::ios::binary);
-    if (!file.is_open()) {
-      const std::string reason = std::generic_category().message(errno);
-      err << sizing::ErrorBoxText("Cannot open the schedule '" + settings.schedule_path +
-                                  "': " + reason)
-          << '\n';
+  const ScheduleOptions options{FormatOf(settings.format, OutputFormat::kCsv), settings.explain};
+  ScheduleSummary summary;
+  if (settings.schedule_path == "-") {
+    summary = RunSchedule(in, out, options);
+  } else {
+    const ScheduleFile file(settings.schedule_path);
+    if (!file.IsOpen()) {
+      const std::string reason = std::generic_category().message(file.OpenError());
+      TellUser(err, sizing::ErrorBoxText("Cannot open the schedule '" + settings.schedule_path +
+                                         "': " + reason) +
+                        '\n');
       return kExitScheduleUnreadable;
     }
-    input = &file;
+    FileDescriptorInput buffer(file.Descriptor());
+    std::istream input(&buffer);
+    summary = RunSchedule(input, out, options);
   }
-  const ScheduleSummary summary =
-      RunSchedule(*input, out, {FormatOf(settings.format, OutputFormat::kCsv), settings.explain});
   if (summary.unreadable) {
-    err << summary.problem << '\n';
+    TellUser(err, summary.problem + '\n');
     return kExitScheduleUnreadable;
   }
   if (summary.failed_runs > 0) {
-    err << sizing::ErrorBoxText("Failed runs: " + DecimalText(summary.failed_runs) + " of " +
-                                DecimalText(summary.runs))
-        << '\n';
+    std::string failed =
+        "Failed runs: " + DecimalText(summary.failed_runs) + " of " + DecimalText(summary.runs);
+    if (summary.unanswered_lines > 0) {
+      failed += ", and " + DecimalText(summary.unanswered_lines) +
+                (summary.unanswered_lines == 1 ? " line" : " lines") + " unanswered";
+    }
+    TellUser(err, sizing::ErrorBoxText(failed) + '\n');
     return kExitFailed;
   }
   return kExitAnswered;
 }
 
-}  // namespace
+// What CLI11 writes for --help, --version and its own errors, written as checked as
+// the answers are.
+int ExitByParser(const CLI::App& app, const CLI::Error& reason, std::ostream& out,
+                 std::ostream& err) {
+  std::ostringstream out_text;
+  std::ostringstream err_text;
+  const int status = app.exit(reason, out_text, err_text);
+  WriteText(out, out_text.str());
+  FinishOutput(out);
+  TellUser(err, err_text.str());
+  return status;
+}
 
-int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                   std::ostream& err, const DecimalSymbolSource& system_decimal_symbol) {
+int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+               std::ostream& err, const DecimalSymbolSource& system_decimal_symbol) {
   Settings settings;
   CLI::App app("Wireway sizing for electrical conductors and cables by SANS 10142-1.",
                "tubora-calc");
@@ -201,7 +243,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
       ->required();
 
   const auto usage = [&](std::string_view problem) {
-    err << sizing::ErrorBoxText(problem) << "\n\n" << app.help() << std::flush;
+    TellUser(err, sizing::ErrorBoxText(problem) + "\n\n" + app.help());
     return kExitUsage;
   };
   try {
@@ -237,15 +279,28 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway}, format,
                   settings.explain, out, err);
   } catch (const CLI::CallForHelp& help) {
-    return app.exit(help, out, err);
+    return ExitByParser(app, help, out, err);
   } catch (const CLI::CallForAllHelp& help) {
-    return app.exit(help, out, err);
+    return ExitByParser(app, help, out, err);
   } catch (const CLI::CallForVersion& version) {
-    return app.exit(version, out, err);
+    return ExitByParser(app, version, out, err);
   } catch (const CLI::ParseError& wrong) {
     return usage(wrong.what());
   } catch (const UsageError& wrong) {
     return usage(wrong.what());
+  }
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                   std::ostream& err, const DecimalSymbolSource& system_decimal_symbol) {
+  try {
+    return RunCommand(argc, argv, in, out, err, system_decimal_symbol);
+  } catch (const WriteError& failure) {
+    TellUser(err,
+             sizing::ErrorBoxText("Cannot write the results: " + failure.code().message()) + '\n');
+    return kExitOutputFailed;
   }
 }
 

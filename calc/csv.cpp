@@ -7,23 +7,42 @@
 namespace calc {
 
 CsvReader::CsvReader(std::istream& input, std::size_t record_limit)
-    : input_(input), record_limit_(record_limit), buffer_(std::size_t{1} << 16) {}
+    : input_(*input.rdbuf()), record_limit_(record_limit), buffer_(std::size_t{1} << 16) {}
 
 bool CsvReader::Refill() {
   if (at_end_) return false;
-  input_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  filled_ = static_cast<std::size_t>(input_.gcount());
   position_ = 0;
-  if (filled_ < buffer_.size()) {
-    at_end_ = true;
-    stream_failed_ = input_.bad();
+  filled_ = 0;
+  try {
+    // Only what the stream's buffer holds after one fill: asking for more makes it read
+    // again, and a failure there would throw away the bytes already copied.
+    if (std::streambuf::traits_type::eq_int_type(input_.sgetc(),
+                                                 std::streambuf::traits_type::eof())) {
+      at_end_ = true;
+      return false;
+    }
+    const std::streamsize held =
+        std::min(input_.in_avail(), static_cast<std::streamsize>(buffer_.size()));
+    filled_ =
+        static_cast<std::size_t>(input_.sgetn(buffer_.data(), std::max<std::streamsize>(held, 1)));
+  } catch (const std::system_error& failure) {
+    read_error_ = failure.code();
   }
+  if (filled_ == 0) at_end_ = true;
   return filled_ > 0;
 }
 
 int CsvReader::Peek() {
   if (position_ == filled_ && !Refill()) return -1;
   return static_cast<unsigned char>(buffer_[position_]);
+}
+
+char CsvReader::Take() {
+  const char c = buffer_[position_++];
+  if (c == '\r' || (c == '\n' && !after_cr_)) ++line_;
+  after_cr_ = c == '\r';
+  after_line_end_ = c == '\r' || c == '\n';
+  return c;
 }
 
 bool CsvReader::RoomFor(CsvRecord& record) {
@@ -54,12 +73,9 @@ void CsvReader::Append(CsvRecord& record, char c) {
 std::size_t CsvReader::DataRun(bool quoted) const {
   const char* const begin = buffer_.data() + position_;
   const char* const end = buffer_.data() + filled_;
+  const char delimiter = quoted ? '"' : ',';
   const char* at = begin;
-  if (quoted) {
-    while (at != end && *at != '"' && *at != '\n') ++at;
-  } else {
-    while (at != end && *at != ',' && *at != '\r' && *at != '\n') ++at;
-  }
+  while (at != end && *at != delimiter && *at != '\r' && *at != '\n') ++at;
   return static_cast<std::size_t>(at - begin);
 }
 
@@ -69,19 +85,41 @@ void CsvReader::AppendRun(CsvRecord& record, std::size_t length) {
   record.fields[record.field_count - 1].append(buffer_.data() + position_, taken);
   record_bytes_ += taken;
   position_ += length;
+  after_cr_ = false;
+  after_line_end_ = false;
   if (taken < length) RoomFor(record);  // marks the record as too long
+}
+
+// A quotation mark that is never closed makes the rest of the input one field. Where
+// it stood and how many lines it took matter more than the record's length.
+void CsvReader::MarkUnclosedQuote(CsvRecord& record, std::size_t quote_line) const {
+  // The line the input ends on holds nothing when the input ends with a line end.
+  const std::size_t last_line = after_line_end_ ? line_ - 1 : line_;
+  record.swallowed_lines = last_line > quote_line ? last_line - quote_line : 0;
+  if (record.swallowed_lines == 0) {
+    if (record.error.empty()) record.error = "The record ends inside a quoted field";
+    return;
+  }
+  record.error = "The quoted field that begins on line " + DecimalText(quote_line) +
+                 " is not closed; " + DecimalText(record.swallowed_lines) +
+                 (record.swallowed_lines == 1 ? " line" : " lines") + " after it went unanswered";
 }
 
 bool CsvReader::Next(CsvRecord& record) {
   record.field_count = 0;
   record.error.clear();
-  record.first_line = line_;
+  record.swallowed_lines = 0;
   record_bytes_ = 0;
+  record.first_line = line_;
+  unread_line_ = line_;
+  // The LF of a CRLF that ended the last record, which ends no line of its own.
+  if (after_cr_ && Peek() == '\n') Take();
   if (Peek() < 0) return false;
   StartField(record);
 
   enum class State { kFieldStart, kUnquoted, kQuoted, kAfterClosingQuote, kSkippingLine };
   State state = State::kFieldStart;
+  std::size_t quote_line = 0;
   for (int next = Peek(); next >= 0; next = Peek()) {
     // Plain data is taken in runs, up to the next character that may mean something.
     if (state == State::kQuoted || state == State::kUnquoted ||
@@ -93,9 +131,8 @@ bool CsvReader::Next(CsvRecord& record) {
         continue;
       }
     }
-    Advance();
-    const char c = static_cast<char>(next);
-    if (c == '\n') ++line_;
+    const char c = Take();
+    const bool line_end = c == '\r' || c == '\n';
     if (state == State::kQuoted) {
       if (c == '"') {
         state = State::kAfterClosingQuote;
@@ -105,7 +142,7 @@ bool CsvReader::Next(CsvRecord& record) {
       continue;
     }
     if (state == State::kSkippingLine) {
-      if (c == '\n') return true;
+      if (line_end) return true;
       continue;
     }
     if (state == State::kAfterClosingQuote && c == '"') {
@@ -115,19 +152,14 @@ bool CsvReader::Next(CsvRecord& record) {
     }
     if (state == State::kFieldStart && c == '"') {
       state = State::kQuoted;
+      quote_line = line_;
       continue;
     }
     // Outside quotes: the delimiters, and data.
     if (c == ',') {
       StartField(record);
       state = State::kFieldStart;
-    } else if (c == '\n') {
-      return true;
-    } else if (c == '\r' && (Peek() == '\n' || Peek() < 0)) {
-      if (Peek() == '\n') {
-        Advance();
-        ++line_;
-      }
+    } else if (line_end) {
       return true;
     } else if (state == State::kAfterClosingQuote) {
       record.error = "A quoted field goes on after its closing quotation mark";
@@ -137,9 +169,8 @@ bool CsvReader::Next(CsvRecord& record) {
       state = State::kUnquoted;
     }
   }
-  if (state == State::kQuoted && record.error.empty()) {
-    record.error = "The record ends inside a quoted field";
-  }
+  if (read_error_) return false;  // cut short: its end is unknown
+  if (state == State::kQuoted) MarkUnclosedQuote(record, quote_line);
   return true;
 }
 

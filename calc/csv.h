@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <istream>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace calc {
@@ -17,47 +19,63 @@ struct CsvRecord {
   std::size_t field_count = 0;
   std::size_t first_line = 0;  // line number (from 1) where the record starts
   std::string error;           // not empty when the record is malformed
+  // Lines after the record's own that a quoted field never closed took in, so that no
+  // record of their own was read from them.
+  std::size_t swallowed_lines = 0;
 
   std::string_view Field(std::size_t index) const {
     return index < field_count ? std::string_view(fields[index]) : std::string_view();
   }
 };
 
-// Records end at LF or CRLF outside quotes; a quoted field may hold commas, CR, LF and
-// doubled quotation marks. A lone CR and a quotation mark inside an unquoted field are
-// data. A record longer than the limit is read to its end but keeps only what came
-// before the limit, and is marked malformed, so memory stays bounded on any input.
+// Records end at LF, CR or CRLF outside quotes; a quoted field may hold commas, CR, LF
+// and doubled quotation marks. A quotation mark inside an unquoted field is data. Lines
+// are counted alike inside and outside quotes: LF, CR and CRLF each end one. A record
+// longer than the limit is read to its end but keeps only what came before the limit,
+// and is marked malformed, so memory stays bounded on any input.
+//
+// The reader takes its bytes from the stream's buffer. A buffer that fails throws
+// std::system_error with the reason (see file_descriptor_buffer.h); the reader stops
+// there and keeps the reason, and the record that was being read is not returned:
+// only records read to their end are.
 class CsvReader {
  public:
   static constexpr std::size_t kDefaultRecordLimit = std::size_t{1} << 20;
 
   explicit CsvReader(std::istream& input, std::size_t record_limit = kDefaultRecordLimit);
 
-  // False at the end of the input; a record that ends the input without a line end
-  // is still returned. Reading errors of the stream show in Failed().
+  // False at the end of the input or at a reading error; a record that ends the input
+  // without a line end is still returned.
   bool Next(CsvRecord& record);
-  bool Failed() const { return stream_failed_; }
+  // The reason reading stopped early; empty when the input was read to its end.
+  std::error_code ReadError() const { return read_error_; }
+  // After a reading error: the line where the first record not read to its end starts.
+  std::size_t UnreadLine() const { return unread_line_; }
 
  private:
   int Peek();
-  void Advance() { ++position_; }
+  char Take();  // the next byte, counting line ends
   bool Refill();
   bool RoomFor(CsvRecord& record);  // counts one more byte of the record, if the limit allows
   void StartField(CsvRecord& record);
   void Append(CsvRecord& record, char c);
-  // Length of the plain data in the buffer: up to a quotation mark or LF inside quotes,
-  // up to a comma, CR or LF outside.
+  // Length of the plain data in the buffer: up to a quotation mark, CR or LF inside
+  // quotes, up to a comma, CR or LF outside.
   std::size_t DataRun(bool quoted) const;
   void AppendRun(CsvRecord& record, std::size_t length);
+  void MarkUnclosedQuote(CsvRecord& record, std::size_t quote_line) const;
 
-  std::istream& input_;
+  std::streambuf& input_;
   std::size_t record_limit_;
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool at_end_ = false;
-  bool stream_failed_ = false;
+  std::error_code read_error_;
+  std::size_t unread_line_ = 0;
   std::size_t line_ = 1;
+  bool after_cr_ = false;        // the last byte taken was CR: an LF now ends no line
+  bool after_line_end_ = false;  // the last byte taken was CR or LF
   std::size_t record_bytes_ = 0;
 };
 

@@ -9,7 +9,8 @@ enum ExitStatus : int {
   kExitFailed = 1,              // a run failed: an unreadable text or an overflow
   kExitUsage = 2,               // the command line is wrong; the usage is printed
   kExitCableMethod = 3,         // too many conductors for any conduit of the table
-  kExitScheduleUnreadable = 4,  // the schedule cannot be opened or has no header line
+  kExitScheduleUnreadable = 4,  // the schedule cannot be opened or read, or has no header line
+  kExitOutputFailed = 5,        // the answer could not be written to standard output
 };
 
 }  // namespace calc

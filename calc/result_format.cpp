@@ -3,6 +3,7 @@
 #include "calc/csv.h"
 #include "calc/decimal_text.h"
 #include "calc/json_text.h"
+#include "calc/visible_text.h"
 #include "sizing/conductor_table.h"
 
 namespace calc {
@@ -83,16 +84,34 @@ void AppendAnswerLines(std::string& out, const RunResult& result) {
   }
 }
 
+void AppendTextAnswer(std::string& out, const RunResult& result, bool with_explanation) {
+  if (result.outcome == Outcome::kFailed) return;
+  if (with_explanation) {
+    for (const std::string& line : result.explanation) {
+      AppendVisible(out, line);
+      out += '\n';
+    }
+  }
+  AppendAnswerLines(out, result);  // numbers and fixed texts only
+}
+
 void AppendTextRecord(std::string& out, std::string_view id, const RunResult& result,
                       bool with_explanation) {
-  out += id;
+  AppendVisible(out, id);
   out += ": ";
-  if (with_explanation && !result.explanation.empty()) {
-    out += JoinedExplanation(result);
-    out += kExplanationJoint;
+  if (with_explanation) {
+    for (const std::string& line : result.explanation) {
+      AppendVisible(out, line);
+      out += kExplanationJoint;
+    }
+  }
+  if (result.outcome == Outcome::kFailed) {
+    AppendVisible(out, result.message);
+    out += '\n';
+    return;
   }
   std::string answer;
-  AppendAnswerLines(answer, result);
+  AppendAnswerLines(answer, result);  // numbers and fixed texts only
   answer.pop_back();
   for (std::size_t end = answer.find('\n'); end != std::string::npos; end = answer.find('\n')) {
     answer.replace(end, 1, kExplanationJoint);

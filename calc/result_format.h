@@ -28,6 +28,13 @@ std::string_view StatusName(Outcome outcome);  // "sized", "nothing-to-size", ..
 // window shows them, or what happened instead; a failed run gives its error box text.
 void AppendAnswerLines(std::string& out, const RunResult& result);
 
+// Text output shows user text through AppendVisible (visible_text.h), so that every
+// line written is one line and no byte of user text reaches a terminal as a command.
+
+// A single run: with explaining, the explanation lines first; then the answer lines.
+// A failed run gives nothing here: its message goes to standard error.
+void AppendTextAnswer(std::string& out, const RunResult& result, bool with_explanation);
+
 // One run of a schedule on one line: "id: answer; answer".
 void AppendTextRecord(std::string& out, std::string_view id, const RunResult& result,
                       bool with_explanation);

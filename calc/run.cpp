@@ -1,7 +1,10 @@
 #include "calc/run.h"
 
+#include <utility>
+
 #include "calc/ascii_case.h"
 #include "calc/decimal_text.h"
+#include "sizing/decimal_separator.h"
 #include "sizing/error_text.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
@@ -21,6 +24,34 @@ std::string SizeList() {
   }
   return list;
 }
+
+// Whether the text names the size of the caption. The table writes its captions with
+// ".", as the window's tick boxes show them; a user whose decimal separator is another
+// character writes the size with that one (2,5), and the "." form stays valid.
+bool NamesSize(std::string_view text, std::string_view caption) {
+  if (text == caption) return true;
+  if (text.size() != caption.size()) return false;
+  const char separator = sizing::DecimalSeparator();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != (caption[i] == '.' ? separator : caption[i])) return false;
+  }
+  return true;
+}
+
+class CableRowSpan final : public sizing::CableRows {
+ public:
+  explicit CableRowSpan(std::span<const sizing::CableRow> rows) : rows_(rows) {}
+  int Count() const override { return static_cast<int>(rows_.size()); }
+  std::string SizeText(int row) const override {
+    return std::string(rows_[static_cast<std::size_t>(row)].size_text);
+  }
+  std::string NumberText(int row) const override {
+    return std::string(rows_[static_cast<std::size_t>(row)].number_text);
+  }
+
+ private:
+  std::span<const sizing::CableRow> rows_;
+};
 
 void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.mode = mode;
@@ -62,14 +93,22 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
   }
 }
 
-// Each row with the running total after it, by the sum itself over the rows up to that
-// one, then the division by the fill percentage.
-void ExplainCables(std::span<const sizing::CableRow> rows, int wireway_kind, double total,
-                   double area, std::vector<std::string>& lines) {
-  for (std::size_t j = 0; j < rows.size(); ++j) {
-    lines.push_back("row " + DecimalText(j + 1) + ": size " + Shown(rows[j].size_text) +
-                    " x number " + Shown(rows[j].number_text) + ", running total " +
-                    sizing::RealToText(sizing::SumCables(rows.first(j + 1))));
+// Each row with the running total after it, as the sum reported it while adding the
+// rows (a row the sum skips leaves the total as it was), then the division by the fill
+// percentage. One sum over the rows: a schedule line may hold a quarter of a million.
+void ExplainCables(const sizing::CableRows& rows,
+                   std::span<const std::pair<int, double>> totals_after_rows, int wireway_kind,
+                   double total, double area, std::vector<std::string>& lines) {
+  double running_total = sizing::SumCables(std::span<const sizing::CableRow>());
+  auto next_added = totals_after_rows.begin();
+  for (int j = 0; j < rows.Count(); ++j) {
+    if (next_added != totals_after_rows.end() && next_added->first == j) {
+      running_total = next_added->second;
+      ++next_added;
+    }
+    lines.push_back("row " + DecimalText(j + 1) + ": size " + Shown(rows.SizeText(j)) +
+                    " x number " + Shown(rows.NumberText(j)) + ", running total " +
+                    sizing::RealToText(running_total));
   }
   const sizing::WirewayKind& kind = sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)];
   lines.push_back("cable total " + sizing::RealToText(total) + " / " +
@@ -87,7 +126,7 @@ ConductorRowSet ConductorRowsOf(std::span<const RowTexts> entries) {
   }
   for (const RowTexts& entry : entries) {
     std::size_t i = 0;
-    while (i < rows.size() && sizing::kConductorSizes[i].caption != entry.size) ++i;
+    while (i < rows.size() && !NamesSize(entry.size, sizing::kConductorSizes[i].caption)) ++i;
     if (i == rows.size()) {
       throw EntryError("Unknown conductor size '" + std::string(entry.size) + "': the sizes are " +
                        SizeList());
@@ -143,13 +182,27 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
 
 void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
                     RunResult& result) {
+  EvaluateCables(CableRowSpan(rows), wireway_kind, explain, result);
+}
+
+void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
+                    RunResult& result) {
   Clear(result, Mode::kCables, wireway_kind);
   try {
-    const double total = sizing::SumCables(rows);
+    std::vector<std::pair<int, double>> totals_after_rows;
+    sizing::CableRowAdded row_added = nullptr;
+    if (explain) {
+      row_added = [&](int row, double running_total) {
+        totals_after_rows.emplace_back(row, running_total);
+      };
+    }
+    const double total = sizing::SumCables(rows, row_added);
     const double area = sizing::WirewayArea(total, wireway_kind);
     result.total = sizing::RealToText(total);
     result.area = sizing::RealToText(area);
-    if (explain) ExplainCables(rows, wireway_kind, total, area, result.explanation);
+    if (explain) {
+      ExplainCables(rows, totals_after_rows, wireway_kind, total, area, result.explanation);
+    }
     if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
   } catch (const sizing::Exception& failure) {
     FailRun(result, failure.Message());

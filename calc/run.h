@@ -71,5 +71,9 @@ void FailRun(RunResult& result, std::string_view message);
 void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result);
 void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
                     RunResult& result);
+// The same for rows that are read only when needed: the sum reads each row once, and
+// explaining reads its texts once more to show them.
+void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
+                    RunResult& result);
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/ascii_case.h"
+#include "calc/checked_output.h"
 #include "calc/csv.h"
 #include "calc/decimal_text.h"
 #include "calc/run.h"
@@ -17,8 +18,13 @@ constexpr std::size_t kFirstRowColumn = kLeadingColumns.size();
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
+// An empty line, or one of empty fields only, as spreadsheets export blank rows.
 bool IsBlankLine(const CsvRecord& record) {
-  return record.error.empty() && record.field_count == 1 && record.fields[0].empty();
+  if (!record.error.empty()) return false;
+  for (std::size_t i = 0; i < record.field_count; ++i) {
+    if (!record.fields[i].empty()) return false;
+  }
+  return true;
 }
 
 bool IsHeader(const CsvRecord& record) {
@@ -105,6 +111,12 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   CsvRecord record;
   bool found = reader.Next(record);
   while (found && IsBlankLine(record)) found = reader.Next(record);
+  if (reader.ReadError()) {
+    summary.unreadable = true;
+    summary.problem =
+        sizing::ErrorBoxText("The schedule cannot be read: " + reader.ReadError().message());
+    return summary;
+  }
   if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
     record.fields[0].erase(0, kByteOrderMark.size());
   }
@@ -127,6 +139,7 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
     runner.Run(record, label, result);
     ++summary.runs;
     if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+    summary.unanswered_lines += record.swallowed_lines;
     switch (options.format) {
       case OutputFormat::kCsv:
         AppendCsvRecord(block, label.id, result, options.explain);
@@ -139,15 +152,17 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
         break;
     }
     if (block.size() >= kOutputBlock) {
-      output.write(block.data(), static_cast<std::streamsize>(block.size()));
+      WriteText(output, block);
       block.clear();
     }
   }
-  output.write(block.data(), static_cast<std::streamsize>(block.size()));
-  output.flush();
-  if (reader.Failed()) {
+  WriteText(output, block);
+  FinishOutput(output);
+  if (reader.ReadError()) {
     summary.unreadable = true;
-    summary.problem = sizing::ErrorBoxText("The schedule could not be read to its end");
+    summary.problem = sizing::ErrorBoxText("The schedule could not be read to its end, from line " +
+                                           DecimalText(reader.UnreadLine()) +
+                                           " on: " + reader.ReadError().message());
   }
   return summary;
 }

@@ -19,6 +19,9 @@ struct ScheduleOptions {
 struct ScheduleSummary {
   std::size_t runs = 0;
   std::size_t failed_runs = 0;
+  // Lines that got no answer of their own because a quoted field that was never closed
+  // took them into the run of an earlier line (which failed).
+  std::size_t unanswered_lines = 0;
   // The schedule as a whole could not be read (no header line, a wrong header, a
   // reading error); `problem` says why, in the error box's words.
   bool unreadable = false;
@@ -27,7 +30,10 @@ struct ScheduleSummary {
 
 // Reads the header line and then one run per line, and writes one result per run in
 // the same order. A run that fails is answered with its error message and the others
-// go on.
+// go on. A reading error ends the schedule: the runs read to their end are answered,
+// the one it cut short is not, and the problem names the cause and the line. Lines
+// whose fields are all empty are skipped. Throws WriteError (checked_output.h) when
+// the output fails, at once.
 ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
                             const ScheduleOptions& options);
 

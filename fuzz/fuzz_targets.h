@@ -1,6 +1,7 @@
 // The fuzz targets as plain functions: libFuzzer drives them in the fuzzing build,
 // and every build replays the checked-in corpus through them as a test. Each one
-// aborts with a description when an invariant of the number conversions breaks.
+// aborts with a description when an invariant of the number conversions or of the
+// schedule reader and writer breaks.
 #pragma once
 
 #include <array>
@@ -12,6 +13,12 @@ namespace fuzz {
 
 // The bytes are the text given to TextToInteger.
 int FuzzTextToInteger(const std::uint8_t* data, std::size_t size);
+
+// The first byte chooses the options (bit 0 explain, bit 1 decimal comma, bit 2 a
+// reading error, bit 3 a failing write, bits 4 to 7 the size of the blocks read), the
+// next two bytes where the failure comes; the rest is a cable schedule, run through
+// the streaming reader and every output format of tubora-calc.
+int FuzzSchedule(const std::uint8_t* data, std::size_t size);
 
 // The targets whose reference is the x87's long double, built where the processor
 // has one.
@@ -38,6 +45,7 @@ struct FuzzTarget {
 
 inline constexpr auto kFuzzTargets = std::to_array<FuzzTarget>({
     {"text_to_integer", FuzzTextToInteger},
+    {"schedule", FuzzSchedule},
 #ifdef TUBORA_FUZZ_X87_TARGETS
     {"text_to_real", FuzzTextToReal},
     {"real_round_trip", FuzzRealRoundTrip},

@@ -28,7 +28,7 @@ class PlainCableRows final : public CableRows {
 // Products and sums are Reals; the running total is rounded to double after every
 // row. Keeping the total as a Real across rows would change results (0.7 cables
 // ducting would come out 2 instead of 1.99).
-double SumCables(const CableRows& rows) {
+double SumCables(const CableRows& rows, const CableRowAdded& row_added) {
   double total = +0.0;
   for (int row = 0; row < rows.Count(); ++row) {
     const std::string size_text = rows.SizeText(row);
@@ -40,11 +40,14 @@ double SumCables(const CableRows& rows) {
     const Real product = CheckedForOverflow(size * number);
     const Real sum = static_cast<Real>(total) + product;
     total = RoundToDouble(sum);
+    if (row_added) row_added(row, total);
   }
   return total;
 }
 
-double SumCables(std::span<const CableRow> rows) { return SumCables(PlainCableRows(rows)); }
+double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added) {
+  return SumCables(PlainCableRows(rows), row_added);
+}
 
 // The rounding to double between scaling and truncation lets a Real a few units
 // below a multiple of 0.01 become that multiple and survive the truncation

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,11 +39,15 @@ inline constexpr std::array<WirewayKind, 3> kWirewayKinds = {{
     {"Trunking", 45, "Trunking size in mm square"},
 }};
 
+// Told the running total each time the sum has added a row, so that a caller can
+// show the sum's own rounding row by row without summing again.
+using CableRowAdded = std::function<void(int row, double running_total)>;
+
 // Rows in order; a row with an empty size or number text is skipped unread. The
 // size is read before the number. Throws EConvertError for an unreadable text and
 // EOverflow when a product leaves the Real range or the total the double range.
-double SumCables(const CableRows& rows);
-double SumCables(std::span<const CableRow> rows);
+double SumCables(const CableRows& rows, const CableRowAdded& row_added = nullptr);
+double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added = nullptr);
 
 // Cross-section in mm² for the total at the fill percentage of kind 0, 1 or 2,
 // truncated to two decimals. Throws EOverflow beyond the double range, and

@@ -5,12 +5,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/csv.h"
 #include "call_tubora_calc.h"
+#include "tests/calc/failing_streams.h"
 
 namespace {
 
@@ -165,6 +169,72 @@ TEST(Formats, CsvGivesAHeaderAndOneQuotedLine) {
   EXPECT_EQ(record.Field(1), "failed");
   EXPECT_EQ(record.Field(5), "'" + hostile + "' is not a valid floating point value.");
   EXPECT_FALSE(reader.Next(record));
+}
+
+TEST(Output, AFailedWriteIsToldWithItsCauseAndItsOwnStatus) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"conductors", "2.5=4"},
+      {"cables", "--format", "json", "1:1"},
+      {"conductors", "--format", "json", "4=abc"},  // the failure of the run comes second
+      {"--help"},
+      {"--version"},
+      {"schedule", "-"},
+  };
+  for (const std::vector<std::string>& arguments : commands) {
+    for (const int error : {ENOSPC, EPIPE}) {
+      std::vector<const char*> argv{"tubora-calc"};
+      for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+      std::istringstream in("id,mode,wireway\nA,cables,,1,1\n");
+      FailingOutput buffer(0, error);
+      std::ostream out(&buffer);
+      std::ostringstream err;
+      const int status = calc::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out,
+                                              err, [] { return std::string("."); });
+      EXPECT_EQ(status, 5) << arguments.front();
+      EXPECT_EQ(err.str(), "Cannot write the results: " +
+                               std::error_code(error, std::generic_category()).message() + ".\n")
+          << arguments.front();
+    }
+  }
+}
+
+TEST(Schedules, AFolderOrAnUnclosedQuoteIsToldAsWhatItIs) {
+  const CalcAnswer folder = CallTuboraCalc({"schedule", std::filesystem::temp_directory_path()});
+  EXPECT_EQ(folder.status, 4);
+  EXPECT_EQ(folder.out, "");
+  EXPECT_EQ(folder.err, "The schedule cannot be read: Is a directory.\n");
+
+  const CalcAnswer unclosed = CallTuboraCalc(
+      {"schedule", "-"}, "id,mode,wireway\nA,cables,,\"1,1\nB,cables,,1,1\nC,cables,,1,1\n");
+  EXPECT_EQ(unclosed.status, 1);
+  EXPECT_EQ(unclosed.err, "Failed runs: 1 of 1, and 2 lines unanswered.\n");
+  const CalcAnswer one = CallTuboraCalc({"schedule", "-"}, "id,mode,wireway\nA,\"cables\nB,,\n");
+  EXPECT_EQ(one.err, "Failed runs: 1 of 1, and 1 line unanswered.\n");
+}
+
+TEST(Formats, TextShowsControlCharactersOfUserTextEscaped) {
+  // A row with an empty size is not read, so its number reaches the explanation as given.
+  const CalcAnswer answer = CallTuboraCalc({"cables", "--explain", ":\x1B[2J\n", "1:1"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.out,
+            "row 1: size (empty) x number \\x1B[2J\\n, running total 0\n"
+            "row 2: size 1 x number 1, running total 1\n"
+            "cable total 1 / 40 (fill percentage of conduit) x 100, truncated to two decimals: "
+            "2.5\n"
+            "Conduit size in mm square: 2.5\n");
+}
+
+TEST(DecimalComma, NamesConductorSizesToo) {
+  for (const std::string size : {"2,5", "2.5"}) {
+    const CalcAnswer answer =
+        CallTuboraCalc({"conductors", "--decimal-separator", ",", size + "=4", "4=2"});
+    EXPECT_EQ(answer.status, 0) << size << answer.err;
+    EXPECT_EQ(answer.out, "Conduit diameter in mm: 20\nConduit cross area mm square: 314,15\n");
+  }
+  const CalcAnswer from_locale = CallTuboraCalc({"conductors", "1,5=1"}, {}, ",");
+  EXPECT_EQ(from_locale.status, 0) << from_locale.err;
+  const CalcAnswer point = CallTuboraCalc({"conductors", "1,5=1"});
+  EXPECT_EQ(point.status, 2);
 }
 
 }  // namespace

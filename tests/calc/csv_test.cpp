@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/calc/failing_streams.h"
 
 namespace {
 
@@ -55,23 +58,88 @@ TEST(CsvReader, ReadsQuotedFieldsAndBothLineEnds) {
   for (const ReadRecord& record : records) EXPECT_EQ(record.error, "");
 }
 
-TEST(CsvReader, KeepsLoneCarriageReturnsAndQuotesInsideUnquotedFieldsAsData) {
+TEST(CsvReader, EndsRecordsAtLfCrAndCrlfOutsideQuotesOnly) {
   const auto records = ReadAll("a\rb,5\"x\"\nblank\n\nend\r");
-  ASSERT_EQ(records.size(), 4u);
-  EXPECT_EQ(records[0].fields, (Fields{"a\rb", "5\"x\""}));
-  EXPECT_EQ(records[2].fields, (Fields{""}));  // an empty line is one empty field
-  EXPECT_EQ(records[3].fields, (Fields{"end"}));
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_EQ(records[0].fields, (Fields{"a"}));
+  EXPECT_EQ(records[1].fields, (Fields{"b", "5\"x\""}));  // a quote inside a field is data
+  EXPECT_EQ(records[3].fields, (Fields{""}));             // an empty line is one empty field
+  EXPECT_EQ(records[4].fields, (Fields{"end"}));
+  EXPECT_EQ(records[4].line, 5u);
   EXPECT_TRUE(ReadAll("").empty());
+
+  // As some spreadsheet programs still export: CR only. CR CR LF is an empty line.
+  const auto cr_only = ReadAll("id,mode\rA,1\r\r\nB,\"two\rlines\"\rC,3");
+  ASSERT_EQ(cr_only.size(), 5u);
+  EXPECT_EQ(cr_only[1].fields, (Fields{"A", "1"}));
+  EXPECT_EQ(cr_only[2].fields, (Fields{""}));
+  EXPECT_EQ(cr_only[3].fields, (Fields{"B", "two\rlines"}));
+  EXPECT_EQ(cr_only[4].fields, (Fields{"C", "3"}));
+  const std::vector<std::size_t> lines = {1, 2, 3, 4, 6};
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(cr_only[i].line, lines[i]) << i;
 }
 
 TEST(CsvReader, MarksAMalformedRecordAndGoesOnWithTheNext) {
-  const auto records = ReadAll("\"closed\"late,x\ngood,1\n\"never closed,2\nmore\n");
+  const auto records = ReadAll("\"closed\"late,x\ngood,1\n\"never closed,2\n");
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].error, "A quoted field goes on after its closing quotation mark");
   EXPECT_EQ(records[1].fields, (Fields{"good", "1"}));
   EXPECT_EQ(records[1].error, "");
   EXPECT_EQ(records[2].error, "The record ends inside a quoted field");
   EXPECT_EQ(records[2].line, 3u);
+}
+
+TEST(CsvReader, AQuoteNeverClosedNamesItsLineAndTheLinesItTook) {
+  const std::string text = "id\nA,\"x,\"\"y\"\"\nB,1\r\nC,2\rD,3\n";
+  for (const std::size_t limit : {CsvReader::kDefaultRecordLimit, std::size_t{8}}) {
+    const auto records = ReadAll(text, limit);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].line, 2u);
+    EXPECT_EQ(records[1].error,
+              "The quoted field that begins on line 2 is not closed; 3 lines after it went "
+              "unanswered");
+  }
+  const auto one = ReadAll("A,\"x\nB,1");
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].error,
+            "The quoted field that begins on line 1 is not closed; 1 line after it went "
+            "unanswered");
+}
+
+TEST(CsvReader, StopsAtAReadingErrorWithoutTheRecordItCutShort) {
+  struct Case {
+    std::string delivered;  // what the input gives before it fails
+    Fields last_whole;      // the last record returned
+    std::size_t unread_line;
+  };
+  const std::vector<Case> cases = {
+      {"a,1\nb,2\nR2258,cables,ducting,2258.5,3", {"b", "2"}, 3},
+      {"a,1\nb,2\r", {"b", "2"}, 3},        // a CR ends the record; an LF may follow
+      {"a,1\nb,\"2\n", {"a", "1"}, 2},      // inside a quoted field
+      {"a,1\nb,\"2\"\"\n", {"a", "1"}, 2},  // inside a quoted field after a doubled quote
+  };
+  for (const Case& example : cases) {
+    FailingInput buffer(example.delivered, EIO);
+    std::istream input(&buffer);
+    CsvReader reader(input);
+    CsvRecord record;
+    std::vector<Fields> read;
+    while (reader.Next(record)) {
+      read.emplace_back(record.fields.begin(),
+                        record.fields.begin() + static_cast<long>(record.field_count));
+    }
+    ASSERT_FALSE(read.empty()) << example.delivered;
+    EXPECT_EQ(read.back(), example.last_whole) << example.delivered;
+    EXPECT_EQ(reader.ReadError(), std::error_code(EIO, std::generic_category()));
+    EXPECT_EQ(reader.UnreadLine(), example.unread_line) << example.delivered;
+  }
+  FailingInput nothing("", EISDIR);
+  std::istream input(&nothing);
+  CsvReader reader(input);
+  CsvRecord record;
+  EXPECT_FALSE(reader.Next(record));
+  EXPECT_EQ(reader.ReadError(), std::error_code(EISDIR, std::generic_category()));
+  EXPECT_EQ(reader.UnreadLine(), 1u);
 }
 
 TEST(CsvReader, BoundsEveryRecordButFindsItsEnd) {

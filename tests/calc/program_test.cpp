@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +78,30 @@ class Program : public testing::Test {
     answer.out = ReadWhole(out_path);
     answer.err = ReadWhole(err_path);
     return answer;
+  }
+
+  // Runs the program with standard error into a file and the child's descriptors and
+  // signals set up by `prepare` (which may call only what is safe after fork); gives the
+  // wait status as waitpid reports it.
+  int RunPrepared(const std::vector<std::string>& arguments, const std::function<void()>& prepare,
+                  std::string& err) {
+    const std::string err_path = folder_ / "stderr";
+    std::vector<const char*> argv{TUBORA_CALC_PROGRAM};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    const char* const envp[] = {"LC_ALL=C", nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+      const int err_file = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (err_file < 0 || dup2(err_file, 2) < 0) _exit(127);
+      prepare();
+      execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(envp));
+      _exit(127);
+    }
+    int wait_status = 0;
+    EXPECT_EQ(waitpid(child, &wait_status, 0), child);
+    err = ReadWhole(err_path);
+    return wait_status;
   }
 
   std::filesystem::path folder_;
@@ -195,6 +221,67 @@ TEST_F(Program, RunsASchedule) {
   const ProcessAnswer headless = Run({"schedule", "-"}, {}, "A1,conductors,,2.5,4\n");
   EXPECT_EQ(headless.status, 4);
   EXPECT_EQ(headless.out, "");
+}
+
+TEST_F(Program, AFailedWriteIsToldWithItsCauseAndItsOwnStatus) {
+  std::string runs = "id,mode,wireway\n";
+  for (int i = 0; i < 20000; ++i) runs += "R" + std::to_string(i) + ",cables,,2.5,3\n";
+  const std::string schedule = Write("runs.csv", runs);
+  const std::vector<std::vector<std::string>> commands = {
+      {"schedule", schedule}, {"conductors", "2.5=4"}, {"--help"}, {"--version"}};
+
+  for (const std::vector<std::string>& arguments : commands) {
+    std::string err;
+    const int full = RunPrepared(
+        arguments,
+        [] {
+          const int out = open("/dev/full", O_WRONLY);
+          if (out < 0 || dup2(out, 1) < 0) _exit(127);
+        },
+        err);
+    ASSERT_TRUE(WIFEXITED(full)) << arguments.front();
+    EXPECT_EQ(WEXITSTATUS(full), 5) << arguments.front();
+    EXPECT_EQ(err, "Cannot write the results: No space left on device.\n") << arguments.front();
+
+    // A pipe nobody reads: with SIGPIPE ignored, as under many process managers, the
+    // write fails; with SIGPIPE as usual the signal ends the program.
+    for (const bool ignored : {true, false}) {
+      int ends[2];
+      ASSERT_EQ(pipe(ends), 0);
+      close(ends[0]);
+      const int piped = RunPrepared(
+          arguments,
+          [&] {
+            signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
+            if (dup2(ends[1], 1) < 0) _exit(127);
+          },
+          err);
+      close(ends[1]);
+      if (ignored) {
+        ASSERT_TRUE(WIFEXITED(piped)) << arguments.front();
+        EXPECT_EQ(WEXITSTATUS(piped), 5) << arguments.front();
+        EXPECT_EQ(err, "Cannot write the results: Broken pipe.\n") << arguments.front();
+      } else {
+        ASSERT_TRUE(WIFSIGNALED(piped)) << arguments.front();
+        EXPECT_EQ(WTERMSIG(piped), SIGPIPE) << arguments.front();
+      }
+    }
+  }
+}
+
+TEST_F(Program, AClosedStandardInputIsToldAsSuch) {
+  std::string err;
+  const int closed = RunPrepared(
+      {"schedule", "-"},
+      [] {
+        const int out = open("/dev/null", O_WRONLY);
+        if (out < 0 || dup2(out, 1) < 0) _exit(127);
+        close(0);
+      },
+      err);
+  ASSERT_TRUE(WIFEXITED(closed));
+  EXPECT_EQ(WEXITSTATUS(closed), 4);
+  EXPECT_EQ(err, "The schedule cannot be read: Bad file descriptor.\n");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "sizing/decimal_separator.h"
 
 namespace {
 
@@ -27,6 +30,19 @@ TEST(ConductorRowsOf, RefusesSizesOutsideTheTableAndRepeats) {
            {{"3", "1"}}, {{"2,5", "1"}}, {{" 4", "1"}}, {{"", "1"}}, {{"4", "1"}, {"4", ""}}}) {
     EXPECT_THROW(ConductorRowsOf(entries), EntryError) << entries.front().size;
   }
+}
+
+TEST(ConductorRowsOf, TakesSizesWrittenWithTheDecimalSeparatorInUse) {
+  const char saved = sizing::DecimalSeparator();
+  sizing::SetDecimalSeparator(',');
+  const std::vector<RowTexts> entries = {{"2,5", "4"}, {"1.5", "1"}};
+  const ConductorRowSet rows = ConductorRowsOf(entries);
+  EXPECT_TRUE(rows[1].ticked);
+  EXPECT_TRUE(rows[2].ticked);
+  EXPECT_EQ(rows[2].count_text, "4");
+  EXPECT_THROW(ConductorRowsOf(std::vector<RowTexts>{{"2,5", "1"}, {"2.5", "1"}}), EntryError);
+  EXPECT_THROW(ConductorRowsOf(std::vector<RowTexts>{{"25,", "1"}}), EntryError);
+  sizing::SetDecimalSeparator(saved);
 }
 
 TEST(WirewayKinds, AreNamedInAnyLetterCase) {
@@ -89,6 +105,13 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
   ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
   EXPECT_EQ(result.explanation[1], "row 2: size 2.4E308 x number 1, running total 7E307");
 
+  // A row the sum skips keeps the total it had.
+  const std::vector<sizing::CableRow> skipped = {{"", "5"}, {"0.1", "3"}, {"9", ""}};
+  EvaluateCables(skipped, 0, true, result);
+  ASSERT_EQ(result.explanation.size(), 4u);
+  EXPECT_EQ(result.explanation[0], "row 1: size (empty) x number 5, running total 0");
+  EXPECT_EQ(result.explanation[2], "row 3: size 9 x number (empty), running total 0.3");
+
   // Conductor totals are exact in 64 bits.
   const std::vector<RowTexts> entries = {{"1", "2147483647"}, {"70", "-2147483648"}};
   EvaluateConductors(ConductorRowsOf(entries), true, result);
@@ -97,6 +120,43 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
             "size 1: count 2147483647 x factor 8, running total 17179869176");
   EXPECT_EQ(result.explanation[2],
             "conductor total -309237645320: a conduit of 20 mm takes totals up to 90");
+}
+
+// Rows that count how often they are read.
+class CountedCableRows final : public sizing::CableRows {
+ public:
+  explicit CountedCableRows(int count) : count_(count) {}
+  int Count() const override { return count_; }
+  std::string SizeText(int row) const override {
+    ++size_reads_;
+    return row % 3 == 2 ? "" : "0.1";
+  }
+  std::string NumberText(int) const override { return "3"; }
+  long SizeReads() const { return size_reads_; }
+
+ private:
+  int count_;
+  mutable long size_reads_ = 0;
+};
+
+TEST(Explain, ComesFromTheOneSumReadingEachRowOnceMore) {
+  // Summing the rows up to each row again would read a row of 3000 some 4.5 million
+  // times; the sum reads it once and the explanation once more to show its texts.
+  const CountedCableRows rows(3000);
+  RunResult result;
+  EvaluateCables(rows, 1, true, result);
+  ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
+  EXPECT_EQ(rows.SizeReads(), 2 * 3000);
+  ASSERT_EQ(result.explanation.size(), 3001u);
+  EXPECT_EQ(result.explanation[0], "row 1: size 0.1 x number 3, running total 0.3");
+  EXPECT_EQ(result.explanation[2], "row 3: size (empty) x number 3, running total 0.6");
+  EXPECT_EQ(result.explanation[2999],
+            "row 3000: size (empty) x number 3, running total " + result.total);
+
+  RunResult without;
+  EvaluateCables(CountedCableRows(3000), 1, false, without);
+  EXPECT_EQ(without.total, result.total);
+  EXPECT_EQ(without.area, result.area);
 }
 
 }  // namespace

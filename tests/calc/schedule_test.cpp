@@ -6,12 +6,15 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/checked_output.h"
 #include "calc/csv.h"
 #include "sizing/decimal_separator.h"
+#include "tests/calc/failing_streams.h"
 
 namespace {
 
@@ -193,6 +196,134 @@ TEST(Schedule, TextFormatGivesOneLinePerRun) {
             "A1: Conduit diameter in mm: 20; Conduit cross area mm square: 314.15\n"
             "B1: Ducting size in mm square: 57.14\n"
             "B2: 'x' is not a valid floating point value.\n");
+}
+
+TEST(Schedule, LinesEndAtLfCrOrCrlf) {
+  // A stray CR in an LF file, and a file with CR line ends only.
+  for (const std::string text : {"id,mode,wireway\nA,cables,,1,1,,\rB,cables,,2,2\n",
+                                 "id,mode,wireway\rA,cables,,1,1\rB,cables,,2,2\r",
+                                 "id,mode,wireway\r\nA,cables,,1,1\r\r\nB,cables,,2,2"}) {
+    const ScheduleAnswer answer = Schedule(text);
+    EXPECT_EQ(answer.out,
+              "id,status,total,diameter,area,message\n"
+              "A,sized,1,,2.5,\n"
+              "B,sized,4,,10,\n")
+        << text;
+    EXPECT_EQ(answer.summary.runs, 2u);
+  }
+}
+
+TEST(Schedule, RowsOfEmptyFieldsAreBlankLines) {
+  const ScheduleAnswer answer = Schedule(
+      ",,,,,,\r\n"
+      "id,mode,wireway,size,number\r\n"
+      ",,,,,,\r\n"
+      "A,cables,,1,1\r\n"
+      ",,\"\",,\r\n"
+      "B,cables,,2,2\r\n");
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "A,sized,1,,2.5,\n"
+            "B,sized,4,,10,\n");
+  EXPECT_EQ(answer.summary.failed_runs, 0u);
+}
+
+TEST(Schedule, AQuoteNeverClosedNamesItsLineAndCountsTheLinesItTook) {
+  const ScheduleAnswer answer = Schedule(
+      "id,mode,wireway\n"
+      "A,cables,,\"1,1\n"
+      "B,cables,,1,1\n"
+      "C,cables,,1,1\n");
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "A,failed,,,,Line 2: The quoted field that begins on line 2 is not closed; 2 lines "
+            "after it went unanswered.\n");
+  EXPECT_EQ(answer.summary.runs, 1u);
+  EXPECT_EQ(answer.summary.failed_runs, 1u);
+  EXPECT_EQ(answer.summary.unanswered_lines, 2u);
+}
+
+TEST(Schedule, AReadingErrorLeavesTheRunItCutShortUnanswered) {
+  FailingInput buffer(
+      "id,mode,wireway\n"
+      "R1,cables,,1,1\n"
+      "R2258,cables,ducting,2258.5,3",
+      EIO);
+  std::istream input(&buffer);
+  std::ostringstream output;
+  const ScheduleSummary summary = RunSchedule(input, output, {});
+  EXPECT_EQ(output.str(),
+            "id,status,total,diameter,area,message\n"
+            "R1,sized,1,,2.5,\n");
+  EXPECT_TRUE(summary.unreadable);
+  EXPECT_EQ(summary.runs, 1u);
+  EXPECT_EQ(summary.problem,
+            "The schedule could not be read to its end, from line 3 on: Input/output error.");
+
+  FailingInput folder("", EISDIR);
+  std::istream unreadable(&folder);
+  std::ostringstream nothing;
+  const ScheduleSummary at_once = RunSchedule(unreadable, nothing, {});
+  EXPECT_TRUE(at_once.unreadable);
+  EXPECT_EQ(at_once.problem, "The schedule cannot be read: Is a directory.");
+  EXPECT_EQ(nothing.str(), "");
+}
+
+TEST(Schedule, AFailingOutputEndsTheScheduleWithItsCause) {
+  std::string text = "id,mode,wireway\n";
+  for (int i = 0; i < 20000; ++i) text += "R" + std::to_string(i) + ",cables,,2.5,3\n";
+  const std::string complete = Schedule(text).out;
+  for (const int error : {ENOSPC, EPIPE, 0}) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{40}, std::size_t{100000}}) {
+      std::istringstream input(text);
+      FailingOutput buffer(room, error);
+      std::ostream output(&buffer);
+      try {
+        RunSchedule(input, output, {});
+        ADD_FAILURE() << "no write error, error " << error << " room " << room;
+      } catch (const WriteError& failure) {
+        if (error != 0) {
+          EXPECT_EQ(failure.code(), std::error_code(error, std::generic_category()));
+        }
+      }
+      EXPECT_EQ(buffer.Taken(), complete.substr(0, room));
+    }
+  }
+}
+
+TEST(Schedule, TextOutputShowsControlCharactersOfUserTextEscaped) {
+  const ScheduleAnswer answer = Schedule(
+      "id,mode,wireway,size,number\n"
+      "\"two\nlines\",cables,,1,1\n"
+      "\x1B[2J\x1B]0;owned\x07,cables,,1,1\n"
+      "tab\there,\x1B[31mred,,1,1\n"
+      "c1\xC2\x9B"
+      "1m \xFF \xC3\xA9,cables,,\x7F,1\n",
+      OutputFormat::kText, true);
+  EXPECT_EQ(answer.out,
+            "two\\nlines: row 1: size 1 x number 1, running total 1; cable total 1 / 40 (fill "
+            "percentage of conduit) x 100, truncated to two decimals: 2.5; Conduit size in mm "
+            "square: 2.5\n"
+            "\\x1B[2J\\x1B]0;owned\\x07: row 1: size 1 x number 1, running total 1; cable total "
+            "1 / 40 (fill percentage of conduit) x 100, truncated to two decimals: 2.5; Conduit "
+            "size in mm square: 2.5\n"
+            "tab\\there: Line 5: Unknown mode '\\x1B[31mred': conductors or cables.\n"
+            "c1\\u009B1m \\xFF \xC3\xA9: '\\x7F' is not a valid floating point value.\n");
+  EXPECT_EQ(answer.summary.runs, 4u);
+}
+
+TEST(Schedule, ConductorSizesTakeTheDecimalSeparatorInUse) {
+  const char saved = sizing::DecimalSeparator();
+  sizing::SetDecimalSeparator(',');
+  const ScheduleAnswer answer = Schedule(
+      "id,mode,wireway,size,count,size,count\n"
+      "L1,conductors,,\"2,5\",4,4,2\n"
+      "L2,conductors,,2.5,4,\"1,5\",1\n");
+  sizing::SetDecimalSeparator(saved);
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "L1,sized,90,20,\"314,15\",\n"
+            "L2,sized,66,20,\"314,15\",\n");
 }
 
 }  // namespace

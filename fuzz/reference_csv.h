@@ -1,0 +1,25 @@
+// A plain reading of schedule CSV for the schedule fuzz target, written for clarity
+// rather than speed: the whole text at once, byte by byte, no buffer and no length
+// limit, so that the streaming reader of tubora-calc has something independent to be
+// compared with.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+struct ReferenceRecord {
+  std::vector<std::string> fields;
+  std::size_t first_line = 0;
+  bool malformed = false;  // text after a closing quote, or a quote never closed
+};
+
+// Records end at LF, CR or CRLF outside quotes (the LF of a CRLF belongs to the line
+// end); a quoted field holds anything, with "" for a quotation mark. Lines count LF,
+// CR and CRLF alike, inside quotes too.
+std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text);
+
+}  // namespace fuzz
