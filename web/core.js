@@ -41,11 +41,19 @@ export function calculateCables(rows, kind) {
 }
 
 // A schedule file's bytes (Uint8Array). The runs as records of tubora-calc's JSON
-// output, with the counts and, when the file cannot be read as a schedule, the problem.
+// output, with the counts (lines taken into an earlier run by a quotation mark never
+// closed get no answer of their own) and, when the file cannot be read as a schedule,
+// the problem.
 export function sizeSchedule(bytes) {
   const reply = sizing.schedule(bytes, false);
   const runs = reply.output === '' ? [] : reply.output.trimEnd().split('\n').map((line) => JSON.parse(line));
-  return { runs, runCount: reply.runs, failedRuns: reply.failedRuns, problem: reply.problem };
+  return {
+    runs,
+    runCount: reply.runs,
+    failedRuns: reply.failedRuns,
+    unansweredLines: reply.unansweredLines,
+    problem: reply.problem,
+  };
 }
 
 // The same schedule answered as `tubora-calc schedule` writes its CSV, as bytes.

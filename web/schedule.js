@@ -65,6 +65,14 @@ function save() {
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
+const counted = (count, what) => `${count} ${what}${count === 1 ? '' : 's'}`;
+
+function summary(name, sized) {
+  let text = `${name}: ${counted(sized.runCount, 'run')}, ${sized.failedRuns} failed`;
+  if (sized.unansweredLines > 0) text += `, ${counted(sized.unansweredLines, 'line')} unanswered`;
+  return text;
+}
+
 async function open(file) {
   const problem = byId('schedule-problem');
   const input = byId('schedule-file');
@@ -85,8 +93,7 @@ async function open(file) {
   }
   opened = { name: file.name, bytes, runs: sized.runs };
   showMore(0);
-  byId('schedule-summary').textContent =
-    `${file.name}: ${sized.runCount} run${sized.runCount === 1 ? "" : "s"}, ${sized.failedRuns} failed`;
+  byId('schedule-summary').textContent = summary(file.name, sized);
   byId('schedule-results').hidden = false;
 }
 

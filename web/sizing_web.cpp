@@ -109,6 +109,7 @@ val Schedule(const std::string& bytes, bool as_csv) {
   val answer = val::object();
   answer.set("runs", static_cast<double>(summary.runs));
   answer.set("failedRuns", static_cast<double>(summary.failed_runs));
+  answer.set("unansweredLines", static_cast<double>(summary.unanswered_lines));
   answer.set("problem", summary.unreadable ? summary.problem : std::string());
   if (as_csv) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(written.data());

@@ -97,3 +97,10 @@ test('a long schedule is listed a page at a time, or only its failed runs', asyn
   await page.getByLabel('failed runs only').uncheck();
   await expect(rows).toHaveCount(500);
 });
+
+test('lines taken into a run by an unclosed quotation mark are counted as unanswered', async ({ calculator: page }) => {
+  const text = 'id,mode,wireway,size,count\nA,conductors,,2.5,"4\nB,conductors,,2.5,4\nC,conductors,,4,2\n';
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'quote.csv', mimeType: 'text/csv', buffer: Buffer.from(text) });
+  await expect(page.getByText('quote.csv: 1 run, 1 failed, 2 lines unanswered')).toBeVisible();
+  await expect(page.locator('#schedule-rows tr.failed')).toHaveCount(1);
+});
