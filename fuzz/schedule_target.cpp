@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "calc/ascii_case.h"
@@ -196,11 +197,13 @@ void CheckReadFailure(const Case& c, const std::string& csv_output, std::string_
   std::ostringstream out;
   const calc::ScheduleSummary summary = Run(in, out, calc::OutputFormat::kCsv, c.explain, input);
   Require(summary.unreadable, kTarget, "a reading error passed unreported", input);
+  // The system's own words for the error: glibc and musl (WebAssembly) differ.
+  const std::string reason = std::generic_category().message(EIO);
   if (start != Start::kHeader) {
     Require(out.str().empty(), kTarget, "output without a header", input);
     // A first line read to its end that is no header is told as such.
     const bool told = start == Start::kNoRecord
-                          ? summary.problem == "The schedule cannot be read: Input/output error."
+                          ? summary.problem == "The schedule cannot be read: " + reason + "."
                           : summary.problem.starts_with("The first line of a schedule must be");
     Require(told, kTarget, "a reading error before the header told otherwise", input);
     return;
@@ -215,8 +218,8 @@ void CheckReadFailure(const Case& c, const std::string& csv_output, std::string_
               lines.size() == ids.size() + 1,
           kTarget, "the answers before a reading error differ", input);
   Require(summary.problem == "The schedule could not be read to its end, from line " +
-                                 std::to_string(with_next.back().first_line) +
-                                 " on: Input/output error.",
+                                 std::to_string(with_next.back().first_line) + " on: " + reason +
+                                 ".",
           kTarget, "the reading error is told otherwise", input);
 }
 

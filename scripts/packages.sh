@@ -17,6 +17,19 @@ TUBORA_CROSS_PACKAGES=(
   emscripten
 )
 
+# The web app: Debian's emscripten builds it, rsvg-convert draws its icons, Python's
+# static server serves it; the browser suite runs Playwright (from npm, which comes
+# with Node.js) on Debian's chromium.
+TUBORA_WEB_PACKAGES=(
+  cmake ninja-build emscripten librsvg2-bin python3
+  chromium nodejs
+)
+
+# Node.js from Debian has npm in a package of its own; other builds of Node.js bring it.
+install_npm() {
+  command -v npm >/dev/null || install_missing_packages npm
+}
+
 # Installs whatever of the given packages is missing (as root; uses sudo otherwise).
 install_missing_packages() {
   local missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite: the native build,
 # then the sizing library and its tests on aarch64 (under qemu-user) and on
-# WebAssembly (under Node.js). Prints how long each part took; a part that fails
+# WebAssembly (under Node.js), then the web app in headless chromium (compared with
+# the native tubora-calc). Prints how long each part took; a part that fails
 # does not keep the others from running, and the script then fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,11 +19,13 @@ run_part() {
 }
 
 start=$SECONDS
-install_missing_packages "${TUBORA_BUILD_PACKAGES[@]}" "${TUBORA_CROSS_PACKAGES[@]}"
+install_missing_packages "${TUBORA_BUILD_PACKAGES[@]}" "${TUBORA_CROSS_PACKAGES[@]}" \
+  "${TUBORA_WEB_PACKAGES[@]}"
 echo "test.sh: installing packages took $((SECONDS - start)) s"
 run_part "native build and tests" scripts/test-native.sh
 run_part "aarch64 build and tests" scripts/test-aarch64.sh
 run_part "WebAssembly build and tests" scripts/test-wasm.sh
+run_part "web app build and browser tests" scripts/test-web.sh
 echo "test.sh: all parts took ${SECONDS} s"
 if [ ${#failed[@]} -ne 0 ]; then
   echo "test.sh: failed: ${failed[*]}" >&2

@@ -1,0 +1,49 @@
+// The decimal symbol: the browser language's by default, or "." or "," as the user
+// chooses (kept in the browser's storage). The core turns the symbol into the
+// separator; this module only finds the symbol and remembers the choice.
+import { useDecimalSymbol } from './core.js';
+
+const storageKey = 'tubora.decimalSymbol';
+
+// The symbol of the browser's language as Intl writes it: the text between the
+// whole and the fractional part of a number with a fraction.
+export function browserDecimalSymbol() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  const decimal = parts.find((part) => part.type === 'decimal');
+  return decimal ? decimal.value : '';
+}
+
+function storedChoice() {
+  try {
+    return localStorage.getItem(storageKey) ?? '';
+  } catch {
+    return '';  // storage can be switched off; the browser's symbol applies then
+  }
+}
+
+function storeChoice(choice) {
+  try {
+    if (choice === '') localStorage.removeItem(storageKey);
+    else localStorage.setItem(storageKey, choice);
+  } catch {
+    // The choice then holds for this visit only.
+  }
+}
+
+// Sets the core's separator from the stored choice and keeps it following the select
+// element, whose first option stands for the browser's symbol.
+export function startDecimalSetting(select, onChange) {
+  const browserSeparator = useDecimalSymbol(browserDecimalSymbol());
+  select.options[0].textContent = `as the browser's language (${browserSeparator})`;
+  const apply = (choice) => {
+    useDecimalSymbol(choice === '' ? browserDecimalSymbol() : choice);
+  };
+  const choice = storedChoice();
+  select.value = [...select.options].some((option) => option.value === choice) ? choice : '';
+  apply(select.value);
+  select.addEventListener('change', () => {
+    storeChoice(select.value);
+    apply(select.value);
+    onChange();
+  });
+}

@@ -1,0 +1,132 @@
+// The page's way into the sizing rules, for JavaScript through embind: the tables'
+// captions, the decimal separator, one conductor run, one cable run and a whole
+// schedule, each answered by tubora-calc's own run code and texts.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/result_format.h"
+#include "calc/run.h"
+#include "calc/schedule.h"
+#include "sizing/cables.h"
+#include "sizing/conductor_table.h"
+#include "sizing/decimal_separator.h"
+#include "web/page_runs.h"
+
+namespace {
+
+using emscripten::val;
+
+val TextList(const std::vector<std::string>& texts) {
+  val list = val::array();
+  for (const std::string& text : texts) list.call<void>("push", text);
+  return list;
+}
+
+// The captions and names the page shows, so that none of them is written twice.
+val Tables() {
+  std::vector<std::string> sizes;
+  for (const sizing::ConductorSize& size : sizing::kConductorSizes) {
+    sizes.emplace_back(size.caption);
+  }
+  val kinds = val::array();
+  for (std::size_t kind = 0; kind < sizing::kWirewayKinds.size(); ++kind) {
+    val entry = val::object();
+    entry.set("item", std::string(sizing::kWirewayKinds[kind].item));
+    entry.set("name", calc::WirewayName(static_cast<int>(kind)));
+    entry.set("caption", std::string(sizing::kWirewayKinds[kind].caption));
+    kinds.call<void>("push", entry);
+  }
+  // The columns of a schedule's results, as tubora-calc's CSV header names them.
+  std::string header;
+  calc::AppendCsvHeader(header, false);
+  header.pop_back();
+  std::vector<std::string> columns;
+  for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+    end = header.find(',', start);
+    columns.push_back(header.substr(start, end == std::string::npos ? end : end - start));
+  }
+  val tables = val::object();
+  tables.set("conductorSizes", TextList(sizes));
+  tables.set("scheduleColumns", TextList(columns));
+  tables.set("wirewayKinds", kinds);
+  tables.set("diameterCaption", std::string(sizing::kDiameterCaption));
+  tables.set("conduitAreaCaption", std::string(sizing::kConduitAreaCaption));
+  return tables;
+}
+
+// The separator for the symbol the page passes (the browser's, or the user's choice),
+// by the programs' one rule; gives back the separator now in use.
+std::string UseDecimalSymbol(const std::string& symbol) {
+  sizing::SetDecimalSeparator(sizing::DecimalSeparatorFromSymbol(symbol));
+  return std::string(1, sizing::DecimalSeparator());
+}
+
+val Answer(const web::PageRun& run) {
+  val answer = val::object();
+  answer.set("record", run.json_record);
+  answer.set("answerLines", run.answer_lines);
+  answer.set("faultRow", run.fault.row);
+  answer.set("faultField", std::string(run.fault.field));
+  return answer;
+}
+
+val Conductors(const val& counts) {
+  const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(counts);
+  return Answer(web::RunConductorFields(texts));
+}
+
+// rows: an array of [size, number] pairs.
+val Cables(const val& rows, int wireway_kind) {
+  if (wireway_kind < 0 || wireway_kind >= static_cast<int>(sizing::kWirewayKinds.size())) {
+    val::global("RangeError").new_(std::string("no such wireway kind")).throw_();
+  }
+  const auto length = rows["length"].as<unsigned>();
+  std::vector<std::string> texts;
+  texts.reserve(2 * length);
+  for (unsigned j = 0; j < length; ++j) {
+    texts.push_back(rows[j][0].as<std::string>());
+    texts.push_back(rows[j][1].as<std::string>());
+  }
+  std::vector<sizing::CableRow> cable_rows;
+  cable_rows.reserve(length);
+  for (unsigned j = 0; j < length; ++j) cable_rows.push_back({texts[2 * j], texts[2 * j + 1]});
+  return Answer(web::RunCableFields(cable_rows, wireway_kind));
+}
+
+// A schedule's bytes as opened, sized as `tubora-calc schedule` does: JSON Lines for
+// the page's table (text), or the CSV that tubora-calc writes (bytes, as they are).
+val Schedule(const std::string& bytes, bool as_csv) {
+  std::istringstream input(bytes);
+  std::ostringstream output;
+  const calc::ScheduleSummary summary = calc::RunSchedule(
+      input, output, {as_csv ? calc::OutputFormat::kCsv : calc::OutputFormat::kJson, false});
+  const std::string written = output.str();
+  val answer = val::object();
+  answer.set("runs", static_cast<double>(summary.runs));
+  answer.set("failedRuns", static_cast<double>(summary.failed_runs));
+  answer.set("unansweredLines", static_cast<double>(summary.unanswered_lines));
+  answer.set("problem", summary.unreadable ? summary.problem : std::string());
+  if (as_csv) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(written.data());
+    answer.set("output",
+               val::global("Uint8Array").new_(emscripten::typed_memory_view(written.size(), data)));
+  } else {
+    answer.set("output", written);
+  }
+  return answer;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(sizing_web) {
+  emscripten::function("tables", &Tables);
+  emscripten::function("useDecimalSymbol", &UseDecimalSymbol);
+  emscripten::function("conductors", &Conductors);
+  emscripten::function("cables", &Cables);
+  emscripten::function("schedule", &Schedule);
+}

@@ -1,0 +1,55 @@
+// Numbers read and written with the decimal symbol of the browser's language, by the
+// core's rule, and the setting that chooses "." or "," instead.
+import { test, expect } from './fixtures.js';
+
+async function cableArea(page, rows) {
+  await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+  for (const [index, [size, number]] of rows.entries()) {
+    await page.getByLabel(`cable size, row ${index + 1}`, { exact: true }).fill(size);
+    await page.getByLabel(`number of cables, row ${index + 1}`, { exact: true }).fill(number);
+  }
+  await page.getByRole('button', { name: 'calculate' }).click();
+}
+
+test.describe('a German-language browser', () => {
+  test.use({ locale: 'de-DE' });
+
+  test('reads "2,5" and writes a decimal comma', async ({ calculator: page }) => {
+    await cableArea(page, [['2,5', '3']]);
+    await expect(page.getByRole('status', { name: 'Conduit size in mm square' })).toHaveText('18,75');
+    await expect(page.locator('#explanation-lines li').first()).toHaveText('row 1: size 2,5 x number 3, running total 7,5');
+    await expect(page.getByLabel('decimal symbol')).toHaveValue('');
+    await expect(page.getByLabel('decimal symbol').locator('option').first()).toHaveText("as the browser's language (,)");
+  });
+
+  test('"2.5" is then not a number; the setting "." makes it one, and is kept', async ({ calculator: page }) => {
+    await cableArea(page, [['2.5', '3']]);
+    await expect(page.getByLabel('cable size, row 1', { exact: true })).toHaveAccessibleDescription(
+      "'2.5' is not a valid floating point value.",
+    );
+    await page.getByLabel('decimal symbol').selectOption('.');
+    await page.getByRole('button', { name: 'calculate' }).click();
+    await expect(page.getByRole('status', { name: 'Conduit size in mm square' })).toHaveText('18.75');
+
+    await page.reload();
+    await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
+    await expect(page.getByLabel('decimal symbol')).toHaveValue('.');
+    await cableArea(page, [['4.5', '3']]);
+    await expect(page.getByRole('status', { name: 'Conduit size in mm square' })).toHaveText('33.75');
+  });
+});
+
+test.describe('a language whose symbol is not one ASCII character', () => {
+  // Arabic as written in Egypt separates decimals with U+066B; the core falls back to ".".
+  test.use({ locale: 'ar-EG' });
+
+  test('gives "."', async ({ calculator: page }) => {
+    const symbol = await page.evaluate(() =>
+      new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((part) => part.type === 'decimal').value,
+    );
+    expect(symbol).toBe('\u066b');
+    await expect(page.getByLabel('decimal symbol').locator('option').first()).toHaveText("as the browser's language (.)");
+    await cableArea(page, [['2.5', '3']]);
+    await expect(page.getByRole('status', { name: 'Conduit size in mm square' })).toHaveText('18.75');
+  });
+});

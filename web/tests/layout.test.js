@@ -1,0 +1,130 @@
+// The page on a phone of 360 × 640 CSS pixels with touch, at twice the zoom and on a
+// desktop screen: no sideways scrolling, touch targets of at least 44 px, nothing
+// overlapping, a visible keyboard focus.
+import { test, expect } from './fixtures.js';
+
+const phone = { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+// The states worth looking at: the start, a result with its explanation, an error,
+// the cable method with an added row, and a schedule table with a long message.
+async function states(page, visit) {
+  await visit('start');
+  await page.getByLabel('count of 2.5 mm² conductors').fill('4');
+  await page.getByLabel('count of 4 mm² conductors').fill('2');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await visit('conductor result');
+  await page.getByLabel('count of 70 mm² conductors').fill('a rather long text that is no number at all');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await visit('error');
+  await page.getByRole('radio', { name: 'Trunking' }).check();
+  await page.getByRole('button', { name: 'add a row' }).click();
+  await page.getByLabel('cable size, row 1', { exact: true }).fill('10');
+  await page.getByLabel('number of cables, row 1', { exact: true }).fill('2');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await visit('cable result');
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({
+    name: 'a-schedule-with-a-long-name-from-the-site-office.csv',
+    mimeType: 'text/csv',
+    buffer: Buffer.from('id,mode,wireway,size,count\nDB1-L1,conductors,,2.5,4\nDB1-L2,conductors,,2.5,4,4\n'),
+  });
+  await expect(page.locator('#schedule-rows tr')).toHaveCount(2);
+  await visit('schedule');
+}
+
+async function noSidewaysScroll(page) {
+  const widths = await page.evaluate(() => ({ content: document.documentElement.scrollWidth, window: window.innerWidth }));
+  expect(widths.content).toBeLessThanOrEqual(widths.window);
+}
+
+// Boxes of the visible controls and texts that must not cover one another.
+function overlaps(page) {
+  return page.evaluate(() => {
+    const selector = 'input, button, select, label, output, legend, .field-error, h1, h2, p, th, td';
+    const boxes = [...document.querySelectorAll(selector)]
+      .filter((element) => element.getClientRects().length > 0)
+      .map((element) => ({ element, box: element.getBoundingClientRect() }));
+    const found = [];
+    for (let i = 0; i < boxes.length; ++i) {
+      for (let j = i + 1; j < boxes.length; ++j) {
+        const [a, b] = [boxes[i], boxes[j]];
+        if (a.element.contains(b.element) || b.element.contains(a.element)) continue;
+        const width = Math.min(a.box.right, b.box.right) - Math.max(a.box.left, b.box.left);
+        const height = Math.min(a.box.bottom, b.box.bottom) - Math.max(a.box.top, b.box.top);
+        if (width > 1 && height > 1) found.push(`${a.element.outerHTML.slice(0, 60)} / ${b.element.outerHTML.slice(0, 60)}`);
+      }
+    }
+    return found;
+  });
+}
+
+test.describe('on a phone', () => {
+  test.use(phone);
+
+  test('no sideways scroll and nothing overlapping, in every state', async ({ calculator: page }) => {
+    await states(page, async (state) => {
+      await test.step(state, async () => {
+        await noSidewaysScroll(page);
+        expect(await overlaps(page)).toEqual([]);
+      });
+    });
+  });
+
+  test('touch targets of at least 44 px', async ({ calculator: page }) => {
+    await states(page, async () => {
+      const small = await page.evaluate(() =>
+        [...document.querySelectorAll('input.number, button, select, input[type="file"], label.choice-item')]
+          .filter((element) => element.getClientRects().length > 0)
+          .map((element) => ({ html: element.outerHTML.slice(0, 60), box: element.getBoundingClientRect() }))
+          .filter(({ box }) => box.width < 44 || box.height < 44)
+          .map(({ html, box }) => `${html}: ${box.width} × ${box.height}`),
+      );
+      expect(small).toEqual([]);
+    });
+  });
+
+  test('every field brings up the number keypad', async ({ calculator: page }) => {
+    await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+    const modes = await page.locator('input.number').evaluateAll((inputs) => inputs.map((input) => `${input.type} ${input.inputMode}`));
+    expect(modes.length).toBe(11 + 10);
+    expect(new Set(modes)).toEqual(new Set(['text decimal']));
+  });
+});
+
+test.describe('at twice the zoom of a desktop window', () => {
+  // 1280 × 720 at 200 % leaves 640 × 360 CSS pixels.
+  test.use({ viewport: { width: 640, height: 360 } });
+
+  test('no sideways scroll and nothing overlapping', async ({ calculator: page }) => {
+    await states(page, async () => {
+      await noSidewaysScroll(page);
+      expect(await overlaps(page)).toEqual([]);
+    });
+  });
+});
+
+test.describe('on a desktop screen', () => {
+  test.use({ viewport: { width: 1280, height: 800 } });
+
+  test('the conductor fields stand in columns, and the keyboard reaches everything with a visible focus', async ({ calculator: page }) => {
+    const first = await page.getByLabel('count of 1 mm² conductors').boundingBox();
+    const second = await page.getByLabel('count of 1.5 mm² conductors').boundingBox();
+    expect(second.y).toBe(first.y);
+
+    await page.keyboard.press('Tab');
+    await expect(page.getByRole('radio', { name: 'Single core conductors' })).toBeFocused();
+    const seen = [];
+    // The wireway, the eleven counts, the two buttons and the schedule's file field.
+    for (let press = 0; press < 15; ++press) {
+      await page.keyboard.press('Tab');
+      const focus = await page.evaluate(() => {
+        const element = document.activeElement;
+        const style = getComputedStyle(element);
+        return { name: element.getAttribute('aria-label') ?? element.textContent.trim(), outline: `${style.outlineStyle} ${style.outlineWidth}` };
+      });
+      expect(focus.outline).toBe('solid 3px');
+      seen.push(focus.name);
+    }
+    expect(seen).toContain('count of 70 mm² conductors');
+    expect(seen).toContain('calculate');
+  });
+});
