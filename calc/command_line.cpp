@@ -165,8 +165,8 @@ int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std:
     const ScheduleFile file(settings.schedule_path);
     if (!file.IsOpen()) {
       const std::string reason = std::generic_category().message(file.OpenError());
-      TellUser(err, sizing::ErrorBoxText("Cannot open the schedule '" + settings.schedule_path +
-                                         "': " + reason) +
+      TellUser(err, sizing::FailureMessageText("Cannot open the schedule '" +
+                                               settings.schedule_path + "': " + reason) +
                         '\n');
       return kExitScheduleUnreadable;
     }
@@ -185,7 +185,7 @@ int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std:
       failed += ", and " + DecimalText(summary.unanswered_lines) +
                 (summary.unanswered_lines == 1 ? " line" : " lines") + " unanswered";
     }
-    TellUser(err, sizing::ErrorBoxText(failed) + '\n');
+    TellUser(err, sizing::FailureMessageText(failed) + '\n');
     return kExitFailed;
   }
   return kExitAnswered;
@@ -243,7 +243,7 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
       ->required();
 
   const auto usage = [&](std::string_view problem) {
-    TellUser(err, sizing::ErrorBoxText(problem) + "\n\n" + app.help());
+    TellUser(err, sizing::FailureMessageText(problem) + "\n\n" + app.help());
     return kExitUsage;
   };
   try {
@@ -298,8 +298,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   try {
     return RunCommand(argc, argv, in, out, err, system_decimal_symbol);
   } catch (const WriteError& failure) {
-    TellUser(err,
-             sizing::ErrorBoxText("Cannot write the results: " + failure.code().message()) + '\n');
+    TellUser(
+        err,
+        sizing::FailureMessageText("Cannot write the results: " + failure.code().message()) + '\n');
     return kExitOutputFailed;
   }
 }

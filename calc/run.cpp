@@ -143,7 +143,7 @@ ConductorRowSet ConductorRowsOf(std::span<const RowTexts> entries) {
 void FailRun(RunResult& result, std::string_view message) {
   Clear(result, result.mode, result.wireway_kind);
   result.outcome = Outcome::kFailed;
-  result.message = sizing::ErrorBoxText(message);
+  result.message = sizing::FailureMessageText(message);
 }
 
 int WirewayKindOf(std::string_view name) {

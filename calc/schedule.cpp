@@ -114,7 +114,7 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   if (reader.ReadError()) {
     summary.unreadable = true;
     summary.problem =
-        sizing::ErrorBoxText("The schedule cannot be read: " + reader.ReadError().message());
+        sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
     return summary;
   }
   if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
@@ -122,7 +122,7 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   }
   if (!found || !IsHeader(record)) {
     summary.unreadable = true;
-    summary.problem = sizing::ErrorBoxText(
+    summary.problem = sizing::FailureMessageText(
         std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
         " must be the header line id,mode,wireway followed by the row columns");
     return summary;
@@ -160,9 +160,9 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   FinishOutput(output);
   if (reader.ReadError()) {
     summary.unreadable = true;
-    summary.problem = sizing::ErrorBoxText("The schedule could not be read to its end, from line " +
-                                           DecimalText(reader.UnreadLine()) +
-                                           " on: " + reader.ReadError().message());
+    summary.problem = sizing::FailureMessageText(
+        "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
+        " on: " + reader.ReadError().message());
   }
   return summary;
 }

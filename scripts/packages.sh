@@ -5,6 +5,7 @@ TUBORA_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev fonts-liberation
   desktop-file-utils appstream dpkg-dev file
+  clang-format
 )
 
 # The cross builds of the sizing library and its tests: aarch64 with Debian's cross

@@ -1,6 +1,7 @@
 // Wireway area for cables: the total of size × number over the cable rows, and the
 // cross-section a conduit, ducting or trunking needs for it at its fill percentage.
-// The precision of every step is part of the result: see cables.cpp.
+// The precision of every step is part of the result: see cables.cpp. The examples
+// under each function are checked as written by tests/sizing/header_examples_test.cpp.
 #pragma once
 
 #include <array>
@@ -46,15 +47,30 @@ using CableRowAdded = std::function<void(int row, double running_total)>;
 // Rows in order; a row with an empty size or number text is skipped unread. The
 // size is read before the number. Throws EConvertError for an unreadable text and
 // EOverflow when a product leaves the Real range or the total the double range.
+// Examples, rows as {size, number} with the separator ".":
+//   SumCables({"2.5", "3"})                →  7.5
+//   SumCables({"10", ""}, {"2.5", "3"})    →  7.5
+//   SumCables({"abc", ""}, {"2.5", "3"})   →  7.5
+//   SumCables({"abc", "2"})                →  EConvertError
+//   SumCables({"1E200", "1E200"})          →  EOverflow
 double SumCables(const CableRows& rows, const CableRowAdded& row_added = nullptr);
 double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added = nullptr);
 
 // Cross-section in mm² for the total at the fill percentage of kind 0, 1 or 2,
 // truncated to two decimals. Throws EOverflow beyond the double range, and
 // std::out_of_range for another kind.
+//   WirewayArea(7.5, 0)     →  18.75      (conduit, 40 %)
+//   WirewayArea(7.5, 1)     →  21.42      (ducting, 35 %)
+//   WirewayArea(7.5, 2)     →  16.66      (trunking, 45 %)
+//   WirewayArea(0.7, 1)     →  1.99
+//   WirewayArea(-7.5, 0)    →  -18.75
+//   WirewayArea(0.001, 0)   →  0
+//   WirewayArea(1E308, 0)   →  EOverflow
 double WirewayArea(double total, int kind);
 
 // Whether an area is shown: every area but zero (of either sign) and NaN.
+//   WirewayAreaShown(0.01)   →  true
+//   WirewayAreaShown(-0)     →  false
 bool WirewayAreaShown(double area);
 
 }  // namespace sizing

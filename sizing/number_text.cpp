@@ -206,7 +206,8 @@ Real TextToReal(std::string_view text) {
   const auto scale = static_cast<int>(std::clamp(exponent - fraction_digits, -6000LL, 6000LL));
 
   // The common texts need no Real arithmetic: their digits are exact, and scaling
-  // them rounds once (zero stays zero at any scale), or not at all.
+  // them rounds once (zero stays zero at any scale), or not at all. A path for speed
+  // only; one_step_scaling.h says what it gains and why it gives the same Real.
   if (first_inexact == nullptr) {
     if (scale == 0) return negative ? -Real(leading) : Real(leading);
     if (leading == 0 || std::abs(scale) <= kLargestOneStepPower) {

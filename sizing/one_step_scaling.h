@@ -1,9 +1,19 @@
 // Decimal scaling in integer arithmetic, for the common case where it rounds
 // once: a 64-bit integer significand times or divided by 10^k with |k| <= 27.
-// Every such power of ten is exact as a Real, so ScaleByPowerOfTen multiplies or
-// divides once and rounds once; this gives the same Real, rounded to nearest with
-// ties to even on 64 significand bits, as the Real division or multiplication
-// gives, only without building the power and the Real operands first.
+// This code is there for speed only; the Real arithmetic of ScaleByPowerOfTen
+// gives the same results.
+//
+// Why it is exact: 10^k = 5^k × 2^k and 5^27 < 2^63, so every such power is exact
+// as a Real, and ScaleByPowerOfTen multiplies or divides once and rounds once. Here
+// the product integer × 5^k is formed exactly in 128 bits, and the quotient by 5^k
+// with its exact remainder, so the one rounding to 64 significand bits, to nearest
+// with ties to even, sees the same exact value as the Real multiplication or division
+// does, and gives the same Real.
+//
+// What it gains, measured with bench/sizing_bench (Release build, the benchmark's mix
+// of 16 texts, CPU time, median of 10 runs on a shared two-core machine), against the
+// same build with the integer path switched off: TextToReal 8.4 ns a text against
+// 23 ns (2.8 times as fast), RealToText 24 ns a value against 39 ns (1.6 times).
 #pragma once
 
 #include <array>

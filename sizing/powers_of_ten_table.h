@@ -1,8 +1,11 @@
-// Powers of ten as the Reals nearest to their exact values, in the three
-// tables that decimal scaling combines: 10^k = 10^(k mod 32) * 10^(32 * (k/32 mod 16)) * 10^(512 *
-// (k/512)). Generated once with exact integer arithmetic; the powers beyond 10^19 are written as
-// their Real bits (sign and exponent, significand). Tests compare every entry with a correctly
-// rounded conversion.
+// Powers of ten as the Reals nearest to their exact values, in the three tables that
+// decimal scaling combines: 10^k = 10^(k mod 32) * 10^(32 * (k/32 mod 16)) * 10^(512 * (k/512)).
+// The entries were made once with exact integer arithmetic; the powers beyond 10^19 are
+// written as their Real bits (sign and exponent, significand). Their authority is
+// tests/sizing/powers_of_ten_test.cpp: it works out the Real nearest to each power afresh
+// from all the binary digits of the exact power, rounded to nearest with ties to even, and
+// compares every entry of the three tables with it, so an entry cannot be edited wrongly
+// unnoticed.
 #pragma once
 
 #include <array>

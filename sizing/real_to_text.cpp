@@ -65,7 +65,8 @@ std::optional<EighteenDigits> ScaleToEighteenDigits(int n, RoundedScaling rounde
 }
 
 // Scaling by up to 10^27 rounds once, which integer arithmetic does alike without
-// building Real operands.
+// building Real operands: a path for speed only (one_step_scaling.h says what it gains
+// and why it gives the same result).
 std::optional<std::uint64_t> RoundedInIntegers(BinaryReal magnitude, int k) {
   if (k < -kLargestOneStepPower || k > kLargestOneStepPower) return std::nullopt;
   BinaryReal scaled = ScaleOnce(magnitude.significand, k);

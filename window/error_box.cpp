@@ -24,7 +24,7 @@ void ShowErrorBox(const QString& message) {
   const QPointer<QWidget> active = QApplication::activeWindow();
   QWidget* owner = active ? active.data() : focus ? focus->window() : nullptr;
 
-  const QString text = QString::fromStdString(sizing::ErrorBoxText(message.toStdString()));
+  const QString text = QString::fromStdString(sizing::FailureMessageText(message.toStdString()));
   QMessageBox box(QMessageBox::Critical, TheApplicationTitle(), text, QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);

@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "window/decimal_symbol.h"
-#include "window/program_identity.h"
 #include "window/exit_when_shown.h"
+#include "window/program_identity.h"
 #include "window/termination.h"
 #include "window/tubora1.h"
 #include "window/window_look.h"

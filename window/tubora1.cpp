@@ -12,7 +12,6 @@
 #include "sizing/conductor_table.h"
 #include "sizing/conduit.h"
 #include "sizing/number_text.h"
-#include "ui_tubora1.h"
 #include "window/about_addresses.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
@@ -86,117 +85,61 @@ class CableControls final : public sizing::CableRows {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), layout_(std::make_unique<Ui::TForm1>()) {
-  layout_->setupUi(this);
-  group1 = layout_->group1;
-  CheckBox1 = layout_->CheckBox1;
-  cable_type = layout_->cable_type;
-  CheckBox2 = layout_->CheckBox2;
-  CheckBox3 = layout_->CheckBox3;
-  CheckBox4 = layout_->CheckBox4;
-  CheckBox5 = layout_->CheckBox5;
-  CheckBox6 = layout_->CheckBox6;
-  CheckBox7 = layout_->CheckBox7;
-  CheckBox8 = layout_->CheckBox8;
-  CheckBox9 = layout_->CheckBox9;
-  CheckBox10 = layout_->CheckBox10;
-  CheckBox11 = layout_->CheckBox11;
-  edit1 = layout_->edit1;
-  Edit2 = layout_->Edit2;
-  Edit3 = layout_->Edit3;
-  Edit4 = layout_->Edit4;
-  Edit5 = layout_->Edit5;
-  Edit6 = layout_->Edit6;
-  Edit7 = layout_->Edit7;
-  Edit8 = layout_->Edit8;
-  Edit9 = layout_->Edit9;
-  Edit10 = layout_->Edit10;
-  Edit11 = layout_->Edit11;
-  Button1 = layout_->Button1;
-  Button2 = layout_->Button2;
-  Memo1 = layout_->Memo1;
-  Edit12 = layout_->Edit12;
-  Label1 = layout_->Label1;
-  Edit13 = layout_->Edit13;
-  Label2 = layout_->Label2;
-  RadioGroup1 = layout_->RadioGroup1;
-  Edit14 = layout_->Edit14;
-  Edit15 = layout_->Edit15;
-  Edit16 = layout_->Edit16;
-  Edit17 = layout_->Edit17;
-  Edit18 = layout_->Edit18;
-  Edit19 = layout_->Edit19;
-  Edit20 = layout_->Edit20;
-  Edit21 = layout_->Edit21;
-  Edit22 = layout_->Edit22;
-  Edit23 = layout_->Edit23;
-  Group2 = layout_->Group2;
-  MainMenu1 = layout_->MainMenu1;
-  info1 = layout_->info1;
-  Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1 =
-      layout_->Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1;
-  Cablesizemeansthecrossareaofthewholecableconductorsincluded1 =
-      layout_->Cablesizemeansthecrossareaofthewholecableconductorsincluded1;
-  about1 = layout_->about1;
-  version701 = layout_->version701;
-  contactmail1 = layout_->contactmail1;
-  homepage1 = layout_->homepage1;
-  Button3 = layout_->Button3;
-  CalculationsanddatafromSANS1014211 = layout_->CalculationsanddatafromSANS1014211;
-  Label3 = layout_->Label3;
-
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setupUi(this);
   // The two addresses are settings of the build; their access keys follow from them.
   contactmail1->setText(QString::fromUtf8(kContactEmail));
   homepage1->setText(QString::fromUtf8(kHomePage));
   UseFixedFrame(*this);
   AssignAccessKeys(*MainMenu1);
-  layout_->clientArea->StartFitting();
+  clientArea->StartFitting();
   CentreOnFirstShow(this);
   FormCreate();
 }
-
-TForm1::~TForm1() = default;
 
 // The calculation command.
 void TForm1::Button1Click() {
   RunHandler([this] {
     HideResults();
     Button1->setText(QStringLiteral("calculate"));
-
     if (cable_type->ItemIndex() == kCableMode) {
-      const double total = sizing::SumCables(CableControls(SizeFields(), NumberFields()));
-      const int kind = RadioGroup1->ItemIndex();
-      const double area = sizing::WirewayArea(total, kind);
-      Label2->setText(FromRules(sizing::kWirewayKinds.at(static_cast<std::size_t>(kind)).caption));
-      Edit13->setText(FromRules(sizing::RealToText(area)));
-      if (sizing::WirewayAreaShown(area)) {
-        Label2->show();
-        Edit13->show();
-      }
-      return;
+      CalculateForCables();
+    } else {
+      CalculateForConductors();
     }
-
-    conductor_sum = SumConductors();
-    if (conductor_sum == 0) return;
-    if (conductor_sum > sizing::kLargestConduitTotal) {
-      // Too much for any conduit: the cable method takes over, with empty entries.
-      group1->hide();
-      Group2->show();
-      HideResults();
-      cable_type->SetItemIndex(kCableMode);
-      ResetInputs();
-      return;
-    }
-    Label1->show();
-    Label2->show();
-    Edit12->show();
-    Edit13->show();
-    Label1->setText(FromRules(sizing::kDiameterCaption));
-    Label2->setText(FromRules(sizing::kConduitAreaCaption));
-    const sizing::Integer diameter = ConduitDiameter(conductor_sum);
-    Edit12->setText(FromRules(sizing::IntegerToText(diameter)));
-    Edit13->setText(FromRules(sizing::RealToText(sizing::ConduitArea(diameter))));
   });
+}
+
+void TForm1::CalculateForConductors() {
+  conductor_sum = SumConductors();
+  if (conductor_sum == 0) return;
+  if (conductor_sum > sizing::kLargestConduitTotal) {
+    // Too much for any conduit: the cable method takes over, with empty entries.
+    SwitchToCableMethod();
+    ResetInputs();
+    return;
+  }
+  Label1->show();
+  Label2->show();
+  Edit12->show();
+  Edit13->show();
+  Label1->setText(FromRules(sizing::kDiameterCaption));
+  Label2->setText(FromRules(sizing::kConduitAreaCaption));
+  const sizing::Integer diameter = sizing::ConduitDiameter(conductor_sum);
+  Edit12->setText(FromRules(sizing::IntegerToText(diameter)));
+  Edit13->setText(FromRules(sizing::RealToText(sizing::ConduitArea(diameter))));
+}
+
+void TForm1::CalculateForCables() {
+  const double total = sizing::SumCables(CableControls(SizeFields(), NumberFields()));
+  const int kind = RadioGroup1->ItemIndex();
+  const double area = sizing::WirewayArea(total, kind);
+  Label2->setText(FromRules(sizing::kWirewayKinds.at(static_cast<std::size_t>(kind)).caption));
+  Edit13->setText(FromRules(sizing::RealToText(area)));
+  if (sizing::WirewayAreaShown(area)) {
+    Label2->show();
+    Edit13->show();
+  }
 }
 
 void TForm1::CheckBox1Click() {
@@ -237,12 +180,10 @@ void TForm1::Button2Click() {
   RunHandler([] { Terminate(); });
 }
 
+// The window starts in conductor input: the cable rows hidden, and ResetInputs hides
+// the results and the count fields.
 void TForm1::FormCreate() {
   RunHandler([this] {
-    Label1->hide();
-    Label2->hide();
-    Edit12->hide();
-    Edit13->hide();
     Group2->hide();
     ResetInputs();
   });
@@ -252,11 +193,9 @@ void TForm1::cable_typeClick() {
   RunHandler([this] {
     ResetInputs();
     if (cable_type->ItemIndex() == kCableMode) {
-      group1->hide();
-      Group2->show();
+      ShowCableRows();
     } else if (cable_type->ItemIndex() == kConductorMode) {
-      group1->show();
-      Group2->hide();
+      ShowConductorRows();
       RadioGroup1->SetItemIndex(kConduit);
     }
     HideResults();
@@ -267,16 +206,10 @@ void TForm1::RadioGroup1Click() {
   RunHandler([this] {
     ResetInputs();
     const int kind = RadioGroup1->ItemIndex();
-    if (kind == kDucting || kind == kTrunking) {
-      // Ducting and trunking are sized by the cable method only.
-      group1->hide();
-      Group2->show();
-      HideResults();
-      cable_type->SetItemIndex(kCableMode);
-    }
+    // Ducting and trunking are sized by the cable method only.
+    if (kind == kDucting || kind == kTrunking) SwitchToCableMethod();
     if (RadioGroup1->ItemIndex() == kConduit && cable_type->ItemIndex() == kConductorMode) {
-      group1->show();
-      Group2->hide();
+      ShowConductorRows();
       HideResults();
     }
   });
@@ -298,10 +231,6 @@ sizing::ConductorTotal TForm1::SumConductors() {
   return sizing::SumConductors(ConductorControls(TickBoxes(), CountFields(), *Memo1));
 }
 
-sizing::Integer TForm1::ConduitDiameter(sizing::ConductorTotal total) {
-  return sizing::ConduitDiameter(total);
-}
-
 void TForm1::ResetInputs() {
   HideResults();
   for (TickBox* tick_box : TickBoxes()) tick_box->setChecked(false);
@@ -311,6 +240,22 @@ void TForm1::ResetInputs() {
   for (QLineEdit* field : NumberFields()) field->setText(QString());
   for (QLineEdit* field : SizeFields()) field->setText(QString());
   for (QLineEdit* field : CountFields()) field->hide();
+}
+
+void TForm1::SwitchToCableMethod() {
+  ShowCableRows();
+  HideResults();
+  cable_type->SetItemIndex(kCableMode);
+}
+
+void TForm1::ShowConductorRows() {
+  group1->show();
+  Group2->hide();
+}
+
+void TForm1::ShowCableRows() {
+  group1->hide();
+  Group2->show();
 }
 
 void TForm1::HideResults() {

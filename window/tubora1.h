@@ -1,93 +1,41 @@
-// The calculator window TForm1: one member for each component of its stored layout
-// (tubora1.ui), the event handlers that the layout binds by name, and the global Form1
-// that holds the one window.
+// The calculator window TForm1: the components of its stored layout (tubora1.ui) under
+// the layout's own names, the event handlers that the layout binds by name, and the
+// global Form1 that holds the one window.
+//
+// What each component is for, by its layout name:
+//   cable_type           the mode: item 0 single-core conductors, item 1 cables
+//   RadioGroup1          the wireway kind: item 0 conduit, 1 ducting, 2 trunking
+//   group1               the conductor rows, shown in conductor mode:
+//     CheckBox1 … CheckBox11   tick boxes of the conductor sizes 1, 1.5 … 70 mm²
+//     edit1, Edit2 … Edit11    the count of each size, shown while its box is ticked
+//   Memo1                hidden; line i is the factor of conductor row i
+//   Group2               the cable rows, shown in cable mode:
+//     Edit19 … Edit23          cable size in mm², rows 1 … 5
+//     Edit14 … Edit18          number of cables, rows 1 … 5
+//   Button1              the calculation command ("execute", after its first use
+//                        "calculate"); Button3 "reset"; Button2 "exit"
+//   Label1, Edit12       the conduit diameter in mm, shown with conductor results only
+//   Label2, Edit13       the conduit area, or the wireway cross-section for cables
+//   Label3               blank; its right edge sets the width of the client area
+//   MainMenu1            the menu bar: info1 and about1 with their items
+//   band, clientArea     the plain band round the window and the fitted area inside
 #pragma once
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 #include "sizing/number_types.h"
+#include "ui_tubora1.h"
 
-class CaptionLabel;
-class ClickableGroupBox;
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class RadioGroup;
-class TickBox;
-
-namespace Ui {
-class TForm1;
-}
-
-class TForm1 : public QMainWindow {
+// The generated Ui::TForm1 is inherited publicly: its members are the window's
+// components, which the start code and the tests reach by name.
+class TForm1 : public QMainWindow, public Ui::TForm1 {
   Q_OBJECT
 
  public:
   // Builds the window from its stored layout, then runs FormCreate. The window is
   // still hidden; it centres itself when first shown.
   explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
-
-  ClickableGroupBox* group1;
-  TickBox* CheckBox1;
-  RadioGroup* cable_type;
-  TickBox* CheckBox2;
-  TickBox* CheckBox3;
-  TickBox* CheckBox4;
-  TickBox* CheckBox5;
-  TickBox* CheckBox6;
-  TickBox* CheckBox7;
-  TickBox* CheckBox8;
-  TickBox* CheckBox9;
-  TickBox* CheckBox10;
-  TickBox* CheckBox11;
-  QLineEdit* edit1;
-  QLineEdit* Edit2;
-  QLineEdit* Edit3;
-  QLineEdit* Edit4;
-  QLineEdit* Edit5;
-  QLineEdit* Edit6;
-  QLineEdit* Edit7;
-  QLineEdit* Edit8;
-  QLineEdit* Edit9;
-  QLineEdit* Edit10;
-  QLineEdit* Edit11;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QPlainTextEdit* Memo1;
-  QLineEdit* Edit12;
-  CaptionLabel* Label1;
-  QLineEdit* Edit13;
-  CaptionLabel* Label2;
-  RadioGroup* RadioGroup1;
-  QLineEdit* Edit14;
-  QLineEdit* Edit15;
-  QLineEdit* Edit16;
-  QLineEdit* Edit17;
-  QLineEdit* Edit18;
-  QLineEdit* Edit19;
-  QLineEdit* Edit20;
-  QLineEdit* Edit21;
-  QLineEdit* Edit22;
-  QLineEdit* Edit23;
-  ClickableGroupBox* Group2;
-  QMenuBar* MainMenu1;
-  QMenu* info1;
-  QAction* Conductorsquaremmmeansthecrossareaofthecopperorothermetalareanottheinsulation1;
-  QAction* Cablesizemeansthecrossareaofthewholecableconductorsincluded1;
-  QMenu* about1;
-  QAction* version701;
-  QAction* contactmail1;
-  QAction* homepage1;
-  QPushButton* Button3;
-  QAction* CalculationsanddatafromSANS1014211;
-  QLabel* Label3;
 
  public slots:
   void Button1Click();
@@ -116,11 +64,18 @@ class TForm1 : public QMainWindow {
   static constexpr int kConductorRows = 11;
   static constexpr int kCableRows = 5;
 
+  // The two halves of the calculation command, by mode.
+  void CalculateForConductors();
+  void CalculateForCables();
   // The total of the ticked conductor rows, read from the controls row by row.
   sizing::ConductorTotal SumConductors();
-  sizing::Integer ConduitDiameter(sizing::ConductorTotal total);
   void ResetInputs();
 
+  // Moves to cable mode from code: the cable rows in place of the conductor rows, no
+  // result, and the mode selector on cables, which runs cable_typeClick.
+  void SwitchToCableMethod();
+  void ShowConductorRows();
+  void ShowCableRows();
   void HideResults();
   void FollowTick(int row);
 
@@ -129,7 +84,6 @@ class TForm1 : public QMainWindow {
   std::array<QLineEdit*, kCableRows> SizeFields() const;
   std::array<QLineEdit*, kCableRows> NumberFields() const;
 
-  std::unique_ptr<Ui::TForm1> layout_;
   // The total of the last conductor calculation, exact in 64 bits.
   sizing::ConductorTotal conductor_sum = 0;
 };

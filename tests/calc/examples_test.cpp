@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "call_tubora_calc.h"
+#include "tests/support/worked_examples.h"
 
 namespace {
 
@@ -19,58 +20,34 @@ std::string ConduitAnswer(const std::string& diameter, const std::string& area) 
   return "Conduit diameter in mm: " + diameter + "\nConduit cross area mm square: " + area + "\n";
 }
 
-struct ConductorCase {
-  std::vector<std::string> rows;
-  std::string diameter;
-  std::string area;
-};
-
-TEST(ConductorExamples, ChooseTheConduitAtEachBoundOfTheTable) {
-  const std::vector<ConductorCase> cases = {
-      {{"2.5=4", "4=2"}, "20", "314.15"},  // the typical request: 4 × 14 + 2 × 17 = 90
-      {{"4=2", "2.5=4"}, "20", "314.15"},  // arguments in any order
-      {{"10=3"}, "20", "314.15"},
-      {{"1.5=4", "4=3"}, "25", "490.87"},
-      {{"2.5=1", "25=2"}, "25", "490.87"},
-      {{"4=5", "10=2"}, "32", "804.24"},
-      {{"6=4", "70=1"}, "32", "804.24"},
-      {{"6=8", "25=1"}, "40", "1256.63"},
-      {{"6=2", "50=3"}, "40", "1256.63"},
-      {{"4=12", "25=3"}, "50", "1963.49"},
-      {{"35=2", "50=4"}, "50", "1963.49"},
-      {{"2.5=-3"}, "20", "314.15"},           // a negative total chooses the smallest conduit
-      {{"1=$A", "1.5=0x1"}, "20", "314.15"},  // counts are read like the window's fields
-  };
-  for (const ConductorCase& example : cases) {
-    const CalcAnswer answer = CallTuboraCalc(With({"conductors"}, example.rows));
-    EXPECT_EQ(answer.status, 0) << example.rows.front();
-    EXPECT_EQ(answer.out, ConduitAnswer(example.diameter, example.area)) << example.rows.front();
-    EXPECT_EQ(answer.err, "");
+std::vector<std::string> ConductorArguments(const worked_examples::ConductorExample& example) {
+  std::vector<std::string> arguments = {"conductors"};
+  for (const auto& [size, count] : example.entries) {
+    arguments.push_back(std::string(size) + "=" + std::string(count));
   }
+  return arguments;
 }
 
-TEST(ConductorExamples, ATotalOfZeroCountsNoConductor) {
-  for (const std::vector<std::string>& rows :
-       std::vector<std::vector<std::string>>{{}, {"2.5="}, {"2.5=17", "4=-14"}, {"1=0", "70=0"}}) {
-    const CalcAnswer answer = CallTuboraCalc(With({"conductors"}, rows));
-    EXPECT_EQ(answer.status, 0);
-    EXPECT_EQ(answer.out, "Conductor total 0: no conductor counted, nothing to size.\n");
-  }
-}
-
-TEST(ConductorExamples, BeyondTheTableTheCableMethodApplies) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"4=3", "50=5"}, "641"},
-      // Exact totals: these counts would wrap to -2147483648 and to 0 in 32 bits.
-      {{"1=268435456"}, "2147483648"},
-      {{"1=536870912"}, "4294967296"},
-  };
-  for (const auto& [rows, total] : cases) {
-    const CalcAnswer answer = CallTuboraCalc(With({"conductors"}, rows));
-    EXPECT_EQ(answer.status, 3) << total;
-    EXPECT_EQ(answer.out, "Conductor total " + total +
-                              ": no conduit of the table takes more than 640, the cable "
-                              "method applies.\n");
+// Every worked example: the conduit with its area, nothing for a total of 0, and
+// beyond the table the cable method, with the exact total.
+TEST(ConductorExamples, GiveTheConduitOrSayWhyThereIsNone) {
+  for (const worked_examples::ConductorExample& example : worked_examples::kConductorExamples) {
+    const CalcAnswer answer = CallTuboraCalc(ConductorArguments(example));
+    const std::string total = std::to_string(example.total);
+    if (!example.diameter.empty()) {
+      EXPECT_EQ(answer.status, 0) << total;
+      EXPECT_EQ(answer.out, ConduitAnswer(std::string(example.diameter), std::string(example.area)))
+          << total;
+    } else if (example.total == 0) {
+      EXPECT_EQ(answer.status, 0);
+      EXPECT_EQ(answer.out, "Conductor total 0: no conductor counted, nothing to size.\n");
+    } else {
+      EXPECT_EQ(answer.status, 3) << total;
+      EXPECT_EQ(answer.out, "Conductor total " + total +
+                                ": no conduit of the table takes more than 640, the cable "
+                                "method applies.\n");
+    }
+    EXPECT_EQ(answer.err, "") << total;
   }
 }
 
@@ -90,12 +67,8 @@ TEST(ConductorExamples, AnErrorNamesTheFirstUnreadableCountInRowOrder) {
   }
 }
 
-struct CableCase {
-  std::vector<std::string> rows;
-  std::string conduit;  // "" when the area is zero and nothing is shown
-  std::string ducting;
-  std::string trunking;
-};
+// The wireway kinds as the command line names them, in the order of the example areas.
+const char* const kWireways[] = {"conduit", "ducting", "trunking"};
 
 std::string CableAnswer(const std::string& wireway, const std::string& area) {
   std::string caption = wireway + " size in mm square";
@@ -105,35 +78,16 @@ std::string CableAnswer(const std::string& wireway, const std::string& area) {
 }
 
 TEST(CableExamples, GiveTheAreaOfEachWirewayDigitForDigit) {
-  const std::vector<CableCase> cases = {
-      {{"2.5:3"}, "18.75", "21.42", "16.66"},
-      {{"4.938:1"}, "12.34", "14.1", "10.97"},
-      {{"0.1:3"}, "0.75", "0.85", "0.66"},
-      {{"0.7:1"}, "1.75", "1.99", "1.55"},
-      {{"33.3:1"}, "83.25", "95.14", "74"},
-      {{"12.6:1"}, "31.5", "36", "28"},
-      {{"4.1:3", "6.6:1"}, "47.25", "54", "42"},
-      {{"2.5:0.5"}, "3.12", "3.57", "2.77"},
-      {{"0.004:1"}, "0.01", "0.01", ""},
-      {{"0.001:1"}, "", "", ""},
-      {{"-2.5:3"}, "-18.75", "-21.42", "-16.66"},  // a row, not an option
-      {{"-.5:2", "-2.5:3"}, "-21.25", "-24.28", "-18.88"},
-      {{"1000000:40000000"}, "100000000000000", "114285714285714", "88888888888888.9"},
-      {{"10:2"}, "50", "57.14", "44.44"},
-      {{"10:2", "4.5:3"}, "83.75", "95.71", "74.44"},
-      {{"1:1", "1:1", "1:1", "1:1", "1:1", "1:1"}, "15", "17.14", "13.33"},  // more than five rows
-      {{":3", "abc:", ":"}, "", "", ""},  // rows with an empty text are left out unread
-      {{}, "", "", ""},
-      {{"1E-400:1"}, "", "", ""},
-      {{"1E-320:1"}, "", "", ""},
-  };
-  for (const CableCase& example : cases) {
-    const std::string first = example.rows.empty() ? "(no row)" : example.rows.front();
-    for (const auto& [wireway, area] :
-         {std::pair{"conduit", example.conduit}, std::pair{"ducting", example.ducting},
-          std::pair{"trunking", example.trunking}}) {
-      const CalcAnswer answer =
-          CallTuboraCalc(With({"cables", "--wireway", wireway}, example.rows));
+  for (const worked_examples::CableExample& example : worked_examples::kCableExamples) {
+    std::vector<std::string> rows;
+    for (const auto& [size, number] : example.rows) {
+      rows.push_back(std::string(size) + ":" + std::string(number));
+    }
+    const std::string first = rows.empty() ? "(no row)" : rows.front();
+    for (std::size_t kind = 0; kind < example.areas.size(); ++kind) {
+      const std::string wireway = kWireways[kind];
+      const std::string area(example.areas[kind]);
+      const CalcAnswer answer = CallTuboraCalc(With({"cables", "--wireway", wireway}, rows));
       EXPECT_EQ(answer.status, 0) << first << " " << wireway;
       EXPECT_EQ(answer.out, CableAnswer(wireway, area)) << first << " " << wireway;
       EXPECT_EQ(answer.err, "");

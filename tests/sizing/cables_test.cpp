@@ -1,6 +1,8 @@
 // Wireway area for cables: the result table for all three wireway kinds, including
 // the rows whose texts prove where values are rounded, the overflow points and the
 // order in which unreadable texts are reported.
+#include "sizing/cables.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -9,60 +11,33 @@
 #include <vector>
 
 #include "separator_fixture.h"
-#include "sizing/cables.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
+#include "tests/support/worked_examples.h"
 
 using namespace sizing;
 
 namespace {
 
-struct AreaCase {
-  std::vector<CableRow> rows;
-  std::string conduit, ducting, trunking;  // "" where the area is 0 and not shown
-  friend void PrintTo(const AreaCase& c, std::ostream* out) {
-    for (const CableRow& row : c.rows) *out << row.size_text << "x" << row.number_text << " ";
-  }
-};
-
 std::string ShownText(double area) { return WirewayAreaShown(area) ? RealToText(area) : ""; }
 
-class CableAreas : public testing::TestWithParam<AreaCase> {
+class CableAreas : public testing::TestWithParam<worked_examples::CableExample> {
   WithSeparator point_{'.'};
 };
 
 TEST_P(CableAreas, MatchTheTableForEveryKind) {
-  const AreaCase& c = GetParam();
-  const double total = SumCables(c.rows);
-  EXPECT_EQ(ShownText(WirewayArea(total, 0)), c.conduit);
-  EXPECT_EQ(ShownText(WirewayArea(total, 1)), c.ducting);
-  EXPECT_EQ(ShownText(WirewayArea(total, 2)), c.trunking);
+  const worked_examples::CableExample& example = GetParam();
+  std::vector<CableRow> rows;
+  for (const auto& [size, number] : example.rows) rows.push_back({size, number});
+  const double total = SumCables(rows);
+  for (int kind = 0; kind < 3; ++kind) {
+    EXPECT_EQ(ShownText(WirewayArea(total, kind)), example.areas[static_cast<std::size_t>(kind)])
+        << kWirewayKinds[static_cast<std::size_t>(kind)].item;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, CableAreas,
-    testing::Values(
-        AreaCase{{{"2.5", "3"}}, "18.75", "21.42", "16.66"},
-        AreaCase{{{"4.938", "1"}}, "12.34", "14.1", "10.97"},
-        AreaCase{{{"0.1", "3"}}, "0.75", "0.85", "0.66"},
-        AreaCase{{{"0.7", "1"}}, "1.75", "1.99", "1.55"},
-        AreaCase{{{"33.3", "1"}}, "83.25", "95.14", "74"},
-        AreaCase{{{"12.6", "1"}}, "31.5", "36", "28"},
-        AreaCase{{{"4.1", "3"}, {"6.6", "1"}}, "47.25", "54", "42"},
-        AreaCase{{{"2.5", "0.5"}}, "3.12", "3.57", "2.77"},
-        AreaCase{{{"0.004", "1"}}, "0.01", "0.01", ""},
-        AreaCase{{{"0.001", "1"}}, "", "", ""},
-        AreaCase{{{"-2.5", "3"}}, "-18.75", "-21.42", "-16.66"},
-        AreaCase{{{"1000000", "40000000"}}, "100000000000000", "114285714285714",
-                 "88888888888888.9"},
-        AreaCase{{{"10", "2"}}, "50", "57.14", "44.44"},
-        AreaCase{{{"10", "-2"}}, "-50", "-57.14", "-44.44"},
-        AreaCase{{{"10", ""}}, "", "", ""},
-        AreaCase{{{"abc", ""}, {"", "xyz"}}, "", "", ""},
-        AreaCase{{}, "", "", ""},
-        AreaCase{{{"2.5", "3"}, {"-2.5", "3"}}, "", "", ""},
-        AreaCase{{{"1E-400", "1"}}, "", "", ""},
-        AreaCase{{{"1E-320", "1"}}, "", "", ""}));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, CableAreas,
+                         testing::ValuesIn(worked_examples::kCableExamples));
 
 // The texts that other orders of rounding would give, for the rows where they differ.
 TEST(CableAreas, OtherRoundingOrdersWouldGiveOtherTexts) {

@@ -1,5 +1,7 @@
 // Conduit choice for single-core conductors: the conductor total, the diameter
 // table at its bounds, the five areas, and which unreadable text an error names.
+#include "sizing/conduit.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,9 +13,9 @@
 
 #include "separator_fixture.h"
 #include "sizing/conductor_table.h"
-#include "sizing/conduit.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
+#include "tests/support/worked_examples.h"
 
 using namespace sizing;
 
@@ -26,6 +28,10 @@ class Conductors {
  public:
   Conductors(std::initializer_list<std::pair<const std::string, std::string>> counts)
       : counts_(counts) {
+    ViewCounts();
+  }
+  explicit Conductors(const std::vector<worked_examples::ConductorEntry>& entries) {
+    for (const auto& [size, count] : entries) counts_.emplace(size, count);
     ViewCounts();
   }
   Conductors(const Conductors& other) : counts_(other.counts_) { ViewCounts(); }
@@ -47,41 +53,22 @@ class Conductors {
   std::array<ConductorRow, 11> rows_;
 };
 
-struct BoundCase {
-  Conductors rows;
-  ConductorTotal total;
-  Integer diameter;
-};
-
-TEST(SumConductors, ChoosesTheConduitAtTheBoundsOfTheTable) {
-  const std::vector<BoundCase> cases = {
-      {{{"2.5", "4"}, {"4", "2"}}, 90, 20},   {{{"10", "3"}}, 90, 20},
-      {{{"1.5", "4"}, {"4", "3"}}, 91, 25},   {{{"2.5", "1"}, {"25", "2"}}, 144, 25},
-      {{{"4", "5"}, {"10", "2"}}, 145, 32},   {{{"6", "4"}, {"70", "1"}}, 240, 32},
-      {{{"6", "8"}, {"25", "1"}}, 241, 40},   {{{"6", "2"}, {"50", "3"}}, 398, 40},
-      {{{"4", "12"}, {"25", "3"}}, 399, 50},  {{{"35", "2"}, {"50", "4"}}, 640, 50},
-      {{{"1", "80"}}, 640, 50},               {{{"2.5", "-3"}}, -42, 20},
-      {{{"1", "-5"}}, -40, 20},
-  };
-  for (const BoundCase& c : cases) {
-    EXPECT_EQ(c.rows.Sum(), c.total);
-    EXPECT_EQ(ConduitDiameter(c.total), c.diameter) << c.total;
+// Every worked example: its total, and the conduit it chooses with that conduit's
+// area; the totals beyond the table choose none.
+TEST(SumConductors, GivesTheTotalAndConduitOfEachWorkedExample) {
+  WithSeparator point('.');
+  for (const worked_examples::ConductorExample& example : worked_examples::kConductorExamples) {
+    EXPECT_EQ(Conductors(example.entries).Sum(), example.total);
+    if (!example.diameter.empty()) {
+      const Integer diameter = ConduitDiameter(example.total);
+      EXPECT_EQ(IntegerToText(diameter), example.diameter) << example.total;
+      EXPECT_EQ(RealToText(ConduitArea(diameter)), example.area) << example.total;
+    } else if (example.total != 0) {
+      EXPECT_EQ(ConduitDiameter(example.total), 0) << example.total;
+    }
   }
 }
 
-TEST(SumConductors, TotalsThatChooseNoConduit) {
-  EXPECT_EQ(Conductors({{"4", "3"}, {"50", "5"}}).Sum(), 641);
-  EXPECT_EQ(Conductors({{"1", "78"}, {"4", "1"}}).Sum(), 641);
-  EXPECT_EQ(Conductors({{"70", "5"}}).Sum(), 760);
-  EXPECT_EQ(Conductors({}).Sum(), 0);
-  EXPECT_EQ(Conductors({{"1", ""}}).Sum(), 0);
-  EXPECT_EQ(Conductors({{"1", "0"}}).Sum(), 0);
-  EXPECT_EQ(Conductors({{"1", "17"}, {"4", "-8"}}).Sum(), 0);  // they cancel
-  EXPECT_EQ(ConduitDiameter(641), 0);
-  EXPECT_EQ(ConduitDiameter(kLargestConduitTotal), 50);
-}
-
-// Counts that a 32-bit total would wrap to small or zero values stay exact.
 TEST(SumConductors, HugeCountsGiveExactTotals) {
   EXPECT_EQ(Conductors({{"1", "268435456"}}).Sum(), 2147483648LL);
   EXPECT_EQ(Conductors({{"1", "536870912"}}).Sum(), 4294967296LL);
@@ -168,11 +155,9 @@ TEST(SumConductors, ReadsEachRowWhenItReachesIt) {
 
 TEST(ConduitArea, FiveDiametersFiveTexts) {
   WithSeparator point('.');
-  const std::vector<std::pair<Integer, std::string>> areas = {
-      {20, "314.15"}, {25, "490.87"}, {32, "804.24"}, {40, "1256.63"}, {50, "1963.49"}};
-  for (const auto& [diameter, text] : areas) {
+  for (const auto& [diameter, area] : worked_examples::kConduitAreas) {
     EXPECT_EQ(IntegerToText(diameter), std::to_string(diameter));
-    EXPECT_EQ(RealToText(ConduitArea(diameter)), text) << diameter;
+    EXPECT_EQ(RealToText(ConduitArea(diameter)), area) << diameter;
   }
   WithSeparator comma(',');
   EXPECT_EQ(RealToText(ConduitArea(20)), "314,15");
@@ -207,8 +192,8 @@ TEST(ConductorTable, HoldsTheElevenSizesInOrder) {
     captions.emplace_back(size.caption);
     factors.push_back(TextToInteger(size.factor_line));
   }
-  EXPECT_EQ(captions, (std::vector<std::string>{"1", "1.5", "2.5", "4", "6", "10", "16", "25",
-                                                "35", "50", "70"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"1", "1.5", "2.5", "4", "6", "10", "16", "25", "35",
+                                                "50", "70"}));
   EXPECT_EQ(factors, (std::vector<Integer>{8, 10, 14, 17, 22, 30, 42, 65, 84, 118, 152}));
 }
 

@@ -1,9 +1,9 @@
 // The failure classes: their family tree and the messages the error box shows.
+#include "sizing/errors.h"
+
 #include <gtest/gtest.h>
 
 #include <type_traits>
-
-#include "sizing/errors.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Reading Integers and Reals from text: what each reader accepts, the values it
 // gives, and the exact message of a failure.
+#include "sizing/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "separator_fixture.h"
 #include "sizing/errors.h"
-#include "sizing/number_text.h"
 
 using sizing::EConvertError;
 using sizing::Integer;
@@ -27,14 +28,14 @@ class ReadsInteger : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ReadsInteger, GivesValue) { EXPECT_EQ(TextToInteger(GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Decimal, ReadsInteger,
-    testing::Values(IntegerCase{"42", 42}, IntegerCase{"  42", 42}, IntegerCase{"+42", 42},
-                    IntegerCase{"-42", -42}, IntegerCase{"007", 7}, IntegerCase{"0", 0},
-                    IntegerCase{"-0", 0}, IntegerCase{"0000000123", 123},
-                    IntegerCase{"2147483647", 2147483647},
-                    IntegerCase{"-2147483648", -2147483647 - 1},
-                    IntegerCase{"00000000000000000002147483647", 2147483647}));
+INSTANTIATE_TEST_SUITE_P(Decimal, ReadsInteger,
+                         testing::Values(IntegerCase{"42", 42}, IntegerCase{"  42", 42},
+                                         IntegerCase{"+42", 42}, IntegerCase{"-42", -42},
+                                         IntegerCase{"007", 7}, IntegerCase{"0", 0},
+                                         IntegerCase{"-0", 0}, IntegerCase{"0000000123", 123},
+                                         IntegerCase{"2147483647", 2147483647},
+                                         IntegerCase{"-2147483648", -2147483647 - 1},
+                                         IntegerCase{"00000000000000000002147483647", 2147483647}));
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, ReadsInteger,
@@ -57,12 +58,12 @@ TEST_P(RejectsInteger, NamesWholeText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Invalid, RejectsInteger,
-    testing::Values("42 ", "\t42", "4 2", "--4", "+-4", "- 4", "2147483648", "-2147483649",
-                    "4294967295", "99999999999", "$100000000", "$", "0x", "-", "+", "$G", "0$1",
-                    "1.5", "1e3", "1,000", "", " ", "42\xC2\xA0", "\xEF\xBC\x94\xEF\xBC\x92",
-                    "0x-1", "$ 1", "1\n"));
+INSTANTIATE_TEST_SUITE_P(Invalid, RejectsInteger,
+                         testing::Values("42 ", "\t42", "4 2", "--4", "+-4", "- 4", "2147483648",
+                                         "-2147483649", "4294967295", "99999999999", "$100000000",
+                                         "$", "0x", "-", "+", "$G", "0$1", "1.5", "1e3", "1,000",
+                                         "", " ", "42\xC2\xA0", "\xEF\xBC\x94\xEF\xBC\x92", "0x-1",
+                                         "$ 1", "1\n"));
 
 struct RealCase {
   std::string text;
@@ -138,9 +139,9 @@ TEST_P(RejectsRealWithPoint, NamesWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(Invalid, RejectsRealWithPoint,
                          testing::Values("E5", "+", "-", "", " ", "1,000", "1 000", "$10", "0x10",
-                                         "--1", "1e5x", "5 e3", "2,5", "1E5000", "1E4933",
-                                         "1E4999", "e", "1..2", "1.2.3", "\t1", "1\xC2\xA0",
-                                         "\xEF\xBC\x91", "inf", "nan", "1E--3"));
+                                         "--1", "1e5x", "5 e3", "2,5", "1E5000", "1E4933", "1E4999",
+                                         "e", "1..2", "1.2.3", "\t1", "1\xC2\xA0", "\xEF\xBC\x91",
+                                         "inf", "nan", "1E--3"));
 
 TEST(TextToReal, ReadsWithCommaWhenThatIsTheSeparator) {
   WithSeparator comma(',');

@@ -27,9 +27,7 @@ class WritesReal : public testing::TestWithParam<WriteCase> {
   WithSeparator point_{'.'};
 };
 
-TEST_P(WritesReal, InGeneralFormat) {
-  EXPECT_EQ(RealToText(GetParam().value), GetParam().text);
-}
+TEST_P(WritesReal, InGeneralFormat) { EXPECT_EQ(RealToText(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, WritesReal,
@@ -70,9 +68,9 @@ TEST(RealToText, BoundariesOfTheDecimalExponent) {
   for (int n = -4931; n <= 4931; ++n) {
     const Real power = TextToReal("1E" + std::to_string(n));
     const std::string expected =
-        n >= 0 && n < 15 ? "1" + std::string(static_cast<std::size_t>(n), '0')
+        n >= 0 && n < 15   ? "1" + std::string(static_cast<std::size_t>(n), '0')
         : n < 0 && n >= -4 ? "0." + std::string(static_cast<std::size_t>(-n - 1), '0') + "1"
-                            : "1E" + std::to_string(n);
+                           : "1E" + std::to_string(n);
     ASSERT_EQ(RealToText(power), expected) << n;
   }
 }

@@ -11,6 +11,7 @@
 
 #include "calc/command_line.h"
 #include "sizing/decimal_separator.h"
+#include "tests/support/worked_examples.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/radio_group.h"
@@ -47,7 +48,12 @@ QString WindowAnswer(TForm1& window, const ErrorBoxRecorder& boxes) {
   return answer;
 }
 
-const QStringList kSizes = {"1", "1.5", "2.5", "4", "6", "10", "16", "25", "35", "50", "70"};
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The window has five cable rows.
+constexpr std::size_t kCableRows = 5;
 
 }  // namespace
 
@@ -60,15 +66,14 @@ class WindowAndCommandLine : public QObject {
   void conductor_entries_data() {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QStringList>("entries");  // size=count, in any order
-    QTest::newRow("overview") << '.' << QStringList{"2.5=4", "4=2"};
-    QTest::newRow("640") << '.' << QStringList{"35=2", "50=4"};
-    QTest::newRow("negative") << '.' << QStringList{"2.5=-3"};
-    QTest::newRow("hexadecimal") << '.' << QStringList{"1=$1F"};
+    for (const worked_examples::ConductorExample& example : worked_examples::kConductorExamples) {
+      QStringList entries;
+      for (const auto& [size, count] : example.entries) {
+        entries << FromView(size) + u'=' + FromView(count);
+      }
+      QTest::addRow("worked example %s", qPrintable(entries.join(u' '))) << '.' << entries;
+    }
     QTest::newRow("comma separator") << ',' << QStringList{"16=3", "1.5=2"};
-    QTest::newRow("zero") << '.' << QStringList{"1=0"};
-    QTest::newRow("empty count") << '.' << QStringList{"1="};
-    QTest::newRow("beyond 640") << '.' << QStringList{"4=3", "50=5"};
-    QTest::newRow("beyond 32 bits") << '.' << QStringList{"1=536870912"};
     QTest::newRow("first unreadable in row order") << '.' << QStringList{"10=xyz", "4=abc"};
     QTest::newRow("markup and UTF-8") << '.' << QStringList{"1=<b>1</b>", "2.5=\u00a012"};
   }
@@ -86,16 +91,9 @@ class WindowAndCommandLine : public QObject {
     ErrorBoxRecorder boxes;
     for (const QString& entry : entries) {
       const qsizetype equals = entry.indexOf(u'=');
-      const auto row = static_cast<std::size_t>(kSizes.indexOf(entry.left(equals)));
-      const std::array<TickBox*, 11> tick_boxes = {
-          window->CheckBox1, window->CheckBox2,  window->CheckBox3, window->CheckBox4,
-          window->CheckBox5, window->CheckBox6,  window->CheckBox7, window->CheckBox8,
-          window->CheckBox9, window->CheckBox10, window->CheckBox11};
-      const std::array<QLineEdit*, 11> count_fields = {
-          window->edit1, window->Edit2, window->Edit3, window->Edit4,  window->Edit5, window->Edit6,
-          window->Edit7, window->Edit8, window->Edit9, window->Edit10, window->Edit11};
-      tick_boxes[row]->setChecked(true);
-      count_fields[row]->setText(entry.mid(equals + 1));
+      const auto row = static_cast<std::size_t>(ConductorRowOf(entry.left(equals)));
+      TickBoxes(*window)[row]->setChecked(true);
+      CountFields(*window)[row]->setText(entry.mid(equals + 1));
     }
     window->Button1->click();
 
@@ -122,14 +120,19 @@ class WindowAndCommandLine : public QObject {
     QTest::addColumn<char>("separator");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("rows");  // size:number, in row order
-    QTest::newRow("conduit") << '.' << 0 << QStringList{"10:2"};
-    QTest::newRow("ducting") << '.' << 1 << QStringList{"10:2", "4.5:3"};
-    QTest::newRow("trunking, 1.99 of rounding") << '.' << 2 << QStringList{"0.7:1"};
-    QTest::newRow("ducting, 1.99 of rounding") << '.' << 1 << QStringList{"0.7:1"};
-    QTest::newRow("negative") << '.' << 0 << QStringList{"-2.5:3"};
+    static const char* const kKinds[] = {"conduit", "ducting", "trunking"};
+    for (const worked_examples::CableExample& example : worked_examples::kCableExamples) {
+      if (example.rows.size() > kCableRows) continue;
+      QStringList rows;
+      for (const auto& [size, number] : example.rows) {
+        rows << FromView(size) + u':' + FromView(number);
+      }
+      for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("worked example %s, %s", qPrintable(rows.join(u' ')), kKinds[kind])
+            << '.' << kind << rows;
+      }
+    }
     QTest::newRow("comma separator") << ',' << 1 << QStringList{"33,3:1", "0,1:3"};
-    QTest::newRow("15 digits") << '.' << 2 << QStringList{"1000000:40000000"};
-    QTest::newRow("zero area") << '.' << 0 << QStringList{"0.001:1"};
     QTest::newRow("skipped row") << '.' << 0 << QStringList{"abc:", "2:3"};
     QTest::newRow("unreadable size first") << '.' << 0 << QStringList{"abc:xyz"};
     QTest::newRow("overflow") << '.' << 1 << QStringList{"1E200:1E200"};
@@ -151,14 +154,10 @@ class WindowAndCommandLine : public QObject {
     ErrorBoxRecorder boxes;
     window->cable_type->SetItemIndex(1);
     window->RadioGroup1->SetItemIndex(kind);
-    const std::array<QLineEdit*, 5> size_fields = {window->Edit19, window->Edit20, window->Edit21,
-                                                   window->Edit22, window->Edit23};
-    const std::array<QLineEdit*, 5> number_fields = {window->Edit14, window->Edit15, window->Edit16,
-                                                     window->Edit17, window->Edit18};
     for (qsizetype row = 0; row < rows.size(); ++row) {
       const qsizetype colon = rows[row].indexOf(u':');
-      size_fields[static_cast<std::size_t>(row)]->setText(rows[row].left(colon));
-      number_fields[static_cast<std::size_t>(row)]->setText(rows[row].mid(colon + 1));
+      SizeFields(*window)[static_cast<std::size_t>(row)]->setText(rows[row].left(colon));
+      NumberFields(*window)[static_cast<std::size_t>(row)]->setText(rows[row].mid(colon + 1));
     }
     window->Button1->click();
 

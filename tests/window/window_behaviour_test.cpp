@@ -8,9 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "sizing/conduit.h"
 #include "sizing/decimal_separator.h"
-#include "sizing/number_text.h"
+#include "tests/support/worked_examples.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/radio_group.h"
@@ -26,18 +25,18 @@ struct Entry {
 };
 
 QList<Entry> ParseEntries(const QString& entries) {
-  static const QStringList sizes = {"1",  "1.5", "2.5", "4",  "6", "10",
-                                    "16", "25",  "35",  "50", "70"};
   QList<Entry> parsed;
   for (const QString& entry : entries.split(u';', Qt::SkipEmptyParts)) {
     const qsizetype colon = entry.indexOf(u':');
-    parsed.append({static_cast<int>(sizes.indexOf(entry.left(colon))), entry.mid(colon + 1)});
+    parsed.append({ConductorRowOf(entry.left(colon)), entry.mid(colon + 1)});
   }
   return parsed;
 }
 
-QString AreaText(sizing::Integer diameter) {
-  return QString::fromStdString(sizing::RealToText(sizing::ConduitArea(diameter)));
+constexpr std::size_t kCableRows = 5;
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -48,27 +47,10 @@ class WindowBehaviourTest : public QObject {
  private:
   std::unique_ptr<TForm1> window_;
 
-  std::array<TickBox*, 11> TickBoxes() const {
-    TForm1& w = *window_;
-    return {w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox4,  w.CheckBox5, w.CheckBox6,
-            w.CheckBox7, w.CheckBox8, w.CheckBox9, w.CheckBox10, w.CheckBox11};
-  }
-  std::array<QLineEdit*, 11> CountFields() const {
-    TForm1& w = *window_;
-    return {w.edit1, w.Edit2, w.Edit3, w.Edit4,  w.Edit5, w.Edit6,
-            w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11};
-  }
-  std::array<QLineEdit*, 5> SizeFields() const {
-    TForm1& w = *window_;
-    return {w.Edit19, w.Edit20, w.Edit21, w.Edit22, w.Edit23};
-  }
-  std::array<QLineEdit*, 5> NumberFields() const {
-    TForm1& w = *window_;
-    return {w.Edit14, w.Edit15, w.Edit16, w.Edit17, w.Edit18};
-  }
-
   // Clicks at the right end of a tick box, away from its indicator and caption.
-  void Tick(int row) { ClickAt(*window_, TickBoxes()[static_cast<std::size_t>(row)], {90, 8}); }
+  void Tick(int row) {
+    ClickAt(*window_, TickBoxes(*window_)[static_cast<std::size_t>(row)], {90, 8});
+  }
   void Execute() { ClickCentre(*window_, window_->Button1); }
   void Reset() { ClickCentre(*window_, window_->Button3); }
   void ChooseMode(int item) { ClickCentre(*window_, window_->cable_type->Item(item)); }
@@ -77,7 +59,7 @@ class WindowBehaviourTest : public QObject {
   void EnterConductors(const QString& entries) {
     for (const Entry& entry : ParseEntries(entries)) {
       Tick(entry.row);
-      TypeInto(*window_, CountFields()[static_cast<std::size_t>(entry.row)], entry.text);
+      TypeInto(*window_, CountFields(*window_)[static_cast<std::size_t>(entry.row)], entry.text);
     }
   }
 
@@ -87,8 +69,10 @@ class WindowBehaviourTest : public QObject {
     for (qsizetype row = 0; row < parsed.size(); ++row) {
       const QStringList texts = parsed[row].split(u'*');
       const auto index = static_cast<std::size_t>(row);
-      if (texts[0] != u"-") TypeInto(*window_, SizeFields()[index], texts[0]);
-      if (texts.size() > 1 && texts[1] != u"-") TypeInto(*window_, NumberFields()[index], texts[1]);
+      if (texts[0] != u"-") TypeInto(*window_, SizeFields(*window_)[index], texts[0]);
+      if (texts.size() > 1 && texts[1] != u"-") {
+        TypeInto(*window_, NumberFields(*window_)[index], texts[1]);
+      }
     }
   }
 
@@ -116,13 +100,13 @@ class WindowBehaviourTest : public QObject {
 
   void VerifyEmptied() {
     for (std::size_t row = 0; row < 11; ++row) {
-      QVERIFY(!TickBoxes()[row]->isChecked());
-      QVERIFY(CountFields()[row]->isHidden());
-      QVERIFY(CountFields()[row]->text().isEmpty());
+      QVERIFY(!TickBoxes(*window_)[row]->isChecked());
+      QVERIFY(CountFields(*window_)[row]->isHidden());
+      QVERIFY(CountFields(*window_)[row]->text().isEmpty());
     }
     for (std::size_t row = 0; row < 5; ++row) {
-      QVERIFY(SizeFields()[row]->text().isEmpty());
-      QVERIFY(NumberFields()[row]->text().isEmpty());
+      QVERIFY(SizeFields(*window_)[row]->text().isEmpty());
+      QVERIFY(NumberFields(*window_)[row]->text().isEmpty());
     }
     QVERIFY(window_->Edit12->text().isEmpty());
     QVERIFY(window_->Edit13->text().isEmpty());
@@ -163,15 +147,15 @@ class WindowBehaviourTest : public QObject {
   void a_click_anywhere_in_a_tick_box_toggles_it() {
     QFETCH(int, row);
     QFETCH(QPoint, point);
-    TickBox* box = TickBoxes()[static_cast<std::size_t>(row)];
-    QLineEdit* count = CountFields()[static_cast<std::size_t>(row)];
+    TickBox* box = TickBoxes(*window_)[static_cast<std::size_t>(row)];
+    QLineEdit* count = CountFields(*window_)[static_cast<std::size_t>(row)];
 
     ClickAt(*window_, box, point);
     QVERIFY(box->isChecked());
     QVERIFY(!count->isHidden());
     QVERIFY(count->text().isEmpty());
     // Only this row's field follows this box.
-    for (QLineEdit* other : CountFields()) QCOMPARE(other->isHidden(), other != count);
+    for (QLineEdit* other : CountFields(*window_)) QCOMPARE(other->isHidden(), other != count);
 
     TypeInto(*window_, count, QStringLiteral("12"));
     ClickAt(*window_, box, point);
@@ -186,88 +170,52 @@ class WindowBehaviourTest : public QObject {
 
   void execute_in_conductor_mode_data() {
     QTest::addColumn<QString>("entries");
-    QTest::addColumn<QString>("diameter");  // "" for no result
-    QTest::newRow("2.5 x 4 and 4 x 2 make 90") << "2.5:4;4:2"
-                                               << "20";
-    QTest::newRow("1 x 80 makes 640, the largest conduit") << "1:80"
-                                                           << "50";
-    QTest::newRow("1 x 12 makes 96") << "1:12"
-                                     << "25";
-    QTest::newRow("6 x 6 makes 132") << "6:6"
-                                     << "25";
-    QTest::newRow("10 x 5 makes 150") << "10:5"
-                                      << "32";
-    QTest::newRow("25 x 6 makes 390") << "25:6"
-                                      << "40";
-    QTest::newRow("-5 makes -40") << "1:-5"
-                                  << "20";
-    QTest::newRow("hexadecimal count makes 248") << "1:$1F"
-                                                 << "40";
-    QTest::newRow("count left empty") << "1:"
-                                      << "";
-    QTest::newRow("count 0") << "1:0"
-                             << "";
-    QTest::newRow("nothing ticked") << ""
-                                    << "";
-    QTest::newRow("counts that cancel") << "1:17;4:-8"
-                                        << "";
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("diameter");  // "" for no conduit
+    QTest::addColumn<QString>("area");
+    for (const worked_examples::ConductorExample& example : worked_examples::kConductorExamples) {
+      QStringList entries;
+      for (const auto& [size, count] : example.entries) {
+        entries << FromView(size) + u':' + FromView(count);
+      }
+      const QString name =
+          entries.isEmpty() ? QStringLiteral("nothing ticked") : entries.join(u';');
+      QTest::newRow(qPrintable(name)) << entries.join(u';') << qint64{example.total}
+                                      << FromView(example.diameter) << FromView(example.area);
+    }
   }
 
   void execute_in_conductor_mode() {
     QFETCH(QString, entries);
+    QFETCH(qint64, total);
     QFETCH(QString, diameter);
+    QFETCH(QString, area);
     EnterConductors(entries);
-    const QString before = Describe(*window_);
+    const QStringList entry_lines = EntryLines(*window_);
+    ErrorBoxRecorder boxes;
     Execute();
 
     QCOMPARE(window_->Button1->text(), QStringLiteral("calculate"));
+    QCOMPARE(TForm1TestAccess::ConductorSum(*window_), total);
+    QVERIFY(boxes.Boxes().empty());
+    if (total > 640) {
+      // The cable method takes over, with the conduit selected and every entry gone.
+      QCOMPARE(StateOf(*window_), WindowState::kCableInput);
+      QCOMPARE(window_->RadioGroup1->ItemIndex(), 0);
+      VerifyEmptied();
+      return;
+    }
     QCOMPARE(StateOf(*window_),
              diameter.isEmpty() ? WindowState::kConductorInput : WindowState::kConductorResult);
     if (!diameter.isEmpty()) {
       QCOMPARE(window_->Label1->text(), QStringLiteral("Conduit diameter in mm"));
       QCOMPARE(window_->Label2->text(), QStringLiteral("Conduit cross area mm square"));
       QCOMPARE(window_->Edit12->text(), diameter);
-      QCOMPARE(window_->Edit13->text(), AreaText(diameter.toInt()));
+      QCOMPARE(window_->Edit13->text(), area);
     }
     // The entries are as typed, and the window shows its own state once more.
-    QStringList entry_lines = before.split(u'\n').mid(7);
-    QCOMPARE(Describe(*window_).split(u'\n').mid(7), entry_lines);
+    QCOMPARE(EntryLines(*window_), entry_lines);
     QCOMPARE(BrokenInvariant(*window_), QString());
-  }
-
-  void conduit_areas_are_those_of_the_rules() {
-    EnterConductors(QStringLiteral("2.5:4;4:2"));
-    Execute();
-    QCOMPARE(window_->Edit13->text(), QStringLiteral("314.15"));
-    Reset();
-    EnterConductors(QStringLiteral("1:80"));
-    Execute();
-    QCOMPARE(window_->Edit13->text(), QStringLiteral("1963.49"));
-  }
-
-  void a_total_above_640_switches_to_cable_mode_data() {
-    QTest::addColumn<QString>("entries");
-    QTest::addColumn<qint64>("total");
-    QTest::newRow("641") << "1:78;4:1" << qint64{641};
-    QTest::newRow("760") << "70:5" << qint64{760};
-    // Totals a 32-bit sum would wrap to 0 or below 640.
-    QTest::newRow("2^32") << "1:536870912" << qint64{4294967296};
-    QTest::newRow("2^32 + 90") << "1:536870912;2.5:4;4:2" << qint64{4294967386};
-    QTest::newRow("largest counts") << "1:2147483647;70:2147483647" << qint64{2147483647} * 160;
-  }
-
-  void a_total_above_640_switches_to_cable_mode() {
-    QFETCH(QString, entries);
-    QFETCH(qint64, total);
-    EnterConductors(entries);
-    ErrorBoxRecorder boxes;
-    Execute();
-    QCOMPARE(StateOf(*window_), WindowState::kCableInput);
-    QCOMPARE(window_->RadioGroup1->ItemIndex(), 0);
-    QCOMPARE(window_->Button1->text(), QStringLiteral("calculate"));
-    QCOMPARE(TForm1TestAccess::ConductorSum(*window_), total);
-    QVERIFY(boxes.Boxes().empty());
-    VerifyEmptied();
   }
 
   void a_result_stays_while_the_entries_change() {
@@ -304,18 +252,20 @@ class WindowBehaviourTest : public QObject {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("area");  // "" for nothing shown
-    QTest::newRow("conduit 10 x 2") << 0 << '.' << "10*2"
-                                    << "50";
-    QTest::newRow("ducting 10 x 2") << 1 << '.' << "10*2"
-                                    << "57.14";
-    QTest::newRow("trunking 10 x 2") << 2 << '.' << "10*2"
-                                     << "44.44";
-    QTest::newRow("negative number") << 0 << '.' << "10*-2"
-                                     << "-50";
-    QTest::newRow("number left empty") << 0 << '.' << "10*-"
-                                       << "";
-    QTest::newRow("unreadable size, number empty") << 0 << '.' << "abc*-"
-                                                   << "";
+    static const char* const kKinds[] = {"conduit", "ducting", "trunking"};
+    for (const worked_examples::CableExample& example : worked_examples::kCableExamples) {
+      if (example.rows.size() > kCableRows) continue;
+      QStringList rows;
+      for (const auto& [size, number] : example.rows) {
+        rows << (size.empty() ? QStringLiteral("-") : FromView(size)) + u'*' +
+                    (number.empty() ? QStringLiteral("-") : FromView(number));
+      }
+      for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("%s %s", kKinds[kind], qPrintable(rows.join(u' ')))
+            << kind << '.' << rows.join(u' ')
+            << FromView(example.areas[static_cast<std::size_t>(kind)]);
+      }
+    }
     QTest::newRow("rows after a gap") << 0 << '.' << "- - 2.5*4 -*3 1*1"
                                       << "27.5";
     QTest::newRow("zero") << 1 << '.' << "0*5"
@@ -335,7 +285,7 @@ class WindowBehaviourTest : public QObject {
     if (kind == 0) ChooseMode(1);
     if (kind != 0) ChooseKind(kind);
     EnterCables(rows);
-    const QString entries = Describe(*window_).split(u'\n').mid(7).join(u'\n');
+    const QStringList entries = EntryLines(*window_);
     Execute();
 
     QCOMPARE(StateOf(*window_),
@@ -349,7 +299,7 @@ class WindowBehaviourTest : public QObject {
       QCOMPARE(window_->Label2->text(), captions[kind]);
       QCOMPARE(window_->Edit13->text(), area);
     }
-    QCOMPARE(Describe(*window_).split(u'\n').mid(7).join(u'\n'), entries);
+    QCOMPARE(EntryLines(*window_), entries);
     QCOMPARE(BrokenInvariant(*window_), QString());
   }
 
@@ -372,13 +322,13 @@ class WindowBehaviourTest : public QObject {
     EnterState(cable_mode ? WindowState::kCableResult : WindowState::kConductorResult);
     ClickableGroupBox* group = cable_mode ? window_->Group2 : window_->group1;
     QSignalSpy surface_clicks(group, &ClickableGroupBox::surfaceClicked);
-    const QStringList entries = Describe(*window_).split(u'\n').mid(7);
+    const QStringList entries = EntryLines(*window_);
 
     ClickAt(*window_, group, point);
     QCOMPARE(surface_clicks.count(), 1);
     QCOMPARE(StateOf(*window_),
              cable_mode ? WindowState::kCableInput : WindowState::kConductorInput);
-    QCOMPARE(Describe(*window_).split(u'\n').mid(7), entries);
+    QCOMPARE(EntryLines(*window_), entries);
 
     // Without a result on view the same click changes nothing.
     const QString without_result = Describe(*window_);
@@ -421,17 +371,23 @@ class WindowBehaviourTest : public QObject {
     const auto cr = WindowState::kConductorResult;
     const auto ki = WindowState::kCableInput;
     const auto kr = WindowState::kCableResult;
-    QTest::newRow("T2 from conductor input") << ci << 0 << "mode" << 1 << ki << 0;
-    QTest::newRow("T2 from conductor result") << cr << 0 << "mode" << 1 << ki << 0;
-    QTest::newRow("T3 from cable input, conduit") << ki << 0 << "mode" << 0 << ci << 0;
-    QTest::newRow("T3 from cable result, ducting") << kr << 1 << "mode" << 0 << ci << 0;
-    QTest::newRow("T3 from cable result, trunking") << kr << 2 << "mode" << 0 << ci << 0;
-    QTest::newRow("T4 ducting from conductor input") << ci << 0 << "kind" << 1 << ki << 1;
-    QTest::newRow("T4 trunking from conductor result") << cr << 0 << "kind" << 2 << ki << 2;
-    QTest::newRow("T5 ducting to trunking") << kr << 1 << "kind" << 2 << ki << 2;
-    QTest::newRow("T5 trunking to ducting") << ki << 2 << "kind" << 1 << ki << 1;
-    QTest::newRow("T5 conduit in cable mode keeps cable mode") << kr << 2 << "kind" << 0 << ki << 0;
-    QTest::newRow("T5 conduit from ducting input") << ki << 1 << "kind" << 0 << ki << 0;
+    QTest::newRow("cables chosen in conductor input") << ci << 0 << "mode" << 1 << ki << 0;
+    QTest::newRow("cables chosen over a conductor result") << cr << 0 << "mode" << 1 << ki << 0;
+    QTest::newRow("conductors chosen in conduit input") << ki << 0 << "mode" << 0 << ci << 0;
+    QTest::newRow("conductors chosen over a ducting result, back to conduit")
+        << kr << 1 << "mode" << 0 << ci << 0;
+    QTest::newRow("conductors chosen over a trunking result, back to conduit")
+        << kr << 2 << "mode" << 0 << ci << 0;
+    QTest::newRow("ducting chosen in conductor input switches to cables")
+        << ci << 0 << "kind" << 1 << ki << 1;
+    QTest::newRow("trunking chosen over a conductor result switches to cables")
+        << cr << 0 << "kind" << 2 << ki << 2;
+    QTest::newRow("ducting result, trunking chosen") << kr << 1 << "kind" << 2 << ki << 2;
+    QTest::newRow("trunking input, ducting chosen") << ki << 2 << "kind" << 1 << ki << 1;
+    QTest::newRow("conduit chosen over a trunking result keeps cables")
+        << kr << 2 << "kind" << 0 << ki << 0;
+    QTest::newRow("ducting input, conduit chosen keeps cables")
+        << ki << 1 << "kind" << 0 << ki << 0;
   }
 
   void choosing_an_item_moves_between_states() {
@@ -491,7 +447,7 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(kinds.count(), 1);
     QCOMPARE(kinds.at(0).at(0).toInt(), 2);
     QCOMPARE(read_in_signal, QList<int>{2});
-    QCOMPARE(modes.count(), 1);  // T4 set the mode from code
+    QCOMPARE(modes.count(), 1);  // ducting or trunking set the mode to cables from code
 
     // From code, the index is clamped.
     window_->cable_type->SetItemIndex(7);
@@ -588,7 +544,7 @@ class WindowBehaviourTest : public QObject {
     } else {
       EnterConductors(entries);
     }
-    const QString before = Describe(*window_);
+    const QStringList entry_lines = EntryLines(*window_);
     ErrorBoxRecorder boxes;
     Execute();
 
@@ -597,7 +553,7 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(StateOf(*window_),
              cable_mode ? WindowState::kCableInput : WindowState::kConductorInput);
     // Only the results are hidden and the command renamed; every entry stays.
-    QCOMPARE(Describe(*window_).split(u'\n').mid(7), before.split(u'\n').mid(7));
+    QCOMPARE(EntryLines(*window_), entry_lines);
     QCOMPARE(window_->Button1->text(), QStringLiteral("calculate"));
     QCOMPARE(TForm1TestAccess::ConductorSum(*window_), earlier_total);
 

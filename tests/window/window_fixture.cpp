@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <array>
 
+#include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
@@ -32,6 +33,34 @@ std::unique_ptr<TForm1> OpenWindow() {
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
   return window;
+}
+
+std::array<TickBox*, 11> TickBoxes(const TForm1& w) {
+  return {w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox4,  w.CheckBox5, w.CheckBox6,
+          w.CheckBox7, w.CheckBox8, w.CheckBox9, w.CheckBox10, w.CheckBox11};
+}
+
+std::array<QLineEdit*, 11> CountFields(const TForm1& w) {
+  return {w.edit1, w.Edit2, w.Edit3, w.Edit4,  w.Edit5, w.Edit6,
+          w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11};
+}
+
+std::array<QLineEdit*, 5> SizeFields(const TForm1& w) {
+  return {w.Edit19, w.Edit20, w.Edit21, w.Edit22, w.Edit23};
+}
+
+std::array<QLineEdit*, 5> NumberFields(const TForm1& w) {
+  return {w.Edit14, w.Edit15, w.Edit16, w.Edit17, w.Edit18};
+}
+
+int ConductorRowOf(const QString& size) {
+  for (std::size_t row = 0; row < sizing::kConductorSizes.size(); ++row) {
+    const std::string_view caption = sizing::kConductorSizes[row].caption;
+    if (size == QLatin1String(caption.data(), static_cast<qsizetype>(caption.size()))) {
+      return static_cast<int>(row);
+    }
+  }
+  return -1;
 }
 
 void ClickAt(TForm1& window, const QWidget* target, QPoint point) {
@@ -57,21 +86,6 @@ QString Label(const QLabel* label) {
   return label->objectName() + u' ' + Shown(label) + QStringLiteral(" \"") + label->text() + u'"';
 }
 
-std::array<const QCheckBox*, 11> TickBoxes(const TForm1& w) {
-  return {w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox4,  w.CheckBox5, w.CheckBox6,
-          w.CheckBox7, w.CheckBox8, w.CheckBox9, w.CheckBox10, w.CheckBox11};
-}
-
-std::array<const QLineEdit*, 11> CountFields(const TForm1& w) {
-  return {w.edit1, w.Edit2, w.Edit3, w.Edit4,  w.Edit5, w.Edit6,
-          w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11};
-}
-
-std::array<const QLineEdit*, 10> CableFields(const TForm1& w) {
-  return {w.Edit14, w.Edit15, w.Edit16, w.Edit17, w.Edit18,
-          w.Edit19, w.Edit20, w.Edit21, w.Edit22, w.Edit23};
-}
-
 }  // namespace
 
 QString Describe(const TForm1& window) {
@@ -91,8 +105,14 @@ QString Describe(const TForm1& window) {
                                                : QStringLiteral(" unticked, ")) +
                  Field(count_fields[row]);
   }
-  for (const QLineEdit* field : CableFields(window)) lines << Field(field);
+  for (const QLineEdit* field : NumberFields(window)) lines << Field(field);
+  for (const QLineEdit* field : SizeFields(window)) lines << Field(field);
   return lines.join(u'\n');
+}
+
+QStringList EntryLines(const TForm1& window) {
+  // Mode, groups, command caption and the four result controls come first.
+  return Describe(window).split(u'\n').mid(7);
 }
 
 WindowState StateOf(const TForm1& window) {
@@ -134,26 +154,30 @@ const char* StateName(WindowState state) {
 
 QString BrokenInvariant(const TForm1& window) {
   const WindowState state = StateOf(window);
-  if (state == WindowState::kNone) return QStringLiteral("1-3, 6: not one of the four states");
+  if (state == WindowState::kNone) return QStringLiteral("not one of the four states");
   const auto tick_boxes = TickBoxes(window);
   const auto count_fields = CountFields(window);
   for (std::size_t row = 0; row < tick_boxes.size(); ++row) {
     if (count_fields[row]->isHidden() == tick_boxes[row]->isChecked()) {
-      return QStringLiteral("4: count field shown while unticked or hidden while ticked, row ") +
+      return QStringLiteral("count field shown while unticked or hidden while ticked, row ") +
              QString::number(row);
     }
     if (!tick_boxes[row]->isChecked() && !count_fields[row]->text().isEmpty()) {
-      return QStringLiteral("4: unticked row with a count, row ") + QString::number(row);
+      return QStringLiteral("unticked row with a count, row ") + QString::number(row);
     }
   }
   const bool cable_mode = state == WindowState::kCableInput || state == WindowState::kCableResult;
   if (cable_mode) {
     for (std::size_t row = 0; row < tick_boxes.size(); ++row) {
-      if (tick_boxes[row]->isChecked()) return QStringLiteral("5: a box ticked in cable mode");
+      if (tick_boxes[row]->isChecked()) return QStringLiteral("a box ticked in cable mode");
     }
   } else {
-    for (const QLineEdit* field : CableFields(window)) {
-      if (!field->text().isEmpty()) return QStringLiteral("5: a cable field not empty");
+    for (const auto& fields : {NumberFields(window), SizeFields(window)}) {
+      for (const QLineEdit* field : fields) {
+        if (!field->text().isEmpty()) {
+          return QStringLiteral("a size or number field not empty in conductor mode");
+        }
+      }
     }
   }
   if (state == WindowState::kCableResult) {
@@ -161,13 +185,13 @@ QString BrokenInvariant(const TForm1& window) {
         "Conduit size in mm square", "Ducting size in mm square", "Trunking size in mm square"};
     const int kind = window.RadioGroup1->ItemIndex();
     if (window.Label2->text() != QLatin1String(kinds[static_cast<std::size_t>(kind)])) {
-      return QStringLiteral("6: cable result caption not of the selected kind");
+      return QStringLiteral("cable result caption not of the selected kind");
     }
   }
   if (state == WindowState::kConductorResult &&
       (window.Label1->text() != u"Conduit diameter in mm" ||
        window.Label2->text() != u"Conduit cross area mm square")) {
-    return QStringLiteral("6: conductor result captions");
+    return QStringLiteral("conductor result captions");
   }
   return {};
 }

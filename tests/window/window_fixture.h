@@ -1,6 +1,7 @@
 // Shared pieces of the window tests: the application set-up of the program, a shown
-// and active calculator window, clicks delivered through the window at a position (so
-// that Qt's hit-testing picks the control), typing, and a recorder for error boxes.
+// and active calculator window, the controls of each row, clicks delivered through the
+// window at a position (so that Qt's hit-testing picks the control), typing, a
+// description of the window's state, and a recorder for error boxes.
 #pragma once
 
 #include <QMessageBox>
@@ -8,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@
 
 class QWidget;
 class QLineEdit;
+class TickBox;
 
 // Reads the private state of the window that tests check.
 struct TForm1TestAccess {
@@ -29,6 +32,15 @@ void PrepareApplication();
 // the global Form1 while it lives.
 std::unique_ptr<TForm1> OpenWindow();
 
+// The controls of the rows, row by row: the conductor rows' tick boxes and count
+// fields, the cable rows' size and number fields.
+std::array<TickBox*, 11> TickBoxes(const TForm1& window);
+std::array<QLineEdit*, 11> CountFields(const TForm1& window);
+std::array<QLineEdit*, 5> SizeFields(const TForm1& window);
+std::array<QLineEdit*, 5> NumberFields(const TForm1& window);
+// The conductor row whose tick box has this caption ("2.5" is row 2), or -1.
+int ConductorRowOf(const QString& size);
+
 // A left click at a point of `target` (its centre by default), delivered to the
 // window and routed by Qt to whatever control lies there.
 void ClickAt(TForm1& window, const QWidget* target, QPoint point);
@@ -37,6 +49,9 @@ void ClickCentre(TForm1& window, const QWidget* target);
 // Everything the window shows that the handlers read or write, one line per control,
 // so that two states compare line by line.
 QString Describe(const TForm1& window);
+// The lines of Describe() that hold the user's entries: ticks, counts, sizes and
+// numbers, without the mode, the command caption and the results.
+QStringList EntryLines(const TForm1& window);
 
 // The four states of the window and what keeps them apart.
 enum class WindowState { kConductorInput, kConductorResult, kCableInput, kCableResult, kNone };

@@ -151,10 +151,11 @@ StoredLayout ReadStoredLayout() {
 }
 
 // The signal that stands for a component's OnClick.
-QString ClickSignal(std::string_view qt_class) {
-  if (qt_class == "QCheckBox") return QStringLiteral("toggled(bool)");
-  if (qt_class == "QPushButton") return QStringLiteral("clicked()");
-  return QStringLiteral("itemSelected(int)");  // radio groups; group boxes below
+QString ClickSignal(const ComponentRow& row) {
+  if (row.name == "group1" || row.name == "Group2") return QStringLiteral("surfaceClicked()");
+  if (row.qt_class == "QCheckBox") return QStringLiteral("toggled(bool)");
+  if (row.qt_class == "QPushButton") return QStringLiteral("clicked()");
+  return QStringLiteral("itemSelected(int)");  // the radio groups
 }
 
 // Whether anything receives a signal of an object: QObject keeps that question to its
@@ -284,10 +285,7 @@ class WindowLayoutTest : public QObject {
       QCOMPARE(stored.widget_class.at(name), Text(row.qt_class));
       QCOMPARE(stored.widget_visible.at(name), row.shown);
       if (row.on_click.empty()) continue;
-      const QString signal = row.name == "group1" || row.name == "Group2"
-                                 ? QStringLiteral("surfaceClicked()")
-                                 : ClickSignal(row.qt_class);
-      expected_connections.append(name + u' ' + signal + u' ' + Text(row.on_click) +
+      expected_connections.append(name + u' ' + ClickSignal(row) + u' ' + Text(row.on_click) +
                                   QStringLiteral("()"));
     }
     QCOMPARE(stored.tab_stops, TabOrderOfTable());
@@ -301,9 +299,7 @@ class WindowLayoutTest : public QObject {
     for (const ComponentRow& row : kComponents) {
       if (row.on_click.empty()) continue;
       const QObject* sender = window_->findChild<QObject*>(Text(row.name));
-      const QString signature = row.name == "group1" || row.name == "Group2"
-                                    ? QStringLiteral("surfaceClicked()")
-                                    : ClickSignal(row.qt_class);
+      const QString signature = ClickSignal(row);
       const int index = sender->metaObject()->indexOfSignal(qPrintable(signature));
       QVERIFY2(index >= 0, qPrintable(signature));
       QVERIFY2(ConnectionProbe::Connected(*sender, sender->metaObject()->method(index)),
@@ -409,19 +405,19 @@ class WindowLayoutTest : public QObject {
   }
 
   void client_area_is_645_by_437_in_all_four_states_data() {
-    QTest::addColumn<int>("state");
-    QTest::newRow("conductor input") << 0;
-    QTest::newRow("conductor result") << 1;
-    QTest::newRow("cable input") << 2;
-    QTest::newRow("cable result") << 3;
+    QTest::addColumn<WindowState>("state");
+    QTest::newRow("conductor input") << WindowState::kConductorInput;
+    QTest::newRow("conductor result") << WindowState::kConductorResult;
+    QTest::newRow("cable input") << WindowState::kCableInput;
+    QTest::newRow("cable result") << WindowState::kCableResult;
   }
 
   void client_area_is_645_by_437_in_all_four_states() {
-    QFETCH(int, state);
-    if (state == 1) ShowConductorResult();
-    if (state == 2) window_->cable_type->SetItemIndex(1);
-    if (state == 3) ShowCableResult();
-    QCOMPARE(window_->Edit13->isVisible(), state == 1 || state == 3);
+    QFETCH(WindowState, state);
+    if (state == WindowState::kConductorResult) ShowConductorResult();
+    if (state == WindowState::kCableInput) window_->cable_type->SetItemIndex(1);
+    if (state == WindowState::kCableResult) ShowCableResult();
+    QCOMPARE(StateOf(*window_), state);
 
     const FittedClientArea* client = ClientArea();
     QCOMPARE(client->ShownComponentsRect(), QRect(QPoint(10, 10), QPoint(634, 426)));

@@ -63,39 +63,36 @@ class WindowProgramTest : public QObject {
     QCOMPARE(sizing::DecimalSeparator(), '.');
   }
 
-  void exit_ends_the_event_loop_with_code_0() {
-    auto window = OpenWindow();
-    bool still_shown_after_click = false;
-    // "exit" is pressed from inside the event loop, as in the program.
-    QTimer::singleShot(0, window.get(), [&] {
-      ClickCentre(*window, window->Button2);
-      still_shown_after_click = window->isVisible();
-    });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // should it not end
-    QCOMPARE(QApplication::exec(), 0);
-    // The handler only asked for the end; the loop took the request.
-    QVERIFY(still_shown_after_click);
+  void exit_or_closing_the_window_ends_the_event_loop_with_code_0_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("exit") << "exit";
+    QTest::newRow("close()") << "close()";
+    QTest::newRow("close request of the window system") << "window system";
   }
 
-  void closing_the_window_ends_the_event_loop_with_code_0_data() {
-    QTest::addColumn<bool>("by_window_system");
-    QTest::newRow("close()") << false;
-    QTest::newRow("close request of the window system") << true;
-  }
-
-  void closing_the_window_ends_the_event_loop_with_code_0() {
-    QFETCH(bool, by_window_system);
+  void exit_or_closing_the_window_ends_the_event_loop_with_code_0() {
+    QFETCH(QString, way);
     auto window = OpenWindow();
+    bool still_shown_after_request = false;
+    // The end is asked for from inside the event loop, as in the program.
     QTimer::singleShot(0, window.get(), [&] {
-      if (by_window_system) {
-        window->windowHandle()->close();
-      } else {
+      if (way == u"exit") {
+        ClickCentre(*window, window->Button2);
+      } else if (way == u"close()") {
         window->close();
+      } else {
+        window->windowHandle()->close();
       }
+      still_shown_after_request = window->isVisible();
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // should it not end
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!window->isVisible());
+    if (way == u"exit") {
+      // The handler only asked for the end; the loop took the request.
+      QVERIFY(still_shown_after_request);
+    } else {
+      QVERIFY(!window->isVisible());
+    }
   }
 
   void the_end_of_the_session_ends_the_program_with_code_0_data() {

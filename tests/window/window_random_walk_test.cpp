@@ -189,17 +189,6 @@ class WindowRandomWalkTest : public QObject {
 
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
-  std::array<TickBox*, kRows> TickBoxes() const {
-    TForm1& w = *window_;
-    return {w.CheckBox1, w.CheckBox2, w.CheckBox3, w.CheckBox4,  w.CheckBox5, w.CheckBox6,
-            w.CheckBox7, w.CheckBox8, w.CheckBox9, w.CheckBox10, w.CheckBox11};
-  }
-  std::array<QLineEdit*, kRows> CountFields() const {
-    TForm1& w = *window_;
-    return {w.edit1, w.Edit2, w.Edit3, w.Edit4,  w.Edit5, w.Edit6,
-            w.Edit7, w.Edit8, w.Edit9, w.Edit10, w.Edit11};
-  }
-
   // One random action, done to the window and to the model; the failure message the
   // window must show for it, if any.
   std::optional<QString> Step() {
@@ -214,7 +203,7 @@ class WindowRandomWalkTest : public QObject {
                      .arg(row + 1)
                      .arg(point.x())
                      .arg(point.y());
-        ClickAt(w, TickBoxes()[static_cast<std::size_t>(row)], point);
+        ClickAt(w, TickBoxes(w)[static_cast<std::size_t>(row)], point);
         const auto index = static_cast<std::size_t>(row);
         model_.ticked[index] = !model_.ticked[index];
         if (!model_.ticked[index]) model_.counts[index].clear();
@@ -231,8 +220,8 @@ class WindowRandomWalkTest : public QObject {
             ticked_rows[static_cast<std::size_t>(Pick(static_cast<int>(ticked_rows.size())))];
         const QString text = kCountTexts[Pick(static_cast<int>(kCountTexts.size()))];
         walk_
-            << QStringLiteral("type \"%1\" into %2").arg(text, CountFields()[index]->objectName());
-        TypeInto(w, CountFields()[index], text);
+            << QStringLiteral("type \"%1\" into %2").arg(text, CountFields(w)[index]->objectName());
+        TypeInto(w, CountFields(w)[index], text);
         model_.counts[index] = text;
         break;
       }
@@ -240,8 +229,7 @@ class WindowRandomWalkTest : public QObject {
         if (model_.mode != 1) break;
         const auto row = static_cast<std::size_t>(Pick(kCableRows));
         const bool size = Pick(2) == 0;
-        QLineEdit* field = size ? std::array{w.Edit19, w.Edit20, w.Edit21, w.Edit22, w.Edit23}[row]
-                                : std::array{w.Edit14, w.Edit15, w.Edit16, w.Edit17, w.Edit18}[row];
+        QLineEdit* field = size ? SizeFields(w)[row] : NumberFields(w)[row];
         const QString text = kCableTexts[Pick(static_cast<int>(kCableTexts.size()))];
         walk_ << QStringLiteral("type \"%1\" into %2").arg(text, field->objectName());
         TypeInto(w, field, text);
