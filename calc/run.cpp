@@ -38,21 +38,6 @@ bool NamesSize(std::string_view text, std::string_view caption) {
   return true;
 }
 
-class CableRowSpan final : public sizing::CableRows {
- public:
-  explicit CableRowSpan(std::span<const sizing::CableRow> rows) : rows_(rows) {}
-  int Count() const override { return static_cast<int>(rows_.size()); }
-  std::string SizeText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].size_text);
-  }
-  std::string NumberText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].number_text);
-  }
-
- private:
-  std::span<const sizing::CableRow> rows_;
-};
-
 void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.mode = mode;
   result.wireway_kind = wireway_kind;
@@ -182,7 +167,7 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
 
 void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
                     RunResult& result) {
-  EvaluateCables(CableRowSpan(rows), wireway_kind, explain, result);
+  EvaluateCables(sizing::CableRowSpan(rows), wireway_kind, explain, result);
 }
 
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,

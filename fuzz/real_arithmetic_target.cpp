@@ -15,6 +15,7 @@
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_targets.h"
 #include "sizing/extended_real.h"
+#include "tests/support/real_bits_text.h"
 #include "tests/support/x87_reference.h"
 
 namespace fuzz {
@@ -48,26 +49,9 @@ Real RealAt(const std::uint8_t* bytes) {
   return Real::FromBits(sign_exponent, significand);
 }
 
-std::string Bits(Real value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", value.sign_exponent(),
-                static_cast<unsigned long long>(value.significand()));
-  return text;
-}
-
-std::string Flags(const RealExceptions& raised) {
-  std::string text;
-  if (raised.invalid) text += "I";
-  if (raised.zero_divide) text += "Z";
-  if (raised.overflow) text += "O";
-  if (raised.underflow) text += "U";
-  if (raised.inexact) text += "P";
-  return text.empty() ? "-" : text;
-}
-
-bool SameBits(Real a, Real b) {
-  return a.sign_exponent() == b.sign_exponent() && a.significand() == b.significand();
-}
+using test_support::Bits;
+using test_support::Flags;
+using test_support::SameBits;
 
 void RequireSame(Real software, const RealExceptions& raised,
                  const test_support::X87Outcome<Real>& hardware, const std::string& what,

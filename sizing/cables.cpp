@@ -6,24 +6,6 @@
 #include "sizing/overflow_checks.h"
 
 namespace sizing {
-namespace {
-
-class PlainCableRows final : public CableRows {
- public:
-  explicit PlainCableRows(std::span<const CableRow> rows) : rows_(rows) {}
-  int Count() const override { return static_cast<int>(rows_.size()); }
-  std::string SizeText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].size_text);
-  }
-  std::string NumberText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].number_text);
-  }
-
- private:
-  std::span<const CableRow> rows_;
-};
-
-}  // namespace
 
 // Products and sums are Reals; the running total is rounded to double after every
 // row. Keeping the total as a Real across rows would change results (0.7 cables
@@ -46,7 +28,7 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added) {
 }
 
 double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added) {
-  return SumCables(PlainCableRows(rows), row_added);
+  return SumCables(CableRowSpan(rows), row_added);
 }
 
 // The rounding to double between scaling and truncation lets a Real a few units

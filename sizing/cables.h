@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -26,6 +27,22 @@ class CableRows {
 struct CableRow {
   std::string_view size_text;
   std::string_view number_text;
+};
+
+// Cable rows held as plain values, read through the row interface.
+class CableRowSpan final : public CableRows {
+ public:
+  explicit CableRowSpan(std::span<const CableRow> rows) : rows_(rows) {}
+  int Count() const override { return static_cast<int>(rows_.size()); }
+  std::string SizeText(int row) const override {
+    return std::string(rows_[static_cast<std::size_t>(row)].size_text);
+  }
+  std::string NumberText(int row) const override {
+    return std::string(rows_[static_cast<std::size_t>(row)].number_text);
+  }
+
+ private:
+  std::span<const CableRow> rows_;
 };
 
 struct WirewayKind {

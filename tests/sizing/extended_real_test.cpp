@@ -13,6 +13,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/real_bits_text.h"
+
 namespace {
 
 using sizing::Real;
@@ -25,15 +27,7 @@ struct Bits {
   Real Value() const { return Real::FromBits(sign_exponent, significand); }
 };
 
-std::string Flags(const RealExceptions& raised) {
-  std::string text;
-  if (raised.invalid) text += "I";
-  if (raised.zero_divide) text += "Z";
-  if (raised.overflow) text += "O";
-  if (raised.underflow) text += "U";
-  if (raised.inexact) text += "P";
-  return text.empty() ? "-" : text;
-}
+using test_support::Flags;
 
 // The bits of a double and back (std::bit_cast is missing from some standard
 // libraries the tests are built with).

@@ -3,6 +3,7 @@
 // and raise the same exception flags. The test run compares a few hundred
 // thousand operands per operation; TUBORA_X87_COMPARISONS=<count> sets another
 // count for a longer run.
+#include "tests/support/real_bits_text.h"
 #include "tests/support/x87_reference.h"
 
 #ifdef TUBORA_HAS_X87
@@ -27,26 +28,9 @@ std::uint64_t ComparisonCount() {
   return count != nullptr ? std::strtoull(count, nullptr, 10) : 200000;
 }
 
-std::string Bits(Real value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", value.sign_exponent(),
-                static_cast<unsigned long long>(value.significand()));
-  return text;
-}
-
-std::string Flags(const RealExceptions& raised) {
-  std::string text;
-  if (raised.invalid) text += "I";
-  if (raised.zero_divide) text += "Z";
-  if (raised.overflow) text += "O";
-  if (raised.underflow) text += "U";
-  if (raised.inexact) text += "P";
-  return text.empty() ? "-" : text;
-}
-
-bool SameBits(Real a, Real b) {
-  return a.sign_exponent() == b.sign_exponent() && a.significand() == b.significand();
-}
+using test_support::Bits;
+using test_support::Flags;
+using test_support::SameBits;
 
 Real Software(RealOperation operation, Real a, Real b, RealExceptions& raised) {
   switch (operation) {
