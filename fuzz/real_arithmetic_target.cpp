@@ -86,12 +86,9 @@ void CheckArithmetic(RealOperation operation, Real a, Real b, std::string_view i
 }
 
 void CheckComparison(Real a, Real b, std::string_view input) {
-  const long double x = test_support::ToLongDouble(a);
-  const long double y = test_support::ToLongDouble(b);
-  const int software =
-      (a == b) | (a < b) << 1 | (a > b) << 2 | (a <= b) << 3 | (a >= b) << 4 | (a != b) << 5;
-  const int hardware =
-      (x == y) | (x < y) << 1 | (x > y) << 2 | (x <= y) << 3 | (x >= y) << 4 | (x != y) << 5;
+  const int software = test_support::ComparisonOutcomes(a, b);
+  const int hardware = test_support::ComparisonOutcomes(test_support::ToLongDouble(a),
+                                                        test_support::ToLongDouble(b));
   Require(software == hardware, "real_arithmetic",
           Bits(a) + " compared with " + Bits(b) + ": software " + std::to_string(software) +
               ", x87 " + std::to_string(hardware),

@@ -82,12 +82,9 @@ TEST_F(X87Comparison, Comparisons) {
   for (std::uint64_t i = 0; i < ComparisonCount() && differences < 10; ++i) {
     const Real a = operands_.Any();
     const Real b = operands_.Chance(50) ? operands_.Near(a) : operands_.Any();
-    const long double x = test_support::ToLongDouble(a);
-    const long double y = test_support::ToLongDouble(b);
-    const int software =
-        (a == b) | (a < b) << 1 | (a > b) << 2 | (a <= b) << 3 | (a >= b) << 4 | (a != b) << 5;
-    const int hardware =
-        (x == y) | (x < y) << 1 | (x > y) << 2 | (x <= y) << 3 | (x >= y) << 4 | (x != y) << 5;
+    const int software = test_support::ComparisonOutcomes(a, b);
+    const int hardware = test_support::ComparisonOutcomes(test_support::ToLongDouble(a),
+                                                          test_support::ToLongDouble(b));
     if (software != hardware) {
       ++differences;
       ADD_FAILURE() << Bits(a) << " vs " << Bits(b) << ": software " << software << ", x87 "

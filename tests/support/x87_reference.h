@@ -163,6 +163,13 @@ inline sizing::RealClass X87Class(sizing::Real a) {
   }
 }
 
+// The six comparisons of a and b as one bit each (==, <, >, <=, >=, !=), so that
+// the software Real and the x87's long double are compared in one go.
+template <typename Value>
+int ComparisonOutcomes(const Value& a, const Value& b) {
+  return (a == b) | (a < b) << 1 | (a > b) << 2 | (a <= b) << 3 | (a >= b) << 4 | (a != b) << 5;
+}
+
 }  // namespace test_support
 
 #endif
