@@ -82,13 +82,23 @@ async function open(file) {
   byId('schedule-results').hidden = true;
   opened = null;
   if (!file) return;
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  const sized = sizeSchedule(bytes);
-  if (sized.problem) {
-    problem.textContent = sized.problem;
+  const showProblem = (text) => {
+    problem.textContent = text;
     problem.hidden = false;
     input.setAttribute('aria-invalid', 'true');
     input.setAttribute('aria-describedby', problem.id);
+  };
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (failure) {
+    // The file can vanish or change between choosing and reading it.
+    showProblem(`The schedule cannot be read: ${failure.message ?? failure}`);
+    return;
+  }
+  const sized = sizeSchedule(bytes);
+  if (sized.problem) {
+    showProblem(sized.problem);
     return;
   }
   opened = { name: file.name, bytes, runs: sized.runs };

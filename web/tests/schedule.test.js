@@ -77,6 +77,19 @@ test('a file that is no schedule is reported beside the file field', async ({ ca
   await expect(page.locator('#schedule-results')).toBeHidden();
 });
 
+test('a file that cannot be read is reported beside the file field', async ({ calculator: page }) => {
+  // As when the file is removed between choosing and reading it.
+  await page.evaluate(() => {
+    File.prototype.arrayBuffer = () =>
+      Promise.reject(new DOMException('The file could not be read.', 'NotReadableError'));
+  });
+  const field = page.getByLabel('open a schedule (CSV)');
+  await field.setInputFiles({ name: 'gone.csv', mimeType: 'text/csv', buffer: Buffer.from(schedule) });
+  await expect(field).toHaveAttribute('aria-invalid', 'true');
+  await expect(field).toHaveAccessibleDescription('The schedule cannot be read: The file could not be read.');
+  await expect(page.locator('#schedule-results')).toBeHidden();
+});
+
 test('a long schedule is listed a page at a time, or only its failed runs', async ({ calculator: page }) => {
   const lines = ['id,mode,wireway,size,count'];
   for (let run = 1; run <= 1234; ++run) lines.push(`R${run},conductors,,2.5,${run % 100 === 0 ? 'x' : run % 7}`);
