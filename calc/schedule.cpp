@@ -35,13 +35,18 @@ bool IsHeader(const CsvRecord& record) {
   return true;
 }
 
+}  // namespace
+
 // Turns one schedule line into a run and evaluates it; the buffers live as long as
 // the schedule so that a long schedule allocates nothing per line.
-class LineRunner {
+class ScheduleRuns::LineRunner {
  public:
   explicit LineRunner(bool explain) : explain_(explain) {}
 
+  std::span<const RowTexts> Rows() const { return rows_; }
+
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
+    rows_.clear();
     label.mode = record.Field(1);
     label.wireway = record.Field(2);
     try {
@@ -83,7 +88,6 @@ class LineRunner {
   // The row columns in pairs. Spreadsheets fill short lines up with empty columns, so
   // an empty pair of a conductor run and an empty odd column at the end are no rows.
   void CollectRows(const CsvRecord& record, bool conductors) {
-    rows_.clear();
     std::size_t column = kFirstRowColumn;
     for (; column + 1 < record.field_count; column += 2) {
       const RowTexts row{record.Field(column), record.Field(column + 1)};
@@ -102,53 +106,74 @@ class LineRunner {
   std::vector<sizing::CableRow> cable_rows_;
 };
 
-}  // namespace
+ScheduleRuns::ScheduleRuns(std::istream& input, bool explain)
+    : reader_(input), runner_(std::make_unique<LineRunner>(explain)) {}
+
+ScheduleRuns::~ScheduleRuns() = default;
+
+bool ScheduleRuns::ReadHeader() {
+  bool found = reader_.Next(record_);
+  while (found && IsBlankLine(record_)) found = reader_.Next(record_);
+  if (reader_.ReadError()) {
+    summary_.unreadable = true;
+    summary_.problem =
+        sizing::FailureMessageText("The schedule cannot be read: " + reader_.ReadError().message());
+    return false;
+  }
+  if (found && record_.field_count > 0 && record_.fields[0].starts_with(kByteOrderMark)) {
+    record_.fields[0].erase(0, kByteOrderMark.size());
+  }
+  if (!found || !IsHeader(record_)) {
+    summary_.unreadable = true;
+    summary_.problem = sizing::FailureMessageText(
+        std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
+        " must be the header line id,mode,wireway followed by the row columns");
+    return false;
+  }
+  return true;
+}
+
+bool ScheduleRuns::Next() {
+  bool found = reader_.Next(record_);
+  while (found && IsBlankLine(record_)) found = reader_.Next(record_);
+  if (!found) {
+    if (reader_.ReadError()) {
+      summary_.unreadable = true;
+      summary_.problem = sizing::FailureMessageText(
+          "The schedule could not be read to its end, from line " +
+          DecimalText(reader_.UnreadLine()) + " on: " + reader_.ReadError().message());
+    }
+    return false;
+  }
+  label_ = RunLabel{.has_id = true, .id = record_.Field(0)};
+  runner_->Run(record_, label_, result_);
+  ++summary_.runs;
+  if (result_.outcome == Outcome::kFailed) ++summary_.failed_runs;
+  summary_.unanswered_lines += record_.swallowed_lines;
+  return true;
+}
+
+ScheduleRun ScheduleRuns::Current() const { return {record_, label_, runner_->Rows(), result_}; }
 
 ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
                             const ScheduleOptions& options) {
-  ScheduleSummary summary;
-  CsvReader reader(input);
-  CsvRecord record;
-  bool found = reader.Next(record);
-  while (found && IsBlankLine(record)) found = reader.Next(record);
-  if (reader.ReadError()) {
-    summary.unreadable = true;
-    summary.problem =
-        sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
-    return summary;
-  }
-  if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
-    record.fields[0].erase(0, kByteOrderMark.size());
-  }
-  if (!found || !IsHeader(record)) {
-    summary.unreadable = true;
-    summary.problem = sizing::FailureMessageText(
-        std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
-        " must be the header line id,mode,wireway followed by the row columns");
-    return summary;
-  }
+  ScheduleRuns runs(input, options.explain);
+  if (!runs.ReadHeader()) return runs.Summary();
 
   std::string block;
   block.reserve(kOutputBlock + 4096);
   if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain);
-  LineRunner runner(options.explain);
-  RunResult result;
-  while (reader.Next(record)) {
-    if (IsBlankLine(record)) continue;
-    RunLabel label{.has_id = true, .id = record.Field(0)};
-    runner.Run(record, label, result);
-    ++summary.runs;
-    if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
-    summary.unanswered_lines += record.swallowed_lines;
+  while (runs.Next()) {
+    const ScheduleRun run = runs.Current();
     switch (options.format) {
       case OutputFormat::kCsv:
-        AppendCsvRecord(block, label.id, result, options.explain);
+        AppendCsvRecord(block, run.label.id, run.result, options.explain);
         break;
       case OutputFormat::kJson:
-        AppendJsonRecord(block, label, result, options.explain);
+        AppendJsonRecord(block, run.label, run.result, options.explain);
         break;
       case OutputFormat::kText:
-        AppendTextRecord(block, label.id, result, options.explain);
+        AppendTextRecord(block, run.label.id, run.result, options.explain);
         break;
     }
     if (block.size() >= kOutputBlock) {
@@ -158,13 +183,7 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   }
   WriteText(output, block);
   FinishOutput(output);
-  if (reader.ReadError()) {
-    summary.unreadable = true;
-    summary.problem = sizing::FailureMessageText(
-        "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
-        " on: " + reader.ReadError().message());
-  }
-  return summary;
+  return runs.Summary();
 }
 
 }  // namespace calc

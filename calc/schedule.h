@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 
+#include "calc/csv.h"
 #include "calc/result_format.h"
 
 namespace calc {
@@ -26,6 +29,46 @@ struct ScheduleSummary {
   // reading error); `problem` says why, in the error box's words.
   bool unreadable = false;
   std::string problem;
+};
+
+// One evaluated line of a schedule: the record as read, the mode and wireway (their
+// names when valid, the texts as given otherwise), the rows the run read (none when the
+// line failed before its rows were read) and the result. Valid until the next line.
+struct ScheduleRun {
+  const CsvRecord& record;
+  const RunLabel& label;
+  std::span<const RowTexts> rows;
+  const RunResult& result;
+};
+
+// The runs of a schedule one at a time, for every writer of them (the formats of
+// RunSchedule, the calculation sheet): checks the header line, then evaluates one run
+// per line that is not blank, and counts them.
+class ScheduleRuns {
+ public:
+  ScheduleRuns(std::istream& input, bool explain);
+  ~ScheduleRuns();
+  ScheduleRuns(const ScheduleRuns&) = delete;
+  ScheduleRuns& operator=(const ScheduleRuns&) = delete;
+
+  // Reads up to the header line; false when the schedule has none or cannot be read,
+  // and Summary() says why.
+  bool ReadHeader();
+  // Reads and evaluates the next run line; false at the end or at a reading error.
+  // Throws what the caller's own work throws, nothing of its own.
+  bool Next();
+  ScheduleRun Current() const;
+  // The counts so far; after Next() gave false, also a reading error that ended it.
+  const ScheduleSummary& Summary() const { return summary_; }
+
+ private:
+  class LineRunner;
+  CsvReader reader_;
+  CsvRecord record_;
+  RunLabel label_;
+  RunResult result_;
+  std::unique_ptr<LineRunner> runner_;
+  ScheduleSummary summary_;
 };
 
 // Reads the header line and then one run per line, and writes one result per run in
