@@ -38,13 +38,13 @@ struct StyleLook {
 };
 
 constexpr std::array<StyleLook, 7> kStyles = {{
-    {Style::kBody, "DejaVu Sans 9", 0},
-    {Style::kBodyBold, "DejaVu Sans Bold 9", 0},
-    {Style::kTable, "DejaVu Sans 7.5", 0},
-    {Style::kTableHead, "DejaVu Sans Bold 7.5", 0},
-    {Style::kCaption, "DejaVu Sans 6.5", 0.35},
-    {Style::kHeading, "DejaVu Sans Bold 10.5", 0},
-    {Style::kTitleValue, "DejaVu Sans 9.5", 0},
+    {Style::kBody, "DejaVu Sans 10", 0},
+    {Style::kBodyBold, "DejaVu Sans Bold 10", 0},
+    {Style::kTable, "DejaVu Sans 8", 0},
+    {Style::kTableHead, "DejaVu Sans Bold 8", 0},
+    {Style::kCaption, "DejaVu Sans 7", 0.35},
+    {Style::kHeading, "DejaVu Sans Bold 12", 0},
+    {Style::kTitleValue, "DejaVu Sans 10.5", 0},
 }};
 
 struct Cell {
@@ -140,6 +140,8 @@ class Typesetter {
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(context_.get(), options.get());
+    // Font sizes in points, the unit of the page (Pango's default is 96 per inch).
+    pango_cairo_context_set_resolution(context_.get(), 72);
     // Left to right as the sheet is, whatever script a text starts with; right-to-left
     // runs inside a text are still ordered right to left.
     pango_context_set_base_dir(context_.get(), PANGO_DIRECTION_LTR);
@@ -308,7 +310,7 @@ struct Column {
 };
 
 std::array<Column, 6> TableColumns() {
-  const std::array<double, 5> widths = {74, 50, 46, 104, 150};
+  const std::array<double, 5> widths = {66, 52, 48, 84, 168};
   double rest = kContentWidth;
   for (const double width : widths) rest -= width;
   return {{
