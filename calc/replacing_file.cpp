@@ -67,6 +67,12 @@ ReplacingFile::~ReplacingFile() {
 }
 
 void ReplacingFile::Write(std::string_view bytes) {
+  pending_ += bytes;
+  if (pending_.size() >= kBlock) WritePending();
+}
+
+void ReplacingFile::WritePending() {
+  std::string_view bytes = pending_;
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
     if (written < 0) {
@@ -75,9 +81,11 @@ void ReplacingFile::Write(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  pending_.clear();
 }
 
 void ReplacingFile::Commit() {
+  WritePending();
   if (::fsync(descriptor_) != 0) ThrowSystemError(errno);
   const int descriptor = descriptor_;
   descriptor_ = -1;

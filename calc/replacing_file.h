@@ -4,6 +4,7 @@
 // step leaves no half-written file behind.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,16 +21,22 @@ class ReplacingFile {
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  // Writes all the bytes; throws WriteError when the system takes fewer.
+  // Writes all the bytes, in blocks; throws WriteError when the system takes fewer.
   void Write(std::string_view bytes);
   // Syncs and closes the temporary file and renames it to the target; throws WriteError.
   void Commit();
 
  private:
+  // The drawing hands over its bytes in pieces of a few bytes each: they are written in
+  // blocks of this size.
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
+  void WritePending();
+
   std::string target_;
   std::string temporary_;
   int descriptor_ = -1;
   bool committed_ = false;
+  std::string pending_;
 };
 
 }  // namespace calc

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace calc {
@@ -54,6 +55,9 @@ struct Cell {
   std::string text;  // lines separated by LF
   bool right_aligned = false;
   bool write_in = false;  // a line to write on along the cell's bottom
+  // The same text comes again and again (a table's mode or status, the title block on
+  // every page): its layout is kept to be used again.
+  bool repeats = false;
 };
 
 // A row of cells side by side. Its lines may be split over pages, line by line.
@@ -156,13 +160,30 @@ class Typesetter {
     }
   }
 
-  // Valid until the next call for the same style.
+  // The cell's text set in its style and width; valid until the next call.
   PangoLayout* Set(const Cell& cell) {
-    PangoLayout* layout = layouts_[static_cast<std::size_t>(cell.style)].get();
+    PangoLayout* scratch = layouts_[static_cast<std::size_t>(cell.style)].get();
+    if (!cell.repeats) {
+      SetUp(scratch, cell);
+      return scratch;
+    }
+    const int width = static_cast<int>(cell.width * PANGO_SCALE);
+    key_.assign(1, static_cast<char>(cell.style));
+    key_.append(reinterpret_cast<const char*>(&width), sizeof width);
+    key_ += cell.right_aligned ? 'r' : 'l';
+    key_ += cell.text;
+    if (const auto kept = kept_.find(key_); kept != kept_.end()) return kept->second.get();
+    // A bound on memory whatever the texts: when full, start again.
+    if (kept_.size() >= kKeptLayouts) kept_.clear();
+    Layout layout(pango_layout_copy(scratch));
+    SetUp(layout.get(), cell);
+    return kept_.emplace(key_, std::move(layout)).first->second.get();
+  }
+
+  static void SetUp(PangoLayout* layout, const Cell& cell) {
     pango_layout_set_width(layout, static_cast<int>(cell.width * PANGO_SCALE));
     pango_layout_set_alignment(layout, cell.right_aligned ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
     pango_layout_set_text(layout, cell.text.data(), static_cast<int>(cell.text.size()));
-    return layout;
   }
 
   static void AppendLines(PangoLayout* layout, std::vector<LineSpan>& lines) {
@@ -176,8 +197,12 @@ class Typesetter {
   }
 
  private:
+  static constexpr std::size_t kKeptLayouts = 512;
+
   PangoContextOwner context_;
   std::array<Layout, kStyles.size()> layouts_;
+  std::unordered_map<std::string, Layout> kept_;
+  std::string key_;
 };
 
 double GreyOf(Style style) {
@@ -283,8 +308,11 @@ std::vector<Block> TitleBlocks(const Sheet& sheet, const std::string& sheet_numb
     blocks.push_back(std::move(texts));
   }
   Block made_by{.cells = {}, .padding = 1.5, .ruled = true};
-  made_by.cells.push_back(
-      {.x = 0, .width = kContentWidth * 0.6, .style = Style::kCaption, .text = sheet.made_by});
+  made_by.cells.push_back({.x = 0,
+                           .width = kContentWidth * 0.6,
+                           .style = Style::kCaption,
+                           .text = sheet.made_by,
+                           .repeats = true});
   made_by.cells.push_back({.x = kContentWidth * 0.6,
                            .width = kContentWidth * 0.4,
                            .style = Style::kBodyBold,
@@ -307,6 +335,7 @@ double DrawTitle(cairo_t* cairo, Typesetter& typesetter, const Sheet& sheet,
 struct Column {
   std::string_view caption;
   double width;
+  bool repeats;  // a column of few different texts
 };
 
 std::array<Column, 6> TableColumns() {
@@ -314,12 +343,12 @@ std::array<Column, 6> TableColumns() {
   double rest = kContentWidth;
   for (const double width : widths) rest -= width;
   return {{
-      {kSheetCaptions.id, widths[0]},
-      {kSheetCaptions.mode, widths[1]},
-      {kSheetCaptions.wireway, widths[2]},
-      {kSheetCaptions.rows, widths[3]},
-      {kSheetCaptions.result, widths[4]},
-      {kSheetCaptions.status, rest},
+      {kSheetCaptions.id, widths[0], false},
+      {kSheetCaptions.mode, widths[1], true},
+      {kSheetCaptions.wireway, widths[2], true},
+      {kSheetCaptions.rows, widths[3], false},
+      {kSheetCaptions.result, widths[4], true},
+      {kSheetCaptions.status, rest, true},
   }};
 }
 
@@ -331,7 +360,8 @@ Block TableRow(const std::array<std::string, 6>& texts, Style style) {
     row.cells.push_back({.x = x + kCellPadding,
                          .width = columns[i].width - 2 * kCellPadding,
                          .style = style,
-                         .text = texts[i]});
+                         .text = texts[i],
+                         .repeats = columns[i].repeats});
     x += columns[i].width;
   }
   return row;
@@ -343,6 +373,7 @@ Block TableHeader() {
   for (std::size_t i = 0; i < columns.size(); ++i) captions[i] = std::string(columns[i].caption);
   Block header = TableRow(captions, Style::kTableHead);
   header.shaded = true;
+  for (Cell& cell : header.cells) cell.repeats = true;  // on every page
   return header;
 }
 

@@ -215,7 +215,7 @@ TEST_F(Replacing, TheTargetChangesOnlyWhenTheWholeFileWasWritten) {
   std::ofstream(target) << "the good sheet";
   {
     ReplacingFile file(target);
-    file.Write("half of a new ");
+    file.Write(std::string(std::size_t{1} << 17, 'x'));  // more than one block
     EXPECT_EQ(Read(target), "the good sheet");
     EXPECT_EQ(FilesInFolder(), 2u);
   }  // not committed, as when the writing failed
