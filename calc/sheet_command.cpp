@@ -62,11 +62,16 @@ Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& argume
 SheetCommand::SheetCommand(CLI::App& app,
                            const std::function<void(CLI::App&)>& add_common_options) {
   sheet_ = app.add_subcommand(
-      "sheet",
-      "The calculation sheet of a schedule or of one run, as an A4 PDF to file with the\n"
-      "Certificate of Compliance: sheet [OPTIONS] --output FILE.pdf (SCHEDULE.csv |\n"
-      "conductors SIZE=COUNT ... | cables SIZE:NUMBER ...)");
+      "sheet", "The calculation sheet of a schedule or of one run, an A4 PDF for the CoC");
   add_common_options(*sheet_);
+  sheet_->footer(
+      "tubora-calc sheet [OPTIONS] --output FILE.pdf (SCHEDULE.csv | conductors SIZE=COUNT ...\n"
+      "| cables [--wireway KIND] SIZE:NUMBER ...)\n"
+      "The sheet carries the title block on every page and a signature line at the end; a\n"
+      "single run is shown with its explanation, a schedule as a table with a summary.\n"
+      "FILE.pdf is replaced only once the whole sheet was written. Exit status as for the\n"
+      "runs; 4 the schedule cannot be read whole (then no sheet is written), 5 the sheet\n"
+      "could not be written.");
   sheet_
       ->add_option("--coc", title_.coc_number,
                    "Number of the Certificate of Compliance (empty: a line to write it on)")
