@@ -126,6 +126,14 @@ check "300 runs: the signature line on the last page" grep -q Signature <<<"$las
 check "300 runs: no signature line before it" \
   test "$(pdftotext -layout "$big" - | grep -c Signature)" -eq 1
 
+# A schedule from standard input, explained: each run's explanation in its result cell.
+"$calc" sheet --explain --date 2026-12-15 --output "$work/explained.pdf" - <"$schedule"
+check "a schedule from standard input" test $? -eq 0
+printf '%s\n' "R001" "size 2.5: count 1 x factor 14, running total 14" "R002" \
+  "row 1: size 2 x number 3, running total 6" >"$work/explained.txt"
+check "--explain: the explanation lines in the table" texts_in_order "$work/explained.pdf" \
+  "$work/explained.txt"
+
 # --- user text ------------------------------------------------------------------------
 long_word=$(printf 'W%.0s' {1..150})
 {
