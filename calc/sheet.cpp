@@ -113,7 +113,8 @@ std::string MadeByText() {
 }
 
 std::string SheetNumberText(std::size_t sheet, std::size_t sheets) {
-  return "sheet " + DecimalText(sheet) + " of " + DecimalText(sheets);
+  return std::string(kSheetNumberWords.before) + DecimalText(sheet) +
+         std::string(kSheetNumberWords.between) + DecimalText(sheets);
 }
 
 SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view wireway,

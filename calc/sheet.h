@@ -79,7 +79,13 @@ std::string TitleBlockProblem(const TitleBlock& title);
 // "sized by tubora VERSION to SANS 10142-1", with the version of the build.
 std::string MadeByText();
 
-// "sheet 3 of 12".
+// "sheet 3 of 12": the words around the two numbers, for a renderer that counts the
+// pages itself (a print view's page counters), and the whole text.
+struct SheetNumberWords {
+  std::string_view before = "sheet ";
+  std::string_view between = " of ";
+};
+inline constexpr SheetNumberWords kSheetNumberWords{};
 std::string SheetNumberText(std::size_t sheet, std::size_t sheets);
 
 // The captions of a single run's parts and of the schedule table's columns.

@@ -30,7 +30,7 @@ constexpr double kCellPadding = 2.5;  // points inside a table cell, left and ri
 constexpr double kRowPadding = 1.6;   // points above and below a table row's lines
 constexpr double kRuleWidth = 0.4;
 
-enum class Style { kBody, kBodyBold, kTable, kTableHead, kCaption, kHeading, kTitleValue };
+enum class Style { kBody, kBodyBold, kLabel, kTable, kTableHead, kCaption, kHeading, kTitleValue };
 
 struct StyleLook {
   Style style;
@@ -38,9 +38,10 @@ struct StyleLook {
   double grey;  // 0 black
 };
 
-constexpr std::array<StyleLook, 7> kStyles = {{
+constexpr std::array<StyleLook, 8> kStyles = {{
     {Style::kBody, "DejaVu Sans 10", 0},
     {Style::kBodyBold, "DejaVu Sans Bold 10", 0},
+    {Style::kLabel, "DejaVu Sans 10", 0.35},  // beside body text, on its baseline
     {Style::kTable, "DejaVu Sans 8", 0},
     {Style::kTableHead, "DejaVu Sans Bold 8", 0},
     {Style::kCaption, "DejaVu Sans 7", 0.35},
@@ -406,7 +407,7 @@ Block CaptionedText(std::string_view caption, std::string text) {
   Block block{.cells = {}, .padding = 0.8};
   block.cells.push_back({.x = 0,
                          .width = kCaptionWidth - kCellPadding,
-                         .style = Style::kCaption,
+                         .style = Style::kLabel,
                          .text = std::string(caption)});
   block.cells.push_back({.x = kCaptionWidth,
                          .width = kContentWidth - kCaptionWidth,
