@@ -90,9 +90,9 @@ void AddCommonOptions(CLI::App& command, Settings& settings) {
       ->option_text("CHAR");
 }
 
-std::vector<RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
-                                std::string_view form) {
-  std::vector<RowTexts> rows;
+std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
+                                        std::string_view form) {
+  std::vector<sizing::RowTexts> rows;
   for (const std::string& argument : arguments) {
     const std::size_t at = argument.find(mark);
     if (at == std::string::npos) {
@@ -258,7 +258,7 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     RunResult result;
     if (conductors->parsed()) {
       const std::vector<std::string> arguments = conductors->remaining();
-      const std::vector<RowTexts> entries =
+      const std::vector<sizing::RowTexts> entries =
           SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
       ConductorRowSet rows;
       try {
@@ -271,10 +271,8 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
                     settings.explain, out, err);
     }
     const std::vector<std::string> arguments = cables->remaining();
-    const std::vector<RowTexts> entries =
+    const std::vector<sizing::RowTexts> rows =
         SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
-    std::vector<sizing::CableRow> rows;
-    for (const RowTexts& entry : entries) rows.push_back({entry.size, entry.amount});
     EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result);
     return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway}, format,
                   settings.explain, out, err);

@@ -53,14 +53,14 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
 // to that one, then the total against the diameter table.
 void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total,
                        std::vector<std::string>& lines) {
-  ConductorRowSet so_far = rows;
-  for (auto& row : so_far) row.ticked = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].ticked) continue;
-    so_far[i].ticked = true;
+    if (rows[i].size.empty()) continue;
+    const sizing::ConductorTotal running_total =
+        sizing::SumConductors(std::span(rows).first(i + 1));
     lines.push_back("size " + std::string(sizing::kConductorSizes[i].caption) + ": count " +
-                    Shown(rows[i].count_text) + " x factor " + std::string(rows[i].factor_line) +
-                    ", running total " + DecimalText(sizing::SumConductors(so_far)));
+                    Shown(rows[i].amount) + " x factor " +
+                    std::string(sizing::kConductorSizes[i].factor_line) + ", running total " +
+                    DecimalText(running_total));
   }
   const std::string total_text = "conductor total " + DecimalText(total);
   if (total == 0) {
@@ -84,7 +84,7 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
 void ExplainCables(const sizing::CableRows& rows,
                    std::span<const std::pair<int, double>> totals_after_rows, int wireway_kind,
                    double total, double area, std::vector<std::string>& lines) {
-  double running_total = sizing::SumCables(std::span<const sizing::CableRow>());
+  double running_total = sizing::SumCables(std::span<const sizing::RowTexts>());
   auto next_added = totals_after_rows.begin();
   for (int j = 0; j < rows.Count(); ++j) {
     if (next_added != totals_after_rows.end() && next_added->first == j) {
@@ -104,23 +104,19 @@ void ExplainCables(const sizing::CableRows& rows,
 
 }  // namespace
 
-ConductorRowSet ConductorRowsOf(std::span<const RowTexts> entries) {
+ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries) {
   ConductorRowSet rows{};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i].factor_line = sizing::kConductorSizes[i].factor_line;
-  }
-  for (const RowTexts& entry : entries) {
+  for (const sizing::RowTexts& entry : entries) {
     std::size_t i = 0;
     while (i < rows.size() && !NamesSize(entry.size, sizing::kConductorSizes[i].caption)) ++i;
     if (i == rows.size()) {
       throw EntryError("Unknown conductor size '" + std::string(entry.size) + "': the sizes are " +
                        SizeList());
     }
-    if (rows[i].ticked) {
+    if (!rows[i].size.empty()) {
       throw EntryError("Conductor size '" + std::string(entry.size) + "' is given twice");
     }
-    rows[i].ticked = true;
-    rows[i].count_text = entry.amount;
+    rows[i] = {sizing::kConductorSizes[i].caption, entry.amount};
   }
   return rows;
 }
@@ -165,9 +161,9 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
   }
 }
 
-void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
+void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
                     RunResult& result) {
-  EvaluateCables(sizing::CableRowSpan(rows), wireway_kind, explain, result);
+  EvaluateCables(sizing::PlainRows(rows), wireway_kind, explain, result);
 }
 
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,

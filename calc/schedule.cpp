@@ -74,9 +74,7 @@ class LineRunner {
     if (conductors) {
       EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
     } else {
-      cable_rows_.clear();
-      for (const RowTexts& row : rows_) cable_rows_.push_back({row.size, row.amount});
-      EvaluateCables(cable_rows_, kind, explain_, result);
+      EvaluateCables(rows_, kind, explain_, result);
     }
   }
 
@@ -86,7 +84,7 @@ class LineRunner {
     rows_.clear();
     std::size_t column = kFirstRowColumn;
     for (; column + 1 < record.field_count; column += 2) {
-      const RowTexts row{record.Field(column), record.Field(column + 1)};
+      const sizing::RowTexts row{record.Field(column), record.Field(column + 1)};
       if (conductors && row.size.empty() && row.amount.empty()) continue;
       rows_.push_back(row);
     }
@@ -98,8 +96,7 @@ class LineRunner {
 
   bool explain_;
   std::string wireway_name_;
-  std::vector<RowTexts> rows_;
-  std::vector<sizing::CableRow> cable_rows_;
+  std::vector<sizing::RowTexts> rows_;
 };
 
 }  // namespace

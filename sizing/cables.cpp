@@ -27,8 +27,8 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added) {
   return total;
 }
 
-double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added) {
-  return SumCables(CableRowSpan(rows), row_added);
+double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added) {
+  return SumCables(PlainRows(rows), row_added);
 }
 
 // The rounding to double between scaling and truncation lets a Real a few units

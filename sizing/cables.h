@@ -8,42 +8,12 @@
 #include <cstddef>
 #include <functional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "sizing/number_types.h"
+#include "sizing/rows.h"
 
 namespace sizing {
-
-// The cable rows in row order, read only when the sum reaches a row.
-class CableRows {
- public:
-  virtual ~CableRows() = default;
-  virtual int Count() const = 0;
-  virtual std::string SizeText(int row) const = 0;
-  virtual std::string NumberText(int row) const = 0;
-};
-
-struct CableRow {
-  std::string_view size_text;
-  std::string_view number_text;
-};
-
-// Cable rows held as plain values, read through the row interface.
-class CableRowSpan final : public CableRows {
- public:
-  explicit CableRowSpan(std::span<const CableRow> rows) : rows_(rows) {}
-  int Count() const override { return static_cast<int>(rows_.size()); }
-  std::string SizeText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].size_text);
-  }
-  std::string NumberText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].number_text);
-  }
-
- private:
-  std::span<const CableRow> rows_;
-};
 
 struct WirewayKind {
   std::string_view item;     // as the wireway selector lists it
@@ -71,7 +41,7 @@ using CableRowAdded = std::function<void(int row, double running_total)>;
 //   SumCables({"abc", "2"})                →  EConvertError
 //   SumCables({"1E200", "1E200"})          →  EOverflow
 double SumCables(const CableRows& rows, const CableRowAdded& row_added = nullptr);
-double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added = nullptr);
+double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added = nullptr);
 
 // Cross-section in mm² for the total at the fill percentage of kind 0, 1 or 2,
 // truncated to two decimals. Throws EOverflow beyond the double range, and

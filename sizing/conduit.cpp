@@ -18,22 +18,6 @@ ConductorTotal SaturatingAdd(ConductorTotal total, ConductorTotal addend) {
                     : std::numeric_limits<ConductorTotal>::min();
 }
 
-class PlainConductorRows final : public ConductorRows {
- public:
-  explicit PlainConductorRows(std::span<const ConductorRow> rows) : rows_(rows) {}
-  int Count() const override { return static_cast<int>(rows_.size()); }
-  bool Ticked(int row) const override { return rows_[static_cast<std::size_t>(row)].ticked; }
-  std::string CountText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].count_text);
-  }
-  std::string FactorLine(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].factor_line);
-  }
-
- private:
-  std::span<const ConductorRow> rows_;
-};
-
 }  // namespace
 
 ConductorTotal SumConductors(const ConductorRows& rows) {
@@ -48,8 +32,8 @@ ConductorTotal SumConductors(const ConductorRows& rows) {
   return total;
 }
 
-ConductorTotal SumConductors(std::span<const ConductorRow> rows) {
-  return SumConductors(PlainConductorRows(rows));
+ConductorTotal SumConductors(std::span<const RowTexts> rows) {
+  return SumConductors(PlainRows(rows));
 }
 
 Integer ConduitDiameter(ConductorTotal total) {

@@ -25,7 +25,7 @@ bool Readable(std::string_view real_text) {
 // The rules name the failing text in their message but not its place. The run over
 // the rows up to and including the one at fault is the first that fails in the same
 // words, since the rows are read in order.
-FieldAtFault ConductorFault(const std::vector<calc::RowTexts>& entries,
+FieldAtFault ConductorFault(const std::vector<sizing::RowTexts>& entries,
                             const std::vector<int>& entry_rows, const calc::RunResult& failed) {
   calc::RunResult run;
   for (std::size_t n = 1; n <= entries.size(); ++n) {
@@ -38,14 +38,14 @@ FieldAtFault ConductorFault(const std::vector<calc::RowTexts>& entries,
 // Within the row at fault the size is read first; the number is at fault only when
 // the size reads and the number does not. An overflow of the row's product or of the
 // running total is shown beside the size, the row's first field.
-FieldAtFault CableFault(std::span<const sizing::CableRow> rows, int wireway_kind,
+FieldAtFault CableFault(std::span<const sizing::RowTexts> rows, int wireway_kind,
                         const calc::RunResult& failed) {
   calc::RunResult run;
   for (std::size_t n = 1; n <= rows.size(); ++n) {
     calc::EvaluateCables(rows.first(n), wireway_kind, false, run);
     if (!SameFailure(run, failed)) continue;
-    const sizing::CableRow& row = rows[n - 1];
-    const bool number_at_fault = Readable(row.size_text) && !Readable(row.number_text);
+    const sizing::RowTexts& row = rows[n - 1];
+    const bool number_at_fault = Readable(row.size) && !Readable(row.amount);
     return {static_cast<int>(n - 1), number_at_fault ? "number" : "size"};
   }
   return {};
@@ -61,7 +61,7 @@ PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label, Fie
 }  // namespace
 
 PageRun RunConductorFields(std::span<const std::string> counts) {
-  std::vector<calc::RowTexts> entries;
+  std::vector<sizing::RowTexts> entries;
   std::vector<int> entry_rows;
   for (std::size_t i = 0; i < counts.size() && i < sizing::kConductorSizes.size(); ++i) {
     if (counts[i].empty()) continue;
@@ -78,7 +78,7 @@ PageRun RunConductorFields(std::span<const std::string> counts) {
       fault);
 }
 
-PageRun RunCableFields(std::span<const sizing::CableRow> rows, int wireway_kind) {
+PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind) {
   calc::RunResult result;
   calc::EvaluateCables(rows, wireway_kind, true, result);
   const FieldAtFault fault = result.outcome == calc::Outcome::kFailed

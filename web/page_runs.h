@@ -9,6 +9,7 @@
 
 #include "calc/result_format.h"
 #include "calc/run.h"
+#include "sizing/rows.h"
 
 namespace web {
 
@@ -33,6 +34,6 @@ struct PageRun {
 PageRun RunConductorFields(std::span<const std::string> counts);
 
 // The cable rows as typed, any number of them, for wireway kind 0, 1 or 2.
-PageRun RunCableFields(std::span<const sizing::CableRow> rows, int wireway_kind);
+PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind);
 
 }  // namespace web
