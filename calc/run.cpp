@@ -1,5 +1,7 @@
 #include "calc/run.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "calc/ascii_case.h"
@@ -46,7 +48,13 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.diameter.clear();
   result.area.clear();
   result.message.clear();
+  result.fault = {};
   result.explanation.clear();
+}
+
+void FailRun(RunResult& result, const sizing::Exception& failure) {
+  FailRun(result, failure.Message());
+  result.fault = failure.AtFault();
 }
 
 // Each ticked row with the running total after it, by the sum itself over the rows up
@@ -101,6 +109,39 @@ void ExplainCables(const sizing::CableRows& rows,
                   WirewayName(wireway_kind) +
                   ") x 100, truncated to two decimals: " + sizing::RealToText(area));
 }
+
+// Finds the first row after which a cable run is out of range: the overflow of a
+// later row's product or running total, or of the area, is placed there. The area
+// grows with the size of the total and is about total × 100 / fill percentage, so
+// only a running total beyond half of fill percentage / 100 × the largest double can
+// give an area beyond the double range; only then is its area tried.
+class AreaRangeWatch {
+ public:
+  explicit AreaRangeWatch(int wireway_kind)
+      : wireway_kind_(wireway_kind),
+        largest_safe_total_(
+            std::numeric_limits<double>::max() / 200 *
+            sizing::kWirewayKinds.at(static_cast<std::size_t>(wireway_kind)).fill_percentage) {}
+
+  void Watch(int row, double running_total) {
+    if (first_row_out_.InRow() || std::fabs(running_total) <= largest_safe_total_) return;
+    try {
+      sizing::WirewayArea(running_total, wireway_kind_);
+    } catch (const sizing::EOverflow&) {
+      first_row_out_ = {row, sizing::RowField::kSize};
+    }
+  }
+
+  // The place of an overflow raised at `raised` (in no row when the area overflowed).
+  sizing::FieldAtFault FirstOutOfRange(sizing::FieldAtFault raised) const {
+    return first_row_out_.InRow() ? first_row_out_ : raised;
+  }
+
+ private:
+  int wireway_kind_;
+  double largest_safe_total_;
+  sizing::FieldAtFault first_row_out_;
+};
 
 }  // namespace
 
@@ -157,7 +198,7 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
       result.area = sizing::RealToText(sizing::ConduitArea(diameter));
     }
   } catch (const sizing::Exception& failure) {
-    FailRun(result, failure.Message());
+    FailRun(result, failure);
   }
 }
 
@@ -169,15 +210,14 @@ void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bo
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
                     RunResult& result) {
   Clear(result, Mode::kCables, wireway_kind);
+  AreaRangeWatch area_range(wireway_kind);
+  std::vector<std::pair<int, double>> totals_after_rows;
+  auto* const kept_totals = explain ? &totals_after_rows : nullptr;
   try {
-    std::vector<std::pair<int, double>> totals_after_rows;
-    sizing::CableRowAdded row_added = nullptr;
-    if (explain) {
-      row_added = [&](int row, double running_total) {
-        totals_after_rows.emplace_back(row, running_total);
-      };
-    }
-    const double total = sizing::SumCables(rows, row_added);
+    const double total = sizing::SumCables(rows, [&area_range, kept_totals](int row, double after) {
+      area_range.Watch(row, after);
+      if (kept_totals) kept_totals->emplace_back(row, after);
+    });
     const double area = sizing::WirewayArea(total, wireway_kind);
     result.total = sizing::RealToText(total);
     result.area = sizing::RealToText(area);
@@ -185,8 +225,11 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
       ExplainCables(rows, totals_after_rows, wireway_kind, total, area, result.explanation);
     }
     if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
+  } catch (const sizing::EOverflow& failure) {
+    FailRun(result, failure);
+    result.fault = area_range.FirstOutOfRange(failure.AtFault());
   } catch (const sizing::Exception& failure) {
-    FailRun(result, failure.Message());
+    FailRun(result, failure);
   }
 }
 

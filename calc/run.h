@@ -33,6 +33,13 @@ struct RunResult {
   std::string diameter;  // conductor runs that are sized
   std::string area;      // conductor runs that are sized, every cable run that has an area
   std::string message;   // failed runs: the text of the window's error box
+  // Failed runs: the row and field the failure came from, row -1 when it came from
+  // none (a run written wrongly). The rows are those the run was evaluated with: for
+  // conductors the rows of the conductor table. An overflow of a cable run is placed
+  // at the first row after which the run was out of range: the row whose product or
+  // running total overflowed, or an earlier row whose running total alone already
+  // gave a wireway area beyond the double range.
+  sizing::FieldAtFault fault;
   std::vector<std::string> explanation;  // with explaining only: how the answer came about
 };
 
@@ -58,7 +65,7 @@ int WirewayKindOf(std::string_view name);
 // The name of a wireway kind as the command line and schedules write it ("ducting").
 std::string WirewayName(int kind);
 
-// Marks the run as failed with the error box's text for the message.
+// Marks the run as failed with the error box's text for the message, in no row.
 void FailRun(RunResult& result, std::string_view message);
 
 // The calculation command for conductor rows and for cable rows of one wireway kind.

@@ -33,7 +33,9 @@ using CableRowAdded = std::function<void(int row, double running_total)>;
 
 // Rows in order; a row with an empty size or number text is skipped unread. The
 // size is read before the number. Throws EConvertError for an unreadable text and
-// EOverflow when a product leaves the Real range or the total the double range.
+// EOverflow when a product leaves the Real range or the total the double range; the
+// failure's AtFault() names the row and the field (kSize or kAmount; an overflow is
+// placed at the size of the row whose product or running total overflowed).
 // Examples, rows as {size, number} with the separator ".":
 //   SumCables({"2.5", "3"})                →  7.5
 //   SumCables({"10", ""}, {"2.5", "3"})    →  7.5
@@ -44,8 +46,8 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added = nullptr
 double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added = nullptr);
 
 // Cross-section in mm² for the total at the fill percentage of kind 0, 1 or 2,
-// truncated to two decimals. Throws EOverflow beyond the double range, and
-// std::out_of_range for another kind.
+// truncated to two decimals. Throws EOverflow beyond the double range (placed in no
+// row: the total is no row's), and std::out_of_range for another kind.
 //   WirewayArea(7.5, 0)     →  18.75      (conduit, 40 %)
 //   WirewayArea(7.5, 1)     →  21.42      (ducting, 35 %)
 //   WirewayArea(7.5, 2)     →  16.66      (trunking, 45 %)

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "sizing/conductor_table.h"
+#include "sizing/errors.h"
 #include "sizing/number_text.h"
 
 namespace sizing {
@@ -25,8 +26,12 @@ ConductorTotal SumConductors(const ConductorRows& rows) {
   for (int row = 0; row < rows.Count(); ++row) {
     if (!rows.Ticked(row)) continue;
     const std::string count_text = rows.CountText(row);
-    const Integer count = count_text.empty() ? 0 : TextToInteger(count_text);
-    const Integer factor = TextToInteger(rows.FactorLine(row));
+    const Integer count = AtField({row, RowField::kAmount}, [&] {
+      return count_text.empty() ? 0 : TextToInteger(count_text);
+    });
+    const std::string factor_line = rows.FactorLine(row);
+    const Integer factor =
+        AtField({row, RowField::kFactorLine}, [&] { return TextToInteger(factor_line); });
     total = SaturatingAdd(total, ConductorTotal{count} * ConductorTotal{factor});
   }
   return total;

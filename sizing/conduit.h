@@ -14,7 +14,8 @@ namespace sizing {
 // Rows 0, 1, ... in order; an unticked row is not read. An empty count counts as 0;
 // the factor line of a ticked row is read even then. Products and the total are
 // exact in 64 bits, clamped at the 64-bit limits. Throws EConvertError naming the
-// first unreadable text, the count before the factor line within a row.
+// first unreadable text, the count before the factor line within a row; its
+// AtFault() names the row and the field (kAmount or kFactorLine).
 // Rows held as texts name their size by its caption in the conductor table, which
 // gives the factor line; they are read in the order given (the table's order reads
 // them as a window does), a row without a size is not in use. Examples, rows as

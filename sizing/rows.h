@@ -1,6 +1,7 @@
-// The rows both calculations read: the two texts of a row as typed, and the ways the
-// sums read rows (all at once, or one row when the sum reaches it, as a window reads
-// its controls). Every front holds its rows as RowTexts.
+// The rows both calculations read: the two texts of a row as typed, the ways the sums
+// read rows (all at once, or one row when the sum reaches it, as a window reads its
+// controls), and the place of a failure among the rows. Every front holds its rows as
+// RowTexts and learns from a failure which row and field it came from.
 #pragma once
 
 #include <span>
@@ -15,6 +16,22 @@ namespace sizing {
 struct RowTexts {
   std::string_view size;
   std::string_view amount;
+};
+
+// The field of a row: its size, its amount (the number of cables, the count of
+// conductors), or the factor line of a conductor row, which the window holds apart.
+enum class RowField { kSize, kAmount, kFactorLine };
+
+// Where among the rows a failure of a sum came from: the index of the row in the rows
+// the sum was given, and its field. An overflow of a row's product or of the running
+// total after the row is placed at the row's size, its first field. Row -1: the
+// failure belongs to no row (it came after the sum, or before any row was read).
+struct FieldAtFault {
+  int row = -1;
+  RowField field = RowField::kSize;
+
+  bool InRow() const { return row >= 0; }
+  friend bool operator==(const FieldAtFault&, const FieldAtFault&) = default;
 };
 
 // The cable rows in row order, read only when the sum reaches a row.

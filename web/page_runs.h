@@ -13,11 +13,12 @@
 
 namespace web {
 
-// The field a failed run is reported beside: a row of the page's table and which of
-// its fields. Row -1 when the run did not fail.
-struct FieldAtFault {
+// The field a failed run is reported beside: a row of the page's table and the name
+// of its field, "count" for conductors, "size" or "number" for cables. Row -1 when the
+// run did not fail or failed in no row.
+struct FieldOnPage {
   int row = -1;
-  std::string_view field;  // "count" for conductors; "size" or "number" for cables
+  std::string_view field;
 };
 
 // The run's answer as tubora-calc gives it: the JSON record of `--format json
@@ -26,7 +27,7 @@ struct PageRun {
   calc::Outcome outcome = calc::Outcome::kSized;
   std::string json_record;
   std::string answer_lines;
-  FieldAtFault fault;
+  FieldOnPage fault;
 };
 
 // One count text per size of the conductor table, in table order; an empty field is

@@ -86,6 +86,37 @@ TEST(SumCables, NamesTheFirstUnreadableTextSizeBeforeNumber) {
   EXPECT_EQ(MessageOf({{"1", " "}}), "' ' is not a valid floating point value");
 }
 
+// The place a failure of the sum carries: the row it was adding and the field. An
+// overflow is placed at the size of the row whose product or total overflowed; the
+// area's overflow comes from no row.
+TEST(SumCables, NamesTheRowAndFieldOfItsFailure) {
+  WithSeparator point('.');
+  const struct {
+    std::vector<RowTexts> rows;
+    FieldAtFault expected;
+  } cases[] = {
+      {{{"1", "1"}, {"abc", "2"}}, {1, RowField::kSize}},
+      {{{"1", "1"}, {"", "x"}, {"2", "xyz"}}, {2, RowField::kAmount}},
+      {{{"abc", "xyz"}}, {0, RowField::kSize}},
+      {{{"1", "1"}, {"1E4000", "1E4000"}}, {1, RowField::kSize}},
+      {{{"1E308", "1"}, {"1E308", "1"}}, {1, RowField::kSize}},
+  };
+  for (const auto& [rows, expected] : cases) {
+    try {
+      SumCables(rows);
+      ADD_FAILURE() << "no failure, row " << expected.row;
+    } catch (const Exception& failure) {
+      EXPECT_EQ(failure.AtFault(), expected) << failure.Message() << ", row " << expected.row;
+    }
+  }
+  try {
+    WirewayArea(1E308, 0);
+    ADD_FAILURE() << "no overflow";
+  } catch (const EOverflow& failure) {
+    EXPECT_FALSE(failure.AtFault().InRow());
+  }
+}
+
 TEST(SumCables, ReadsOnlyRowsWithBothTexts) {
   // The number text of a row with an empty size is never looked at.
   class Rows final : public CableRows {

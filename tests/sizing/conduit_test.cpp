@@ -111,6 +111,25 @@ TEST(SumConductors, ReadsTheCountBeforeTheFactorLineAndOnlyTickedRows) {
   EXPECT_EQ(SumConductors(rows), 0);
 }
 
+// The place a failure of the sum carries: the row and which of its texts.
+TEST(SumConductors, NamesTheRowAndFieldOfItsFailure) {
+  const auto at_fault = [](const ConductorRows& rows) {
+    try {
+      SumConductors(rows);
+    } catch (const EConvertError& failure) {
+      return failure.AtFault();
+    }
+    return FieldAtFault{};
+  };
+  EXPECT_EQ(at_fault(EditedRows({{true, "1", "8"}, {false, "x", "x"}, {true, "bad", "8"}})),
+            (FieldAtFault{2, RowField::kAmount}));
+  EXPECT_EQ(at_fault(EditedRows({{true, "1", "8"}, {true, "", "bad"}})),
+            (FieldAtFault{1, RowField::kFactorLine}));
+  EXPECT_EQ(at_fault(EditedRows({{true, "bad", "bad"}})), (FieldAtFault{0, RowField::kAmount}));
+  const std::vector<RowTexts> table_rows = {{"", "junk"}, {"1.5", "2"}, {"2.5", "x"}};
+  EXPECT_EQ(at_fault(PlainRows(table_rows)), (FieldAtFault{2, RowField::kAmount}));
+}
+
 // A row source that records what the sum reads, as a window reading its controls would.
 class RecordingRows final : public ConductorRows {
  public:
