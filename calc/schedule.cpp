@@ -74,9 +74,7 @@ class LineRunner {
     if (conductors) {
       EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
     } else {
-      cable_rows_.clear();
-      for (const RowTexts& row : rows_) cable_rows_.push_back({row.size, row.amount});
-      EvaluateCables(cable_rows_, kind, explain_, result);
+      EvaluateCables(rows_, kind, explain_, result);
     }
   }
 
@@ -86,7 +84,7 @@ class LineRunner {
     rows_.clear();
     std::size_t column = kFirstRowColumn;
     for (; column + 1 < record.field_count; column += 2) {
-      const RowTexts row{record.Field(column), record.Field(column + 1)};
+      const sizing::RowTexts row{record.Field(column), record.Field(column + 1)};
       if (conductors && row.size.empty() && row.amount.empty()) continue;
       rows_.push_back(row);
     }
@@ -98,24 +96,19 @@ class LineRunner {
 
   bool explain_;
   std::string wireway_name_;
-  std::vector<RowTexts> rows_;
-  std::vector<sizing::CableRow> cable_rows_;
+  std::vector<sizing::RowTexts> rows_;
 };
 
-}  // namespace
-
-ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
-                            const ScheduleOptions& options) {
-  ScheduleSummary summary;
-  CsvReader reader(input);
-  CsvRecord record;
+// Skips blank lines to the header and checks it; false, with the problem in the
+// summary, when there is none.
+bool ReadHeader(CsvReader& reader, CsvRecord& record, ScheduleSummary& summary) {
   bool found = reader.Next(record);
   while (found && IsBlankLine(record)) found = reader.Next(record);
   if (reader.ReadError()) {
     summary.unreadable = true;
     summary.problem =
         sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
-    return summary;
+    return false;
   }
   if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
     record.fields[0].erase(0, kByteOrderMark.size());
@@ -125,9 +118,36 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
     summary.problem = sizing::FailureMessageText(
         std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
         " must be the header line id,mode,wireway followed by the row columns");
-    return summary;
+    return false;
   }
+  return true;
+}
 
+void AppendAnswer(std::string& block, const RunLabel& label, const RunResult& result,
+                  const ScheduleOptions& options) {
+  switch (options.format) {
+    case OutputFormat::kCsv:
+      AppendCsvRecord(block, label.id, result, options.explain);
+      break;
+    case OutputFormat::kJson:
+      AppendJsonRecord(block, label, result, options.explain);
+      break;
+    case OutputFormat::kText:
+      AppendTextRecord(block, label.id, result, options.explain);
+      break;
+  }
+}
+
+void Count(const CsvRecord& record, const RunResult& result, ScheduleSummary& summary) {
+  ++summary.runs;
+  if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+  summary.unanswered_lines += record.swallowed_lines;
+}
+
+// Answers the runs after the header in blocks of output, so that a long schedule is
+// written while it is read.
+void AnswerRuns(CsvReader& reader, CsvRecord& record, std::ostream& output,
+                const ScheduleOptions& options, ScheduleSummary& summary) {
   std::string block;
   block.reserve(kOutputBlock + 4096);
   if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain);
@@ -137,20 +157,8 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
     if (IsBlankLine(record)) continue;
     RunLabel label{.has_id = true, .id = record.Field(0)};
     runner.Run(record, label, result);
-    ++summary.runs;
-    if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
-    summary.unanswered_lines += record.swallowed_lines;
-    switch (options.format) {
-      case OutputFormat::kCsv:
-        AppendCsvRecord(block, label.id, result, options.explain);
-        break;
-      case OutputFormat::kJson:
-        AppendJsonRecord(block, label, result, options.explain);
-        break;
-      case OutputFormat::kText:
-        AppendTextRecord(block, label.id, result, options.explain);
-        break;
-    }
+    Count(record, result, summary);
+    AppendAnswer(block, label, result, options);
     if (block.size() >= kOutputBlock) {
       WriteText(output, block);
       block.clear();
@@ -158,6 +166,17 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   }
   WriteText(output, block);
   FinishOutput(output);
+}
+
+}  // namespace
+
+ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+                            const ScheduleOptions& options) {
+  ScheduleSummary summary;
+  CsvReader reader(input);
+  CsvRecord record;  // one record's buffers for every line
+  if (!ReadHeader(reader, record, summary)) return summary;
+  AnswerRuns(reader, record, output, options, summary);
   if (reader.ReadError()) {
     summary.unreadable = true;
     summary.problem = sizing::FailureMessageText(

@@ -92,7 +92,7 @@ val Cables(const val& rows, int wireway_kind) {
     texts.push_back(rows[j][0].as<std::string>());
     texts.push_back(rows[j][1].as<std::string>());
   }
-  std::vector<sizing::CableRow> cable_rows;
+  std::vector<sizing::RowTexts> cable_rows;
   cable_rows.reserve(length);
   for (unsigned j = 0; j < length; ++j) cable_rows.push_back({texts[2 * j], texts[2 * j + 1]});
   return Answer(web::RunCableFields(cable_rows, wireway_kind));
