@@ -21,6 +21,7 @@
 #include <map>
 
 #include "component_table.h"
+#include "sizing/cables.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/fitted_client_area.h"
@@ -267,6 +268,11 @@ class WindowLayoutTest : public QObject {
     for (std::size_t item = 0; item < kWirewayItems.size(); ++item) {
       QCOMPARE(window_->RadioGroup1->Item(static_cast<int>(item))->text(),
                Text(kWirewayItems[item]));
+    }
+    // The window takes a wireway item's index for the kind at that place of the rules.
+    QCOMPARE(sizing::kWirewayKinds.size(), kWirewayItems.size());
+    for (std::size_t item = 0; item < kWirewayItems.size(); ++item) {
+      QCOMPARE(Text(sizing::kWirewayKinds[item].item), Text(kWirewayItems[item]));
     }
     QCOMPARE(window_->cable_type->ItemIndex(), 0);
     QCOMPARE(window_->RadioGroup1->ItemIndex(), 0);
