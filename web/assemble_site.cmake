@@ -1,12 +1,15 @@
-# Puts the web app together as plain files in SITE_DIR: the page's own files
+# Puts the web app together as plain files in SITE_DIR: the page PAGE (index.html)
+# with the product's version PROJECT_VERSION written in, the page's other files
 # PAGE_FILES (a list), the WebAssembly core from CORE_DIR, the program icon as SVG and
 # as PNG in 192 and 512 pixels (drawn by rsvg-convert), and the service worker
-# SERVICE_WORKER with the site's version and file list written in. The version is a
-# digest of every file's content, so any change gives a new cache.
+# SERVICE_WORKER with the site's version and file list written in. The site's version
+# is a digest of every file's content, so any change gives a new cache.
 #
-#   cmake -DPAGE_FILES=... -DSERVICE_WORKER=... -DCORE_DIR=... -DICON_SVG=...
-#         -DRSVG_CONVERT=... -DSITE_DIR=... -P assemble_site.cmake
-foreach(setting PAGE_FILES SERVICE_WORKER CORE_DIR ICON_SVG RSVG_CONVERT SITE_DIR)
+#   cmake -DPAGE=... -DPROJECT_VERSION=... -DPAGE_FILES=... -DSERVICE_WORKER=...
+#         -DCORE_DIR=... -DICON_SVG=... -DRSVG_CONVERT=... -DSITE_DIR=...
+#         -P assemble_site.cmake
+foreach(setting PAGE PROJECT_VERSION PAGE_FILES SERVICE_WORKER CORE_DIR ICON_SVG
+                RSVG_CONVERT SITE_DIR)
   if(NOT DEFINED ${setting})
     message(FATAL_ERROR "assemble_site.cmake needs -D${setting}=...")
   endif()
@@ -17,6 +20,7 @@ file(MAKE_DIRECTORY "${SITE_DIR}")
 
 file(COPY ${PAGE_FILES} "${CORE_DIR}/sizing_web.js" "${CORE_DIR}/sizing_web.wasm"
      DESTINATION "${SITE_DIR}")
+configure_file("${PAGE}" "${SITE_DIR}/index.html" @ONLY)
 file(COPY_FILE "${ICON_SVG}" "${SITE_DIR}/icon.svg")
 
 foreach(pixels 192 512)

@@ -14,7 +14,7 @@
 #include "sizing/conductor_table.h"
 #include "sizing/conduit.h"
 #include "sizing/number_text.h"
-#include "window/about_addresses.h"
+#include "window/about_menu.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/fitted_client_area.h"
@@ -99,7 +99,9 @@ class CableControls final : public sizing::CableRows {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setupUi(this);
-  // The two addresses are settings of the build; their access keys follow from them.
+  // The version and the two addresses are set by the build; their access keys follow
+  // from them.
+  version701->setText(QString::fromUtf8(kVersionCaption));
   contactmail1->setText(QString::fromUtf8(kContactEmail));
   homepage1->setText(QString::fromUtf8(kHomePage));
   UseFixedFrame(*this);

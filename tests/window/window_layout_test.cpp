@@ -355,7 +355,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(window_->Cablesizemeansthecrossareaofthewholecableconductorsincluded1->text().left(4),
              QStringLiteral("C&ab"));
     QCOMPARE(window_->CalculationsanddatafromSANS1014211->text().left(4), QStringLiteral("Ca&l"));
-    QCOMPARE(window_->version701->text(), QStringLiteral("&version 7.1"));
+    QCOMPARE(window_->version701->text(), QStringLiteral("&") + QString::fromUtf8(kVersionCaption));
     // The stored captions carry no marks.
     QFile file(QStringLiteral(TUBORA_LAYOUT_FILE));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -376,7 +376,7 @@ class WindowLayoutTest : public QObject {
                             << "CalculationsanddatafromSANS1014211";
     QTest::newRow("about V") << "about1" << Qt::Key_A << Qt::Key_V << "version701";
     // The addresses are build settings: their keys follow from whatever they are.
-    const QString about[] = {QStringLiteral("version 7.1"), QString::fromUtf8(kContactEmail),
+    const QString about[] = {QString::fromUtf8(kVersionCaption), QString::fromUtf8(kContactEmail),
                              QString::fromUtf8(kHomePage)};
     const QList<qsizetype> keys = AccessKeyPositions({about[0], about[1], about[2]});
     QVERIFY(keys[1] >= 0 && keys[2] >= 0);
