@@ -19,7 +19,9 @@ expect "the window's about menu" \
   "version $version"
 expect "the AppStream release" \
   "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)" "$version"
-for manual in calc/tubora-calc.1.gz; do
+expect "the package's changelog" \
+  "$(gzip -dc "$build/packaging/changelog.gz" | sed -n '1s/^tubora (\([^)]*\)).*/\1/p')" "$version"
+for manual in calc/tubora-calc.1.gz window/tubora.1.gz; do
   expect "the manual page $manual" \
     "$(gzip -dc "$build/$manual" | sed -n 's/^\.TH [^"]*"[^"]*" "\([^"]*\)".*/\1/p')" \
     "tubora $version"
@@ -34,9 +36,10 @@ for npm_file in package.json package-lock.json; do
 done
 
 # The files that the build fills in hold placeholders, never the version itself.
-for template in web/index.html packaging/tubora.metainfo.xml.in window/tubora1.ui \
-  window/about_menu.h.in calc/tubora-calc.1 bench/startup/bare_window.cpp; do
-  if grep -Fn -e "version $version" -e "tubora $version" -e "\"$version\"" \
+for template in web/index.html packaging/tubora.metainfo.xml.in packaging/changelog.in \
+  window/tubora1.ui window/about_menu.h.in window/tubora.1 calc/tubora-calc.1 \
+  bench/startup/bare_window.cpp; do
+  if grep -Fn -e "version $version" -e "tubora $version" -e "\"$version\"" -e "($version)" \
     "$source/$template" >&2; then
     echo "$template writes the version $version by hand" >&2
     failed=1
