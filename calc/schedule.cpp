@@ -104,18 +104,28 @@ class LineRunner {
 
 }  // namespace
 
-ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
-                            const ScheduleOptions& options) {
-  ScheduleSummary summary;
-  CsvReader reader(input);
+struct ScheduleReader::State {
+  State(std::istream& input, bool explain) : reader(input), runner(explain) {}
+  CsvReader reader;
   CsvRecord record;
+  LineRunner runner;
+};
+
+ScheduleReader::ScheduleReader(std::istream& input, bool explain)
+    : state_(std::make_unique<State>(input, explain)) {}
+
+ScheduleReader::~ScheduleReader() = default;
+
+bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
+  CsvReader& reader = state_->reader;
+  CsvRecord& record = state_->record;
   bool found = reader.Next(record);
   while (found && IsBlankLine(record)) found = reader.Next(record);
   if (reader.ReadError()) {
     summary.unreadable = true;
     summary.problem =
         sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
-    return summary;
+    return false;
   }
   if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
     record.fields[0].erase(0, kByteOrderMark.size());
@@ -125,21 +135,45 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
     summary.problem = sizing::FailureMessageText(
         std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
         " must be the header line id,mode,wireway followed by the row columns");
-    return summary;
+    return false;
   }
+  return true;
+}
+
+bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& summary) {
+  CsvRecord& record = state_->record;
+  bool found = state_->reader.Next(record);
+  while (found && IsBlankLine(record)) found = state_->reader.Next(record);
+  if (!found) return false;
+  label = RunLabel{.has_id = true, .id = record.Field(0)};
+  state_->runner.Run(record, label, result);
+  ++summary.runs;
+  if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+  summary.unanswered_lines += record.swallowed_lines;
+  return true;
+}
+
+void ScheduleReader::Finish(ScheduleSummary& summary) const {
+  const CsvReader& reader = state_->reader;
+  if (!reader.ReadError()) return;
+  summary.unreadable = true;
+  summary.problem = sizing::FailureMessageText(
+      "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
+      " on: " + reader.ReadError().message());
+}
+
+ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+                            const ScheduleOptions& options) {
+  ScheduleSummary summary;
+  ScheduleReader schedule(input, options.explain);
+  if (!schedule.ReadHeader(summary)) return summary;
 
   std::string block;
   block.reserve(kOutputBlock + 4096);
   if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain);
-  LineRunner runner(options.explain);
+  RunLabel label;
   RunResult result;
-  while (reader.Next(record)) {
-    if (IsBlankLine(record)) continue;
-    RunLabel label{.has_id = true, .id = record.Field(0)};
-    runner.Run(record, label, result);
-    ++summary.runs;
-    if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
-    summary.unanswered_lines += record.swallowed_lines;
+  while (schedule.Next(label, result, summary)) {
     switch (options.format) {
       case OutputFormat::kCsv:
         AppendCsvRecord(block, label.id, result, options.explain);
@@ -158,12 +192,7 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   }
   WriteText(output, block);
   FinishOutput(output);
-  if (reader.ReadError()) {
-    summary.unreadable = true;
-    summary.problem = sizing::FailureMessageText(
-        "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
-        " on: " + reader.ReadError().message());
-  }
+  schedule.Finish(summary);
   return summary;
 }
 
