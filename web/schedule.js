@@ -52,19 +52,35 @@ function listing() {
   return { length: results.runCount, run: (k) => k };
 }
 
-// Adds the next page of runs to the table (the first page after `from` = 0).
-function showMore(from) {
-  const body = byId('schedule-rows');
-  const listed = listing();
-  if (from === 0) body.replaceChildren();
-  shown = Math.min(listed.length, from + pageRuns);
+// Adds the next page of runs to the table, or shows the first page anew. The pages are
+// read from the results one after another, so that quick clicks keep their order; a
+// page read for a schedule no longer on view is dropped.
+let listed = Promise.resolve();
+
+function showMore(fromStart) {
+  listed = listed.then(() => showPage(fromStart ? 0 : shown)).catch((failure) => {
+    showProblem(`The results cannot be shown: ${failure.message ?? failure}`);
+  });
+  return listed;
+}
+
+async function showPage(from) {
+  const shownFor = opened;
+  if (!shownFor) return;
+  const list = listing();
+  const last = Math.min(list.length, from + pageRuns);
   const runs = [];
-  for (let k = from; k < shown; ++k) runs.push(listed.run(k));
-  const records = runs.length > 0 ? scheduleFields(opened.results.lines(runs)) : [];
-  body.append(...records.map((fields, index) => tableRow(fields, opened.results.failed(runs[index]))));
+  for (let k = from; k < last; ++k) runs.push(list.run(k));
+  const lines = runs.length > 0 ? await shownFor.results.lines(runs) : null;
+  if (opened !== shownFor) return;
+  const records = lines ? scheduleFields(lines) : [];
+  const body = byId('schedule-rows');
+  if (from === 0) body.replaceChildren();
+  body.append(...records.map((fields, index) => tableRow(fields, shownFor.results.failed(runs[index]))));
+  shown = last;
   const more = byId('more-runs');
-  more.hidden = shown === listed.length;
-  more.textContent = `show ${Math.min(pageRuns, listed.length - shown)} more of ${listed.length - shown}`;
+  more.hidden = shown === list.length;
+  more.textContent = `show ${Math.min(pageRuns, list.length - shown)} more of ${list.length - shown}`;
 }
 
 function resultsName(name) {
@@ -143,7 +159,7 @@ function showProblem(text) {
 function showSized(sizing, sized) {
   opened = sizing;
   byId('failed-only').checked = false;
-  showMore(0);
+  showMore(true);
   byId('schedule-summary').textContent = summary(sizing.name, sized, sizing.separator);
   byId('schedule-results').hidden = false;
   noteSymbol();
@@ -214,7 +230,7 @@ export function startSchedule(scheduleColumns) {
   input.addEventListener('change', () => open(input.files[0]));
   byId('save-results').addEventListener('click', save);
   byId('stop-sizing').addEventListener('click', stop);
-  byId('failed-only').addEventListener('change', () => showMore(0));
-  byId('more-runs').addEventListener('click', () => showMore(shown));
+  byId('failed-only').addEventListener('change', () => showMore(true));
+  byId('more-runs').addEventListener('click', () => showMore(false));
   byId('decimal-symbol').addEventListener('change', noteSymbol);
 }

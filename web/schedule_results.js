@@ -1,18 +1,19 @@
 // The answers of one schedule, kept as the worker made them: blocks of tubora-calc's
-// CSV bytes with where each run's line starts and which runs failed, so that a
-// schedule of a million runs costs its CSV and a few bytes a run, not an object a field.
-// Saving writes these very bytes, so the file holds what the table shows.
+// CSV, each held as a Blob (the browser keeps its bytes, outside the page's heap), with
+// where each run's line starts and which runs failed. A schedule of a million runs
+// costs the page a few bytes a run, not an object a field. Saving writes these very
+// bytes, so the file holds what the table shows, and joining Blobs copies nothing.
 export class ScheduleResults {
   constructor() {
-    this.blocks = [];  // { csv: Uint8Array, runStarts: Uint32Array, failed: Uint8Array, first }
+    this.blocks = [];  // { blob, size, runStarts: Uint32Array, failed: Uint8Array, first }
     this.runCount = 0;
     this.failedList = null;
   }
 
-  add(block) {
-    if (block.runStarts.length === 0) return;
-    this.blocks.push({ ...block, first: this.runCount });
-    this.runCount += block.runStarts.length;
+  add({ csv, runStarts, failed }) {
+    if (runStarts.length === 0) return;
+    this.blocks.push({ blob: new Blob([csv]), size: csv.length, runStarts, failed, first: this.runCount });
+    this.runCount += runStarts.length;
     this.failedList = null;
   }
 
@@ -48,17 +49,35 @@ export class ScheduleResults {
     return this.blocks[low];
   }
 
-  // The CSV line of one run, as bytes (a view, not a copy).
-  line(run) {
-    const block = this.blockOf(run);
+  // Where the line of a run lies in its block: [start, end).
+  static span(block, run) {
     const index = run - block.first;
-    const end = index + 1 < block.runStarts.length ? block.runStarts[index + 1] : block.csv.length;
-    return block.csv.subarray(block.runStarts[index], end);
+    const end = index + 1 < block.runStarts.length ? block.runStarts[index + 1] : block.size;
+    return [block.runStarts[index], end];
   }
 
-  // The CSV lines of the given runs, one after the other.
-  lines(runs) {
-    const parts = runs.map((run) => this.line(run));
+  // The CSV lines of the given runs (in increasing order), one after the other, as
+  // bytes. Each block is read once, from its first line wanted to its last.
+  async lines(runs) {
+    const wanted = new Map();  // block → [first line start, last line end]
+    for (const run of runs) {
+      const block = this.blockOf(run);
+      const [start, end] = ScheduleResults.span(block, run);
+      const range = wanted.get(block);
+      wanted.set(block, range ? [range[0], end] : [start, end]);
+    }
+    const bytes = new Map();
+    await Promise.all(
+      [...wanted].map(async ([block, [start, end]]) => {
+        bytes.set(block, { start, data: new Uint8Array(await block.blob.slice(start, end).arrayBuffer()) });
+      }),
+    );
+    const parts = runs.map((run) => {
+      const block = this.blockOf(run);
+      const [start, end] = ScheduleResults.span(block, run);
+      const read = bytes.get(block);
+      return read.data.subarray(start - read.start, end - read.start);
+    });
     const joined = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
     let at = 0;
     for (const part of parts) {
@@ -68,9 +87,8 @@ export class ScheduleResults {
     return joined;
   }
 
-  // The whole answer as the file to save: the header line and every block, as a Blob
-  // that holds the bytes themselves rather than one long string.
+  // The whole answer as the file to save: the header line and every block.
   blob(header) {
-    return new Blob([header, ...this.blocks.map((block) => block.csv)], { type: 'text/csv' });
+    return new Blob([header, ...this.blocks.map((block) => block.blob)], { type: 'text/csv' });
   }
 }

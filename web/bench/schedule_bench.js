@@ -17,7 +17,7 @@ import { chromiumLaunch, siteDirectory, tuboraCalc } from '../tests/site.js';
 import { serveSite } from '../tests/static_server.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const runs = Number(process.argv[2] ?? 1390000);
+const runs = Number(process.argv[2] ?? 1000000);
 const mb = (bytes) => `${(bytes / 1048576).toFixed(0)} MiB`;
 const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
