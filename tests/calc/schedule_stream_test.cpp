@@ -96,8 +96,12 @@ TEST_F(ScheduleStream, AnyPieceAndBlockSizeGivesTheCsvOfRunScheduleWithItsRunsMa
       EXPECT_EQ(streamed.summary.failed_runs, native_summary.failed_runs);
       EXPECT_EQ(streamed.summary.unanswered_lines, native_summary.unanswered_lines);
       // Blocks are handed on once full, and the last once more at the end.
-      if (block == 1) EXPECT_EQ(streamed.blocks.size(), native_summary.runs + 1);
-      if (block == std::size_t{1} << 20) EXPECT_EQ(streamed.blocks.size(), 1u);
+      if (block == 1) {
+        EXPECT_EQ(streamed.blocks.size(), native_summary.runs + 1);
+      }
+      if (block == std::size_t{1} << 20) {
+        EXPECT_EQ(streamed.blocks.size(), 1u);
+      }
     }
   }
 }
