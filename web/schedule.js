@@ -131,7 +131,10 @@ function showProgress(name, size, runs, read) {
 function endWorker() {
   if (worker) worker.terminate();
   worker = null;
+  // A keyboard user on "stop" would otherwise be left on a hidden button.
+  const stopFocused = document.activeElement === byId('stop-sizing');
   byId('schedule-progress').hidden = true;
+  if (stopFocused) byId('schedule-file').focus();
 }
 
 function clearSchedule() {

@@ -118,7 +118,8 @@ test('"stop" ends the sizing and keeps nothing of it', async ({ calculator: page
   const progress = page.getByRole('progressbar', { name: 'sizing big.csv' });
   await expect(progress).toBeVisible();
   await expect(progress).toHaveAttribute('aria-valuetext', /^0 runs sized, 0 kB of 0 kB read$/);
-  await page.getByRole('button', { name: 'stop' }).click();
+  await page.getByRole('button', { name: 'stop' }).focus();
+  await page.keyboard.press('Enter');
   await expect(progress).toBeHidden();
   await expect(page.getByRole('status').filter({ hasText: 'Stopped' })).toHaveText('Stopped: big.csv was not sized to its end, and nothing of it is kept.');
   await expect(page.getByLabel('open a schedule (CSV)')).toBeFocused();
