@@ -99,9 +99,25 @@ class LineRunner {
   std::vector<sizing::RowTexts> rows_;
 };
 
+}  // namespace
+
+struct ScheduleReader::State {
+  State(std::istream& input, bool explain) : reader(input), runner(explain) {}
+  CsvReader reader;
+  CsvRecord record;  // one record's buffers for every line
+  LineRunner runner;
+};
+
+ScheduleReader::ScheduleReader(std::istream& input, bool explain)
+    : state_(std::make_unique<State>(input, explain)) {}
+
+ScheduleReader::~ScheduleReader() = default;
+
 // Skips blank lines to the header and checks it; false, with the problem in the
 // summary, when there is none.
-bool ReadHeader(CsvReader& reader, CsvRecord& record, ScheduleSummary& summary) {
+bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
+  CsvReader& reader = state_->reader;
+  CsvRecord& record = state_->record;
   bool found = reader.Next(record);
   while (found && IsBlankLine(record)) found = reader.Next(record);
   if (reader.ReadError()) {
@@ -123,6 +139,30 @@ bool ReadHeader(CsvReader& reader, CsvRecord& record, ScheduleSummary& summary) 
   return true;
 }
 
+bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& summary) {
+  CsvRecord& record = state_->record;
+  bool found = state_->reader.Next(record);
+  while (found && IsBlankLine(record)) found = state_->reader.Next(record);
+  if (!found) return false;
+  label = RunLabel{.has_id = true, .id = record.Field(0)};
+  state_->runner.Run(record, label, result);
+  ++summary.runs;
+  if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+  summary.unanswered_lines += record.swallowed_lines;
+  return true;
+}
+
+void ScheduleReader::Finish(ScheduleSummary& summary) const {
+  const CsvReader& reader = state_->reader;
+  if (!reader.ReadError()) return;
+  summary.unreadable = true;
+  summary.problem = sizing::FailureMessageText(
+      "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
+      " on: " + reader.ReadError().message());
+}
+
+namespace {
+
 void AppendAnswer(std::string& block, const RunLabel& label, const RunResult& result,
                   const ScheduleOptions& options) {
   switch (options.format) {
@@ -138,26 +178,16 @@ void AppendAnswer(std::string& block, const RunLabel& label, const RunResult& re
   }
 }
 
-void Count(const CsvRecord& record, const RunResult& result, ScheduleSummary& summary) {
-  ++summary.runs;
-  if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
-  summary.unanswered_lines += record.swallowed_lines;
-}
-
 // Answers the runs after the header in blocks of output, so that a long schedule is
 // written while it is read.
-void AnswerRuns(CsvReader& reader, CsvRecord& record, std::ostream& output,
-                const ScheduleOptions& options, ScheduleSummary& summary) {
+void AnswerRuns(ScheduleReader& schedule, std::ostream& output, const ScheduleOptions& options,
+                ScheduleSummary& summary) {
   std::string block;
   block.reserve(kOutputBlock + 4096);
   if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain);
-  LineRunner runner(options.explain);
+  RunLabel label;
   RunResult result;
-  while (reader.Next(record)) {
-    if (IsBlankLine(record)) continue;
-    RunLabel label{.has_id = true, .id = record.Field(0)};
-    runner.Run(record, label, result);
-    Count(record, result, summary);
+  while (schedule.Next(label, result, summary)) {
     AppendAnswer(block, label, result, options);
     if (block.size() >= kOutputBlock) {
       WriteText(output, block);
@@ -173,16 +203,10 @@ void AnswerRuns(CsvReader& reader, CsvRecord& record, std::ostream& output,
 ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
                             const ScheduleOptions& options) {
   ScheduleSummary summary;
-  CsvReader reader(input);
-  CsvRecord record;  // one record's buffers for every line
-  if (!ReadHeader(reader, record, summary)) return summary;
-  AnswerRuns(reader, record, output, options, summary);
-  if (reader.ReadError()) {
-    summary.unreadable = true;
-    summary.problem = sizing::FailureMessageText(
-        "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
-        " on: " + reader.ReadError().message());
-  }
+  ScheduleReader schedule(input, options.explain);
+  if (!schedule.ReadHeader(summary)) return summary;
+  AnswerRuns(schedule, output, options, summary);
+  schedule.Finish(summary);
   return summary;
 }
 
