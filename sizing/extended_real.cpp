@@ -18,11 +18,6 @@ struct Format {
 constexpr Format kRealFormat{64, Real::kExponentBias, Real::kLargestExponent};
 constexpr Format kDoubleFormat{53, 1023, 0x7FF};
 
-// The x87 calls a result tiny when it lies below the smallest normal value once
-// rounded to the full precision with an unbounded exponent; a tiny result that is
-// also inexact raises the underflow flag.
-constexpr bool kTininessAfterRounding = true;
-
 // A rounded magnitude: the biased exponent (0 for denormals and zero) and the
 // significand with its integer bit at precision - 1; or an infinity, whose biased
 // exponent is the format's largest.
@@ -78,9 +73,11 @@ Rounded Round(UInt128 magnitude, int exponent, const Format& format, RealExcepti
   if (tiny_before_rounding) {
     // Rounding up may reach the smallest normal value; its integer bit shows it.
     biased = (LowWord(q) >> (format.precision - 1)) != 0 ? 1 : 0;
-    const bool tiny =
-        !kTininessAfterRounding || !(exponent + length - 1 + format.bias == 0 &&
-                                     CarriesAtFullPrecision(magnitude, length, format));
+    // The x87 calls a result tiny when it lies below the smallest normal value once
+    // rounded to the full precision with an unbounded exponent; a tiny result that
+    // is also inexact raises the underflow flag.
+    const bool tiny = !(exponent + length - 1 + format.bias == 0 &&
+                        CarriesAtFullPrecision(magnitude, length, format));
     if (inexact) {
       raised.inexact = true;
       if (tiny) raised.underflow = true;

@@ -211,7 +211,11 @@ Real TextToReal(std::string_view text) {
   if (first_inexact == nullptr) {
     if (scale == 0) return negative ? -Real(leading) : Real(leading);
     if (leading == 0 || std::abs(scale) <= kLargestOneStepPower) {
-      return RealFromBinary(ScaleOnce(leading, scale), negative);
+      // Scaled once, the value lies well within the range of normal Reals.
+      const BinaryReal scaled = ScaleOnce(leading, scale);
+      const int biased = scaled.significand == 0 ? 0 : scaled.exponent + 63 + Real::kExponentBias;
+      const Real magnitude = Real::FromBits(static_cast<std::uint16_t>(biased), scaled.significand);
+      return negative ? -magnitude : magnitude;
     }
   }
   return ReadInReals(text, digits, leading, first_inexact, scale, negative);

@@ -64,6 +64,11 @@ std::optional<EighteenDigits> ScaleToEighteenDigits(int n, RoundedScaling rounde
   }
 }
 
+// The magnitude of a normal Real as its significand and the exponent of its last bit.
+BinaryReal BinaryMagnitude(Real normal) {
+  return {normal.significand(), normal.BiasedExponent() - Real::kExponentBias - 63};
+}
+
 // Scaling by up to 10^27 rounds once, which integer arithmetic does alike without
 // building Real operands: a path for speed only (one_step_scaling.h says what it gains
 // and why it gives the same result).
@@ -78,9 +83,8 @@ std::optional<std::uint64_t> RoundedInIntegers(BinaryReal magnitude, int k) {
 // 10^18 only tells the caller to raise N.
 std::optional<std::uint64_t> RoundedInReals(Real magnitude, int k) {
   const Real scaled = ScaleByPowerOfTen(magnitude, k);
-  const std::optional<BinaryReal> binary = NormalMagnitude(scaled);
-  if (!binary) return scaled.IsInfinite() ? kTenTo18 + 1 : 0;
-  const std::uint64_t rounded = RoundToInteger(*binary);
+  if (scaled.Class() != RealClass::kNormal) return scaled.IsInfinite() ? kTenTo18 + 1 : 0;
+  const std::uint64_t rounded = RoundToInteger(BinaryMagnitude(scaled));
   return rounded > kTenTo18 ? kTenTo18 + 1 : rounded;
 }
 
@@ -161,12 +165,12 @@ class TextBuilder {
 std::string RealToText(Real value) {
   // A normal Real, read from its bits, needs no Real arithmetic when its scaling
   // rounds once; everything else goes the way of the Reals.
-  const std::optional<BinaryReal> binary = NormalMagnitude(value);
-  const bool negative = SignBit(value);
+  const bool negative = value.SignBit();
   std::optional<EighteenDigits> scaled;
-  if (binary) {
-    const int estimate = EstimatedDecimalExponent(binary->exponent + 63);
-    scaled = ScaleToEighteenDigits(estimate, [&](int k) { return RoundedInIntegers(*binary, k); });
+  if (value.Class() == RealClass::kNormal) {
+    const BinaryReal binary = BinaryMagnitude(value);
+    const int estimate = EstimatedDecimalExponent(binary.exponent + 63);
+    scaled = ScaleToEighteenDigits(estimate, [&](int k) { return RoundedInIntegers(binary, k); });
   }
   if (!scaled) {
     switch (value.Class()) {
