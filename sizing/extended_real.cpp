@@ -26,17 +26,6 @@ struct Rounded {
   std::uint64_t significand;
 };
 
-int BitLength(UInt128 value) {
-  const std::uint64_t high = HighWord(value);
-  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(LowWord(value));
-}
-
-// Whether q + dropped / 2^shift rounds up to nearest, ties to even; 0 < shift <= 128.
-bool RoundsUp(UInt128 q, UInt128 dropped, int shift) {
-  const UInt128 half = UInt128{1} << (shift - 1);
-  return dropped > half || (dropped == half && (LowWord(q) & 1) != 0);
-}
-
 // Whether magnitude, rounded to the format's precision with an unbounded exponent,
 // carries into a further bit (all its leading bits ones, and the rest rounding up).
 bool CarriesAtFullPrecision(UInt128 magnitude, int length, const Format& format) {
@@ -44,14 +33,15 @@ bool CarriesAtFullPrecision(UInt128 magnitude, int length, const Format& format)
   if (shift <= 0) return false;
   const UInt128 q = magnitude >> shift;
   if (q != (UInt128{1} << format.precision) - 1) return false;
-  return RoundsUp(q, magnitude - (q << shift), shift);
+  return RoundsUpToNearestEven(LowWord(q), magnitude - (q << shift),
+                               HalfOfKeptUnit<UInt128>(shift));
 }
 
 // magnitude × 2^exponent (magnitude non-zero) rounded to the format, to nearest
 // with ties to even; a result below the normal range is rounded once, at the
 // position of its last denormal bit.
 Rounded Round(UInt128 magnitude, int exponent, const Format& format, RealExceptions& raised) {
-  const int length = BitLength(magnitude);
+  const int length = WideBitWidth(magnitude);
   int biased = exponent + length - 1 + format.bias;
   const bool tiny_before_rounding = biased < 1;
   int shift = length - format.precision;
@@ -67,7 +57,7 @@ Rounded Round(UInt128 magnitude, int exponent, const Format& format, RealExcepti
     q = shift == 128 ? UInt128{0} : magnitude >> shift;
     const UInt128 dropped = shift == 128 ? magnitude : magnitude - (q << shift);
     inexact = dropped != 0;
-    if (RoundsUp(q, dropped, shift)) q += 1;
+    if (RoundsUpToNearestEven(LowWord(q), dropped, HalfOfKeptUnit<UInt128>(shift))) q += 1;
   }
 
   if (tiny_before_rounding) {
@@ -140,12 +130,12 @@ Real PropagatedNaN(Real a, Real b, RealExceptions& raised) {
 
 // A finite non-zero Real as a significand with its integer bit set and the
 // exponent of that bit.
-struct Normalized {
+struct Unpacked {
   std::uint64_t significand;
   int exponent;
 };
 
-Normalized Normalize(Real value) {
+Unpacked Unpack(Real value) {
   const int biased = value.BiasedExponent() == 0 ? 1 : value.BiasedExponent();
   const int zeros = std::countl_zero(value.significand());
   return {value.significand() << zeros, biased - Real::kExponentBias - zeros};
@@ -168,8 +158,8 @@ Real Sum(Real a, Real b, bool b_negative, RealExceptions& raised) {
   }
 
   // a is made the larger magnitude; b may be zero.
-  Normalized x = a_class == RealClass::kZero ? Normalized{0, 0} : Normalize(a);
-  Normalized y = b_class == RealClass::kZero ? Normalized{0, 0} : Normalize(b);
+  Unpacked x = a_class == RealClass::kZero ? Unpacked{0, 0} : Unpack(a);
+  Unpacked y = b_class == RealClass::kZero ? Unpacked{0, 0} : Unpack(b);
   if (x.significand == 0 ||
       (y.significand != 0 &&
        (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand)))) {
@@ -225,8 +215,8 @@ Real Real::Multiply(Real a, Real b, RealExceptions& raised) {
     return Infinity(negative);
   }
   if (a_class == RealClass::kZero || b_class == RealClass::kZero) return SignedZero(negative);
-  const Normalized x = Normalize(a);
-  const Normalized y = Normalize(b);
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
   return RoundedReal(negative, Product(x.significand, y.significand), x.exponent + y.exponent - 126,
                      raised);
 }
@@ -253,8 +243,8 @@ Real Real::Divide(Real a, Real b, RealExceptions& raised) {
 
   // The quotient of the significands to 64 or 65 bits, then a guard bit and a
   // sticky bit from the remainder.
-  const Normalized x = Normalize(a);
-  const Normalized y = Normalize(b);
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
   std::uint64_t remainder = 0;
   UInt128 magnitude = Quotient(Wide(x.significand, 0), y.significand, remainder) << 2;
   UInt128 twice_remainder = UInt128{remainder} << 1;
@@ -288,7 +278,7 @@ double Real::ToDouble(Real value, RealExceptions& raised) {
       break;
     case RealClass::kNormal:
     case RealClass::kDenormal: {
-      const Normalized x = Normalize(value);
+      const Unpacked x = Unpack(value);
       const Rounded rounded = Round(x.significand, x.exponent - 63, kDoubleFormat, raised);
       bits = sign | (static_cast<std::uint64_t>(rounded.biased_exponent) << 52) |
              (rounded.significand & kFraction);
@@ -322,7 +312,7 @@ Real Real::FromDouble(double value, RealExceptions& raised) {
                   kIntegerBit | (fraction << 11));
 }
 
-Real Real::Truncate(Real value, RealExceptions& raised) {
+Real Real::WholePart(Real value, RealExceptions& raised) {
   switch (value.Class()) {
     case RealClass::kUnsupported:
       return Invalid(raised);
@@ -369,11 +359,6 @@ Real operator/(Real a, Real b) {
 Real::operator double() const {
   RealExceptions ignored;
   return ToDouble(*this, ignored);
-}
-
-Real Real::Truncated() const {
-  RealExceptions ignored;
-  return Truncate(*this, ignored);
 }
 
 namespace {

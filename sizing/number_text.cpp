@@ -227,6 +227,9 @@ std::string IntegerToText(Integer value) {
   return std::string(buffer, result.ptr);
 }
 
-Real WholePart(Real value) { return value.Truncated(); }
+Real WholePart(Real value) {
+  RealExceptions ignored;
+  return Real::WholePart(value, ignored);
+}
 
 }  // namespace sizing

@@ -69,8 +69,8 @@ constexpr PowerTable LargestQuotients() {
 }
 inline constexpr PowerTable kLargestQuotients = LargestQuotients();
 
-// A non-zero value of up to 64 bits, exact.
-inline BinaryReal Normalized(std::uint64_t value, int exponent) {
+// value × 2^exponent exactly, value non-zero, shifted up to set the top bit.
+inline BinaryReal ExactBinary(std::uint64_t value, int exponent) {
   const int shift = std::countl_zero(value);
   return {value << shift, exponent - shift};
 }
@@ -94,10 +94,10 @@ inline BinaryReal ScaleOnce(std::uint64_t integer, int power) {
     if (__builtin_mul_overflow(integer, kFives[power], &product)) {
       return RoundedProduct(integer, power);
     }
-    return Normalized(product, power);
+    return ExactBinary(product, power);
   }
   const std::uint64_t exact = integer * kInverseFives[-power];
-  if (exact <= kLargestQuotients[-power]) return Normalized(exact, power);
+  if (exact <= kLargestQuotients[-power]) return ExactBinary(exact, power);
   return RoundedQuotient(integer, -power, power);
 }
 
