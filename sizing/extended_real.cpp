@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "sizing/wide_integer.h"
@@ -128,6 +129,20 @@ Real PropagatedNaN(Real a, Real b, RealExceptions& raised) {
   return Quieted(a.SignBit() ? b : a);
 }
 
+// The result of an operation on an operand that is no number: an unsupported
+// encoding gives the default NaN and raises invalid, as the x87 refuses it; a NaN
+// goes on by PropagatedNaN. Nothing when both operands are numbers, infinities
+// and zeros included, whose cases each operation settles itself.
+std::optional<Real> NotANumberResult(Real a, Real b, RealExceptions& raised) {
+  const RealClass a_class = a.Class();
+  const RealClass b_class = b.Class();
+  if (a_class == RealClass::kUnsupported || b_class == RealClass::kUnsupported) {
+    return Invalid(raised);
+  }
+  if (a_class == RealClass::kNaN || b_class == RealClass::kNaN) return PropagatedNaN(a, b, raised);
+  return std::nullopt;
+}
+
 // A finite non-zero Real as a significand with its integer bit set and the
 // exponent of that bit.
 struct Unpacked {
@@ -142,12 +157,9 @@ Unpacked Unpack(Real value) {
 }
 
 Real Sum(Real a, Real b, bool b_negative, RealExceptions& raised) {
+  if (const std::optional<Real> result = NotANumberResult(a, b, raised)) return *result;
   const RealClass a_class = a.Class();
   const RealClass b_class = b.Class();
-  if (a_class == RealClass::kUnsupported || b_class == RealClass::kUnsupported) {
-    return Invalid(raised);
-  }
-  if (a_class == RealClass::kNaN || b_class == RealClass::kNaN) return PropagatedNaN(a, b, raised);
   bool a_negative = a.SignBit();
   if (a_class == RealClass::kInfinite || b_class == RealClass::kInfinite) {
     if (a_class == b_class && a_negative != b_negative) return Invalid(raised);
@@ -203,12 +215,9 @@ Real Real::Subtract(Real a, Real b, RealExceptions& raised) {
 }
 
 Real Real::Multiply(Real a, Real b, RealExceptions& raised) {
+  if (const std::optional<Real> result = NotANumberResult(a, b, raised)) return *result;
   const RealClass a_class = a.Class();
   const RealClass b_class = b.Class();
-  if (a_class == RealClass::kUnsupported || b_class == RealClass::kUnsupported) {
-    return Invalid(raised);
-  }
-  if (a_class == RealClass::kNaN || b_class == RealClass::kNaN) return PropagatedNaN(a, b, raised);
   const bool negative = a.SignBit() != b.SignBit();
   if (a_class == RealClass::kInfinite || b_class == RealClass::kInfinite) {
     if (a_class == RealClass::kZero || b_class == RealClass::kZero) return Invalid(raised);
@@ -222,12 +231,9 @@ Real Real::Multiply(Real a, Real b, RealExceptions& raised) {
 }
 
 Real Real::Divide(Real a, Real b, RealExceptions& raised) {
+  if (const std::optional<Real> result = NotANumberResult(a, b, raised)) return *result;
   const RealClass a_class = a.Class();
   const RealClass b_class = b.Class();
-  if (a_class == RealClass::kUnsupported || b_class == RealClass::kUnsupported) {
-    return Invalid(raised);
-  }
-  if (a_class == RealClass::kNaN || b_class == RealClass::kNaN) return PropagatedNaN(a, b, raised);
   const bool negative = a.SignBit() != b.SignBit();
   if (a_class == RealClass::kInfinite) {
     if (b_class == RealClass::kInfinite) return Invalid(raised);
@@ -313,18 +319,8 @@ Real Real::FromDouble(double value, RealExceptions& raised) {
 }
 
 Real Real::WholePart(Real value, RealExceptions& raised) {
-  switch (value.Class()) {
-    case RealClass::kUnsupported:
-      return Invalid(raised);
-    case RealClass::kNaN:
-      return PropagatedNaN(value, value, raised);
-    case RealClass::kInfinite:
-    case RealClass::kZero:
-      return value;
-    case RealClass::kNormal:
-    case RealClass::kDenormal:
-      break;
-  }
+  if (const std::optional<Real> result = NotANumberResult(value, value, raised)) return *result;
+  if (value.IsInfinite() || value.IsZero()) return value;
   const int exponent = value.BiasedExponent() - kExponentBias;  // of the integer bit
   if (exponent >= 63) return value;
   if (exponent < 0) {
