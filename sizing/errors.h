@@ -1,5 +1,8 @@
-// The failures the sizing rules raise: conversion failures for unreadable texts and
-// the floating-point faults, each with the message the error box shows.
+// The failures of the sizing rules: conversion failures for unreadable texts and
+// the arithmetic faults, each with the message the error box shows. The whole
+// family is declared on purpose, also the classes no rule raises today (the rules
+// raise only EConvertError and EOverflow): callers catch by this tree, so it stays
+// complete, and the tests raise each class to check its message and its place.
 #pragma once
 
 #include <exception>
@@ -43,7 +46,7 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
-// Faults reported by the processor.
+// The arithmetic faults of the Real operations.
 class EExternal : public Exception {
  public:
   using Exception::Exception;

@@ -46,14 +46,14 @@ TEST(CableAreas, OtherRoundingOrdersWouldGiveOtherTexts) {
     return RealToText(std::trunc(total / fill * 100 * 100) / 100);
   };
   const auto no_step_three = [](double total, Real fill) {
-    return RealToText(static_cast<double>((total / fill * 100 * 100).Truncated() / 100));
+    return RealToText(static_cast<double>(WholePart(total / fill * 100 * 100) / 100));
   };
   EXPECT_EQ(all_double(0.7, 40), "1.74");
   EXPECT_EQ(all_double(0.7, 35), "2");
   EXPECT_EQ(no_step_three(0.3, 40), "0.74");
   EXPECT_EQ(no_step_three(12.6, 45), "27.99");
   const Real real_total = Real::FromBits(0x3FFE, 0xB333333333333333) /* 0.7 */ * 1;
-  EXPECT_EQ(RealToText((static_cast<double>(real_total / 35 * 100) * Real(100)).Truncated() / 100),
+  EXPECT_EQ(RealToText(WholePart(static_cast<double>(real_total / 35 * 100) * Real(100)) / 100),
             "2");
   // The same rows by the rules.
   EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"0.7", "1"}}), 1)), "1.99");
