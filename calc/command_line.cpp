@@ -176,45 +176,94 @@ int ExitByParser(const CLI::App& app, const CLI::Error& reason, std::ostream& ou
   return status;
 }
 
-int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-               std::ostream& err, const DecimalSymbolSource& system_decimal_symbol) {
-  Settings settings;
-  CLI::App app("Wireway sizing for electrical conductors and cables by SANS 10142-1.",
-               "tubora-calc");
+// The program's own options, shared by every command, and its help texts.
+void SetUpProgram(CLI::App& app, Settings& settings) {
   app.set_help_flag("--help", "Print this help and exit");
   app.set_version_flag("--version", std::string("tubora-calc ") + TUBORA_VERSION);
   app.require_subcommand(1);
   app.footer(std::string(kFooter));
   AddCommonOptions(app, settings);
+}
 
-  CLI::App* conductors = app.add_subcommand(
+CLI::App& AddConductorsCommand(CLI::App& app, Settings& settings) {
+  CLI::App& conductors = *app.add_subcommand(
       "conductors", "Conduit for single-core conductors: arguments SIZE=COUNT, such as 2.5=4 4=2");
-  AddCommonOptions(*conductors, settings);
-  conductors->allow_extras();
-  conductors->footer(
+  AddCommonOptions(conductors, settings);
+  conductors.allow_extras();
+  conductors.footer(
       "SIZE is a conductor size of the table (1 1.5 2.5 4 6 10 16 25 35 50 70), COUNT\n"
       "the number of conductors of that size (empty counts as 0). Exit status 3: no\n"
       "conduit of the table takes them, the cable method applies.");
+  return conductors;
+}
 
-  CLI::App* cables =
-      app.add_subcommand("cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3");
-  AddCommonOptions(*cables, settings);
-  cables->add_option("--wireway", settings.wireway, "conduit (the default), ducting or trunking")
+CLI::App& AddCablesCommand(CLI::App& app, Settings& settings) {
+  CLI::App& cables = *app.add_subcommand(
+      "cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3");
+  AddCommonOptions(cables, settings);
+  cables.add_option("--wireway", settings.wireway, "conduit (the default), ducting or trunking")
       ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
       ->option_text("conduit|ducting|trunking");
-  cables->allow_extras();
-  cables->footer(
+  cables.allow_extras();
+  cables.footer(
       "SIZE is the cross-section of the whole cable in mm square, NUMBER how many such\n"
       "cables run together; a row with an empty size or number is left out. Every\n"
       "argument holding a colon is a row, also one that starts with a minus sign.");
+  return cables;
+}
 
-  CLI::App* schedule = app.add_subcommand(
+CLI::App& AddScheduleCommand(CLI::App& app, Settings& settings) {
+  CLI::App& schedule = *app.add_subcommand(
       "schedule", "Every run of a cable schedule (CSV, header id,mode,wireway,...)");
-  AddCommonOptions(*schedule, settings);
-
-  SheetCommand sheet(app, [&](CLI::App& command) { AddCommonOptions(command, settings, false); });
-  schedule->add_option("FILE", settings.schedule_path, "The schedule, or - for standard input")
+  AddCommonOptions(schedule, settings);
+  schedule.add_option("FILE", settings.schedule_path, "The schedule, or - for standard input")
       ->required();
+  return schedule;
+}
+
+void UseDecimalSeparator(const Settings& settings,
+                         const DecimalSymbolSource& system_decimal_symbol) {
+  sizing::SetDecimalSeparator(settings.decimal_separator.empty()
+                                  ? sizing::DecimalSeparatorFromSymbol(system_decimal_symbol())
+                                  : settings.decimal_separator.front());
+}
+
+int RunConductors(const std::vector<std::string>& arguments, const Settings& settings,
+                  std::ostream& out, std::ostream& err) {
+  const std::vector<sizing::RowTexts> entries =
+      SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
+  ConductorRowSet rows;
+  try {
+    rows = ConductorRowsOf(entries);
+  } catch (const EntryError& wrong_entry) {
+    throw UsageError(wrong_entry.what());
+  }
+  RunResult result;
+  EvaluateConductors(rows, settings.explain, result);
+  return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"},
+                FormatOf(settings.format, OutputFormat::kText), settings.explain, out, err);
+}
+
+int RunCables(const std::vector<std::string>& arguments, const Settings& settings,
+              std::ostream& out, std::ostream& err) {
+  const std::vector<sizing::RowTexts> rows =
+      SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
+  RunResult result;
+  EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result);
+  return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway},
+                FormatOf(settings.format, OutputFormat::kText), settings.explain, out, err);
+}
+
+int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+               std::ostream& err, const DecimalSymbolSource& system_decimal_symbol) {
+  Settings settings;
+  CLI::App app("Wireway sizing for electrical conductors and cables by SANS 10142-1.",
+               "tubora-calc");
+  SetUpProgram(app, settings);
+  const CLI::App& conductors = AddConductorsCommand(app, settings);
+  const CLI::App& cables = AddCablesCommand(app, settings);
+  const CLI::App& schedule = AddScheduleCommand(app, settings);
+  SheetCommand sheet(app, [&](CLI::App& command) { AddCommonOptions(command, settings, false); });
 
   const auto usage = [&](std::string_view problem) {
     TellUser(err, sizing::FailureMessageText(problem) + "\n\n" + app.help());
@@ -222,41 +271,16 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
   };
   try {
     app.parse(argc, argv);
-    sizing::SetDecimalSeparator(settings.decimal_separator.empty()
-                                    ? sizing::DecimalSeparatorFromSymbol(system_decimal_symbol())
-                                    : settings.decimal_separator.front());
-
-    if (schedule->parsed()) return Schedule(settings, in, out, err);
+    UseDecimalSeparator(settings, system_decimal_symbol);
+    if (schedule.parsed()) return Schedule(settings, in, out, err);
     if (sheet.Parsed()) {
-      if (!settings.format.empty())
+      if (!settings.format.empty()) {
         throw UsageError("A sheet is written as PDF: --format does not apply");
+      }
       return sheet.Run(settings.explain, in, err);
     }
-
-    const OutputFormat format = FormatOf(settings.format, OutputFormat::kText);
-    RunResult result;
-    if (conductors->parsed()) {
-      const std::vector<std::string> arguments = conductors->remaining();
-      const std::vector<RowTexts> entries =
-          SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
-      ConductorRowSet rows;
-      try {
-        rows = ConductorRowsOf(entries);
-      } catch (const EntryError& wrong_entry) {
-        throw UsageError(wrong_entry.what());
-      }
-      EvaluateConductors(rows, settings.explain, result);
-      return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"}, format,
-                    settings.explain, out, err);
-    }
-    const std::vector<std::string> arguments = cables->remaining();
-    const std::vector<RowTexts> entries =
-        SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
-    std::vector<sizing::CableRow> rows;
-    for (const RowTexts& entry : entries) rows.push_back({entry.size, entry.amount});
-    EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result);
-    return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway}, format,
-                  settings.explain, out, err);
+    if (conductors.parsed()) return RunConductors(conductors.remaining(), settings, out, err);
+    return RunCables(cables.remaining(), settings, out, err);
   } catch (const CLI::CallForHelp& help) {
     return ExitByParser(app, help, out, err);
   } catch (const CLI::CallForAllHelp& help) {

@@ -2,9 +2,9 @@
 
 namespace calc {
 
-std::vector<RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
-                                std::string_view form) {
-  std::vector<RowTexts> rows;
+std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
+                                        std::string_view form) {
+  std::vector<sizing::RowTexts> rows;
   for (const std::string& argument : arguments) {
     const std::size_t at = argument.find(mark);
     if (at == std::string::npos) {

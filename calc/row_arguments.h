@@ -20,7 +20,7 @@ class UsageError : public std::runtime_error {
 // Splits each argument at its first row mark; throws UsageError naming the argument
 // and the row's form (such as "SIZE=COUNT, such as 2.5=4") when it has none. The rows
 // point into the arguments.
-std::vector<RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
-                                std::string_view form);
+std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
+                                        std::string_view form);
 
 }  // namespace calc

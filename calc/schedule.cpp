@@ -35,15 +35,13 @@ bool IsHeader(const CsvRecord& record) {
   return true;
 }
 
-}  // namespace
-
 // Turns one schedule line into a run and evaluates it; the buffers live as long as
 // the schedule so that a long schedule allocates nothing per line.
-class ScheduleRuns::LineRunner {
+class LineRunner {
  public:
   explicit LineRunner(bool explain) : explain_(explain) {}
 
-  std::span<const RowTexts> Rows() const { return rows_; }
+  std::span<const sizing::RowTexts> Rows() const { return rows_; }
 
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
     rows_.clear();
@@ -79,9 +77,7 @@ class ScheduleRuns::LineRunner {
     if (conductors) {
       EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
     } else {
-      cable_rows_.clear();
-      for (const RowTexts& row : rows_) cable_rows_.push_back({row.size, row.amount});
-      EvaluateCables(cable_rows_, kind, explain_, result);
+      EvaluateCables(rows_, kind, explain_, result);
     }
   }
 
@@ -90,7 +86,7 @@ class ScheduleRuns::LineRunner {
   void CollectRows(const CsvRecord& record, bool conductors) {
     std::size_t column = kFirstRowColumn;
     for (; column + 1 < record.field_count; column += 2) {
-      const RowTexts row{record.Field(column), record.Field(column + 1)};
+      const sizing::RowTexts row{record.Field(column), record.Field(column + 1)};
       if (conductors && row.size.empty() && row.amount.empty()) continue;
       rows_.push_back(row);
     }
@@ -102,30 +98,42 @@ class ScheduleRuns::LineRunner {
 
   bool explain_;
   std::string wireway_name_;
-  std::vector<RowTexts> rows_;
-  std::vector<sizing::CableRow> cable_rows_;
+  std::vector<sizing::RowTexts> rows_;
 };
 
-ScheduleRuns::ScheduleRuns(std::istream& input, bool explain)
-    : reader_(input), runner_(std::make_unique<LineRunner>(explain)) {}
+}  // namespace
 
-ScheduleRuns::~ScheduleRuns() = default;
+struct ScheduleReader::State {
+  State(std::istream& input, bool explain) : reader(input), runner(explain) {}
+  CsvReader reader;
+  CsvRecord record;  // one record's buffers for every line
+  LineRunner runner;
+};
 
-bool ScheduleRuns::ReadHeader() {
-  bool found = reader_.Next(record_);
-  while (found && IsBlankLine(record_)) found = reader_.Next(record_);
-  if (reader_.ReadError()) {
-    summary_.unreadable = true;
-    summary_.problem =
-        sizing::FailureMessageText("The schedule cannot be read: " + reader_.ReadError().message());
+ScheduleReader::ScheduleReader(std::istream& input, bool explain)
+    : state_(std::make_unique<State>(input, explain)) {}
+
+ScheduleReader::~ScheduleReader() = default;
+
+// Skips blank lines to the header and checks it; false, with the problem in the
+// summary, when there is none.
+bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
+  CsvReader& reader = state_->reader;
+  CsvRecord& record = state_->record;
+  bool found = reader.Next(record);
+  while (found && IsBlankLine(record)) found = reader.Next(record);
+  if (reader.ReadError()) {
+    summary.unreadable = true;
+    summary.problem =
+        sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
     return false;
   }
-  if (found && record_.field_count > 0 && record_.fields[0].starts_with(kByteOrderMark)) {
-    record_.fields[0].erase(0, kByteOrderMark.size());
+  if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
+    record.fields[0].erase(0, kByteOrderMark.size());
   }
-  if (!found || !IsHeader(record_)) {
-    summary_.unreadable = true;
-    summary_.problem = sizing::FailureMessageText(
+  if (!found || !IsHeader(record)) {
+    summary.unreadable = true;
+    summary.problem = sizing::FailureMessageText(
         std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
         " must be the header line id,mode,wireway followed by the row columns");
     return false;
@@ -133,49 +141,58 @@ bool ScheduleRuns::ReadHeader() {
   return true;
 }
 
-bool ScheduleRuns::Next() {
-  bool found = reader_.Next(record_);
-  while (found && IsBlankLine(record_)) found = reader_.Next(record_);
-  if (!found) {
-    if (reader_.ReadError()) {
-      summary_.unreadable = true;
-      summary_.problem = sizing::FailureMessageText(
-          "The schedule could not be read to its end, from line " +
-          DecimalText(reader_.UnreadLine()) + " on: " + reader_.ReadError().message());
-    }
-    return false;
-  }
-  label_ = RunLabel{.has_id = true, .id = record_.Field(0)};
-  runner_->Run(record_, label_, result_);
-  ++summary_.runs;
-  if (result_.outcome == Outcome::kFailed) ++summary_.failed_runs;
-  summary_.unanswered_lines += record_.swallowed_lines;
+bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& summary) {
+  CsvRecord& record = state_->record;
+  bool found = state_->reader.Next(record);
+  while (found && IsBlankLine(record)) found = state_->reader.Next(record);
+  if (!found) return false;
+  label = RunLabel{.has_id = true, .id = record.Field(0)};
+  state_->runner.Run(record, label, result);
+  ++summary.runs;
+  if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+  summary.unanswered_lines += record.swallowed_lines;
   return true;
 }
 
-ScheduleRun ScheduleRuns::Current() const { return {record_, label_, runner_->Rows(), result_}; }
+std::span<const sizing::RowTexts> ScheduleReader::Rows() const { return state_->runner.Rows(); }
 
-ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
-                            const ScheduleOptions& options) {
-  ScheduleRuns runs(input, options.explain);
-  if (!runs.ReadHeader()) return runs.Summary();
+void ScheduleReader::Finish(ScheduleSummary& summary) const {
+  const CsvReader& reader = state_->reader;
+  if (!reader.ReadError()) return;
+  summary.unreadable = true;
+  summary.problem = sizing::FailureMessageText(
+      "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
+      " on: " + reader.ReadError().message());
+}
 
+namespace {
+
+void AppendAnswer(std::string& block, const RunLabel& label, const RunResult& result,
+                  const ScheduleOptions& options) {
+  switch (options.format) {
+    case OutputFormat::kCsv:
+      AppendCsvRecord(block, label.id, result, options.explain);
+      break;
+    case OutputFormat::kJson:
+      AppendJsonRecord(block, label, result, options.explain);
+      break;
+    case OutputFormat::kText:
+      AppendTextRecord(block, label.id, result, options.explain);
+      break;
+  }
+}
+
+// Answers the runs after the header in blocks of output, so that a long schedule is
+// written while it is read.
+void AnswerRuns(ScheduleReader& schedule, std::ostream& output, const ScheduleOptions& options,
+                ScheduleSummary& summary) {
   std::string block;
   block.reserve(kOutputBlock + 4096);
   if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain);
-  while (runs.Next()) {
-    const ScheduleRun run = runs.Current();
-    switch (options.format) {
-      case OutputFormat::kCsv:
-        AppendCsvRecord(block, run.label.id, run.result, options.explain);
-        break;
-      case OutputFormat::kJson:
-        AppendJsonRecord(block, run.label, run.result, options.explain);
-        break;
-      case OutputFormat::kText:
-        AppendTextRecord(block, run.label.id, run.result, options.explain);
-        break;
-    }
+  RunLabel label;
+  RunResult result;
+  while (schedule.Next(label, result, summary)) {
+    AppendAnswer(block, label, result, options);
     if (block.size() >= kOutputBlock) {
       WriteText(output, block);
       block.clear();
@@ -183,7 +200,18 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   }
   WriteText(output, block);
   FinishOutput(output);
-  return runs.Summary();
+}
+
+}  // namespace
+
+ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+                            const ScheduleOptions& options) {
+  ScheduleSummary summary;
+  ScheduleReader schedule(input, options.explain);
+  if (!schedule.ReadHeader(summary)) return summary;
+  AnswerRuns(schedule, output, options, summary);
+  schedule.Finish(summary);
+  return summary;
 }
 
 }  // namespace calc

@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "calc/csv.h"
 #include "calc/result_format.h"
+#include "calc/run.h"
 
 namespace calc {
 
@@ -31,44 +31,34 @@ struct ScheduleSummary {
   std::string problem;
 };
 
-// One evaluated line of a schedule: the record as read, the mode and wireway (their
-// names when valid, the texts as given otherwise), the rows the run read (none when the
-// line failed before its rows were read) and the result. Valid until the next line.
-struct ScheduleRun {
-  const CsvRecord& record;
-  const RunLabel& label;
-  std::span<const RowTexts> rows;
-  const RunResult& result;
-};
-
-// The runs of a schedule one at a time, for every writer of them (the formats of
-// RunSchedule, the calculation sheet): checks the header line, then evaluates one run
-// per line that is not blank, and counts them.
-class ScheduleRuns {
+// A schedule read and evaluated one run at a time, for callers that write each result
+// their own way (the web app keeps them for its table). RunSchedule below is the loop
+// over it that tubora-calc uses.
+class ScheduleReader {
  public:
-  ScheduleRuns(std::istream& input, bool explain);
-  ~ScheduleRuns();
-  ScheduleRuns(const ScheduleRuns&) = delete;
-  ScheduleRuns& operator=(const ScheduleRuns&) = delete;
+  ScheduleReader(std::istream& input, bool explain);
+  ~ScheduleReader();
+  ScheduleReader(const ScheduleReader&) = delete;
+  ScheduleReader& operator=(const ScheduleReader&) = delete;
 
-  // Reads up to the header line; false when the schedule has none or cannot be read,
-  // and Summary() says why.
-  bool ReadHeader();
-  // Reads and evaluates the next run line; false at the end or at a reading error.
-  // Throws what the caller's own work throws, nothing of its own.
-  bool Next();
-  ScheduleRun Current() const;
-  // The counts so far; after Next() gave false, also a reading error that ended it.
-  const ScheduleSummary& Summary() const { return summary_; }
+  // Reads up to the header line. False when the schedule cannot be read at all; the
+  // summary then says why.
+  bool ReadHeader(ScheduleSummary& summary);
+  // Reads and evaluates the next run and counts it in the summary; false at the end of
+  // the schedule or at a reading error (see Finish). The label's texts stay valid until
+  // the next call.
+  bool Next(RunLabel& label, RunResult& result, ScheduleSummary& summary);
+  // After the last run: a reading error that ended the schedule early goes into the
+  // summary.
+  void Finish(ScheduleSummary& summary) const;
+  // The rows of the last run as its line gives them, for writers that show the input
+  // (the calculation sheet); none when the line failed before its rows were read.
+  // Valid until the next call of Next.
+  std::span<const sizing::RowTexts> Rows() const;
 
  private:
-  class LineRunner;
-  CsvReader reader_;
-  CsvRecord record_;
-  RunLabel label_;
-  RunResult result_;
-  std::unique_ptr<LineRunner> runner_;
-  ScheduleSummary summary_;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // Reads the header line and then one run per line, and writes one result per run in

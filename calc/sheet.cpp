@@ -118,13 +118,13 @@ std::string SheetNumberText(std::size_t sheet, std::size_t sheets) {
 }
 
 SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view wireway,
-                    std::span<const RowTexts> rows, const RunResult& result) {
+                    std::span<const sizing::RowTexts> rows, const RunResult& result) {
   SheetRun run;
   run.id = PrintableText(id);
   run.mode = PrintableText(mode);
   run.wireway = PrintableText(wireway);
   const char mark = mode == ModeName(Mode::kConductors) ? kConductorRowMark : kCableRowMark;
-  for (const RowTexts& row : rows) {
+  for (const sizing::RowTexts& row : rows) {
     std::string typed(row.size);
     typed += mark;
     typed += row.amount;
@@ -179,15 +179,16 @@ Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explai
   sheet.title = TitleFields(title);
   sheet.made_by = MadeByText();
   sheet.is_schedule = true;
-  ScheduleRuns runs(schedule, explain);
-  if (runs.ReadHeader()) {
-    while (runs.Next()) {
-      const ScheduleRun run = runs.Current();
-      sheet.runs.push_back(
-          SheetRunOf(run.label.id, run.label.mode, run.label.wireway, run.rows, run.result));
+  summary = {};
+  ScheduleReader runs(schedule, explain);
+  if (runs.ReadHeader(summary)) {
+    RunLabel label;
+    RunResult result;
+    while (runs.Next(label, result, summary)) {
+      sheet.runs.push_back(SheetRunOf(label.id, label.mode, label.wireway, runs.Rows(), result));
     }
+    runs.Finish(summary);
   }
-  summary = runs.Summary();
   sheet.summary = ScheduleSummaryText(sheet.runs, summary.unanswered_lines);
   return sheet;
 }

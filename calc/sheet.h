@@ -108,7 +108,7 @@ inline constexpr SheetCaptions kSheetCaptions{};
 // The sheet's form of one evaluated run: the rows as given, the result's lines as the
 // text output writes them, every text of the user in its printable form.
 SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view wireway,
-                    std::span<const RowTexts> rows, const RunResult& result);
+                    std::span<const sizing::RowTexts> rows, const RunResult& result);
 
 // The rows joined into one line, as the table shows them: "2.5=4 4=2".
 std::string CompactRows(const SheetRun& run);

@@ -34,7 +34,7 @@ int SingleRunStatus(const RunResult& result, std::ostream& err) {
 
 Sheet ConductorSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
                      RunResult& result) {
-  const std::vector<RowTexts> entries =
+  const std::vector<sizing::RowTexts> entries =
       SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
   ConductorRowSet rows;
   try {
@@ -49,11 +49,9 @@ Sheet ConductorSheet(const TitleBlock& title, const std::vector<std::string>& ar
 
 Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
                  const std::string& wireway, RunResult& result) {
-  const std::vector<RowTexts> entries =
+  const std::vector<sizing::RowTexts> entries =
       SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
-  std::vector<sizing::CableRow> rows;
-  for (const RowTexts& entry : entries) rows.push_back({entry.size, entry.amount});
-  EvaluateCables(rows, WirewayKindOf(wireway), true, result);
+  EvaluateCables(entries, WirewayKindOf(wireway), true, result);
   return SingleRunSheet(title, SheetRunOf({}, ModeName(Mode::kCables), wireway, entries, result));
 }
 

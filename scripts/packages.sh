@@ -7,7 +7,7 @@ TUBORA_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev fonts-liberation
   libpango1.0-dev fonts-dejavu-core poppler-utils
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   clang-format
 )
 

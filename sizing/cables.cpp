@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "sizing/errors.h"
 #include "sizing/number_text.h"
 #include "sizing/overflow_checks.h"
 
@@ -17,18 +18,19 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added) {
     if (size_text.empty()) continue;
     const std::string number_text = rows.NumberText(row);
     if (number_text.empty()) continue;
-    const Real size = TextToReal(size_text);
-    const Real number = TextToReal(number_text);
-    const Real product = CheckedForOverflow(size * number);
-    const Real sum = static_cast<Real>(total) + product;
-    total = RoundToDouble(sum);
+    const Real size = AtField({row, RowField::kSize}, [&] { return TextToReal(size_text); });
+    const Real number = AtField({row, RowField::kAmount}, [&] { return TextToReal(number_text); });
+    total = AtField({row, RowField::kSize}, [&] {
+      const Real product = CheckedForOverflow(size * number);
+      return RoundToDouble(static_cast<Real>(total) + product);
+    });
     if (row_added) row_added(row, total);
   }
   return total;
 }
 
-double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added) {
-  return SumCables(CableRowSpan(rows), row_added);
+double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added) {
+  return SumCables(PlainRows(rows), row_added);
 }
 
 // The rounding to double between scaling and truncation lets a Real a few units

@@ -145,7 +145,7 @@ TEST(SheetSchedule, ASheetOfASchedulePartlyReadIsMarkedUnreadable) {
 TEST(SheetRun, ASingleRunKeepsItsRowsAsTypedWithTheSeparatorInUse) {
   const char saved = sizing::DecimalSeparator();
   sizing::SetDecimalSeparator(',');
-  const std::vector<RowTexts> rows = {{"2,5", "$4"}, {"1", ""}};
+  const std::vector<sizing::RowTexts> rows = {{"2,5", "$4"}, {"1", ""}};
   RunResult result;
   EvaluateConductors(ConductorRowsOf(rows), true, result);
   const Sheet sheet =
