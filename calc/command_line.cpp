@@ -16,8 +16,11 @@
 #include "calc/exit_status.h"
 #include "calc/file_descriptor_buffer.h"
 #include "calc/result_format.h"
+#include "calc/row_arguments.h"
+#include "calc/row_marks.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
+#include "calc/sheet_command.h"
 #include "sizing/decimal_separator.h"
 #include "sizing/error_text.h"
 
@@ -27,9 +30,6 @@
 
 namespace calc {
 namespace {
-
-constexpr char kConductorRowMark = '=';
-constexpr char kCableRowMark = ':';
 
 constexpr std::string_view kFooter =
     "Numbers are read and written with the decimal symbol of the user's locale unless\n"
@@ -46,13 +46,6 @@ struct Settings {
   std::string schedule_path;
 };
 
-// A command line that the parser accepts but that names no valid run, such as an
-// argument without its row mark or a conductor size the table does not have.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // One character that cannot be mistaken for a digit, a sign, an exponent or the row
 // marks: any ASCII punctuation but "+", "-", ":" and "=".
 std::string SeparatorProblem(const std::string& value) {
@@ -67,20 +60,14 @@ std::string SeparatorProblem(const std::string& value) {
                        " (not + - : =)";
 }
 
-std::vector<std::string> WirewayNames() {
-  std::vector<std::string> names;
-  for (std::size_t kind = 0; kind < sizing::kWirewayKinds.size(); ++kind) {
-    names.push_back(WirewayName(static_cast<int>(kind)));
+void AddCommonOptions(CLI::App& command, Settings& settings, bool with_format = true) {
+  if (with_format) {
+    command
+        .add_option("--format", settings.format,
+                    "text (the default; csv for a schedule), csv or json")
+        ->check(CLI::IsMember({"text", "csv", "json"}))
+        ->option_text("text|csv|json");
   }
-  return names;
-}
-
-void AddCommonOptions(CLI::App& command, Settings& settings) {
-  command
-      .add_option("--format", settings.format,
-                  "text (the default; csv for a schedule), csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}))
-      ->option_text("text|csv|json");
   command.add_flag("--explain", settings.explain,
                    "Also show how the answer came about, row by row");
   command
@@ -88,21 +75,6 @@ void AddCommonOptions(CLI::App& command, Settings& settings) {
                   "Read and write numbers with this decimal separator")
       ->check(CLI::Validator([](std::string& value) { return SeparatorProblem(value); }, ""))
       ->option_text("CHAR");
-}
-
-std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
-                                        std::string_view form) {
-  std::vector<sizing::RowTexts> rows;
-  for (const std::string& argument : arguments) {
-    const std::size_t at = argument.find(mark);
-    if (at == std::string::npos) {
-      throw UsageError("Unexpected argument '" + argument + "': a row is written " +
-                       std::string(form));
-    }
-    const std::string_view text(argument);
-    rows.push_back({text.substr(0, at), text.substr(at + 1)});
-  }
-  return rows;
 }
 
 OutputFormat FormatOf(const std::string& name, OutputFormat fallback) {
@@ -291,6 +263,7 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
   const CLI::App& conductors = AddConductorsCommand(app, settings);
   const CLI::App& cables = AddCablesCommand(app, settings);
   const CLI::App& schedule = AddScheduleCommand(app, settings);
+  SheetCommand sheet(app, [&](CLI::App& command) { AddCommonOptions(command, settings, false); });
 
   const auto usage = [&](std::string_view problem) {
     TellUser(err, sizing::FailureMessageText(problem) + "\n\n" + app.help());
@@ -300,6 +273,12 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     app.parse(argc, argv);
     UseDecimalSeparator(settings, system_decimal_symbol);
     if (schedule.parsed()) return Schedule(settings, in, out, err);
+    if (sheet.Parsed()) {
+      if (!settings.format.empty()) {
+        throw UsageError("A sheet is written as PDF: --format does not apply");
+      }
+      return sheet.Run(settings.explain, in, err);
+    }
     if (conductors.parsed()) return RunConductors(conductors.remaining(), settings, out, err);
     return RunCables(cables.remaining(), settings, out, err);
   } catch (const CLI::CallForHelp& help) {

@@ -182,6 +182,14 @@ std::string WirewayName(int kind) {
   return name;
 }
 
+std::vector<std::string> WirewayNames() {
+  std::vector<std::string> names;
+  for (std::size_t kind = 0; kind < sizing::kWirewayKinds.size(); ++kind) {
+    names.push_back(WirewayName(static_cast<int>(kind)));
+  }
+  return names;
+}
+
 void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result) {
   Clear(result, Mode::kConductors, 0);
   try {

@@ -64,6 +64,8 @@ ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries);
 int WirewayKindOf(std::string_view name);
 // The name of a wireway kind as the command line and schedules write it ("ducting").
 std::string WirewayName(int kind);
+// Every kind's name, in the table's order.
+std::vector<std::string> WirewayNames();
 
 // Marks the run as failed with the error box's text for the message, in no row.
 void FailRun(RunResult& result, std::string_view message);

@@ -41,7 +41,10 @@ class LineRunner {
  public:
   explicit LineRunner(bool explain) : explain_(explain) {}
 
+  std::span<const sizing::RowTexts> Rows() const { return rows_; }
+
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
+    rows_.clear();
     label.mode = record.Field(1);
     label.wireway = record.Field(2);
     try {
@@ -81,7 +84,6 @@ class LineRunner {
   // The row columns in pairs. Spreadsheets fill short lines up with empty columns, so
   // an empty pair of a conductor run and an empty odd column at the end are no rows.
   void CollectRows(const CsvRecord& record, bool conductors) {
-    rows_.clear();
     std::size_t column = kFirstRowColumn;
     for (; column + 1 < record.field_count; column += 2) {
       const sizing::RowTexts row{record.Field(column), record.Field(column + 1)};
@@ -151,6 +153,8 @@ bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& s
   summary.unanswered_lines += record.swallowed_lines;
   return true;
 }
+
+std::span<const sizing::RowTexts> ScheduleReader::Rows() const { return state_->runner.Rows(); }
 
 void ScheduleReader::Finish(ScheduleSummary& summary) const {
   const CsvReader& reader = state_->reader;

@@ -6,6 +6,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "calc/result_format.h"
@@ -50,6 +51,10 @@ class ScheduleReader {
   // After the last run: a reading error that ended the schedule early goes into the
   // summary.
   void Finish(ScheduleSummary& summary) const;
+  // The rows of the last run as its line gives them, for writers that show the input
+  // (the calculation sheet); none when the line failed before its rows were read.
+  // Valid until the next call of Next.
+  std::span<const sizing::RowTexts> Rows() const;
 
  private:
   struct State;

@@ -1,6 +1,6 @@
 # The Debian package tubora, made by `cpack -G DEB` from the installed files: the
-# libraries it needs are found by dpkg-shlibdeps; the font that the window asks for by
-# name is loaded at run time, so its package is named here.
+# libraries it needs are found by dpkg-shlibdeps; the fonts that the window and the
+# calculation sheet ask for by name are loaded at run time, so their packages are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tubora)
 set(CPACK_PACKAGE_VENDOR tubora)
@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TUBORA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's font, Liberation Sans.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The window's font, Liberation Sans, and the calculation sheet's, DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 
 include(CPack)

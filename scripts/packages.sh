@@ -1,9 +1,12 @@
 # The Debian 12 packages the build and the tests need; sourced by the set-up scripts.
+# The calculation sheet: Pango and cairo (libpango1.0-dev brings libcairo2-dev) set and
+# draw it in DejaVu Sans; poppler's tools read the PDF back in the tests.
 # shellcheck shell=bash disable=SC2034  # the lists are for the scripts that source this file
 TUBORA_BUILD_PACKAGES=(
   cmake ninja-build g++ pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev fonts-liberation
+  libpango1.0-dev fonts-dejavu-core poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian
   clang-format
 )

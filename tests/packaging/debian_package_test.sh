@@ -40,7 +40,7 @@ expect_field Section utils
 
 # Depends is a list of "package (>= version)" entries; compare the package names.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | LC_ALL=C sort -u)
-for needed in fonts-liberation libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for needed in fonts-liberation fonts-dejavu-core libpangocairo-1.0-0 libcairo2 libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qx "$needed" <<<"$depends" || {
     echo "Depends lacks $needed: $(field Depends)" >&2
     failed=1

@@ -1,0 +1,196 @@
+#include "calc/sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "calc/decimal_text.h"
+#include "calc/result_format.h"
+#include "calc/row_marks.h"
+#include "calc/utf8.h"
+#include "calc/visible_text.h"
+
+#ifndef TUBORA_VERSION
+#error "TUBORA_VERSION must name the product's version"
+#endif
+
+namespace calc {
+namespace {
+
+constexpr std::string_view kStandard = "SANS 10142-1";
+
+// The controls of the bidirectional algorithm that change the order of the text
+// around them: LRE RLE PDF LRO RLO (U+202A-U+202E) and LRI RLI FSI PDI (U+2066-U+2069),
+// all three bytes long in UTF-8.
+constexpr std::array<std::string_view, 9> kReorderingControls = {
+    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
+};
+
+std::size_t ReorderingControlAt(std::string_view text) {
+  for (std::size_t i = 0; i < kReorderingControls.size(); ++i) {
+    if (text.starts_with(kReorderingControls[i])) return i;
+  }
+  return kReorderingControls.size();
+}
+
+unsigned CodePointOf(std::string_view three_bytes) {
+  return (static_cast<unsigned char>(three_bytes[0]) & 0x0Fu) << 12 |
+         (static_cast<unsigned char>(three_bytes[1]) & 0x3Fu) << 6 |
+         (static_cast<unsigned char>(three_bytes[2]) & 0x3Fu);
+}
+
+// Counting words of the summary, in the order the summary lists them.
+struct OutcomeCount {
+  Outcome outcome;
+  std::string_view words;
+  bool always = false;
+};
+constexpr std::array<OutcomeCount, 4> kSummaryCounts = {{
+    {Outcome::kSized, "sized", true},
+    {Outcome::kFailed, "failed"},
+    {Outcome::kCableMethod, "cable method"},
+    {Outcome::kNothingToSize, "nothing to size"},
+}};
+
+std::vector<std::string> PrintableLines(std::string_view lines) {
+  std::vector<std::string> printable;
+  while (!lines.empty()) {
+    const std::size_t end = lines.find('\n');
+    printable.push_back(PrintableText(lines.substr(0, end)));
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+  }
+  return printable;
+}
+
+}  // namespace
+
+std::string PrintableText(std::string_view text) {
+  std::string printable;
+  printable.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\xE2') continue;
+    const std::size_t control = ReorderingControlAt(text.substr(i));
+    if (control == kReorderingControls.size()) continue;
+    AppendVisible(printable, text.substr(start, i - start));
+    printable += "\\u";
+    const std::string hex = "0123456789ABCDEF";
+    const unsigned code_point = CodePointOf(text.substr(i, 3));
+    for (int shift = 12; shift >= 0; shift -= 4) printable += hex[(code_point >> shift) & 0xF];
+    i += 2;
+    start = i + 1;
+  }
+  AppendVisible(printable, text.substr(start));
+  return printable;
+}
+
+std::string TitleBlockProblem(const TitleBlock& title) {
+  for (const SheetField& field : TitleFields(title)) {
+    std::size_t characters = 0;
+    for (std::string_view text = field.text; !text.empty(); ++characters) {
+      text.remove_prefix(std::max<std::size_t>(1, Utf8SequenceLength(text)));
+    }
+    if (characters > kTitleFieldLimit) {
+      return "The title field \"" + std::string(field.caption) + "\" is longer than " +
+             DecimalText(kTitleFieldLimit) + " characters";
+    }
+  }
+  return {};
+}
+
+std::vector<SheetField> TitleFields(const TitleBlock& title) {
+  return {
+      {"CoC number", PrintableText(title.coc_number), title.coc_number.empty()},
+      {"Installation", PrintableText(title.installation)},
+      {"Electrician", PrintableText(title.electrician)},
+      {"Registration number", PrintableText(title.registration_number)},
+      {"Date", PrintableText(title.date)},
+  };
+}
+
+std::string MadeByText() {
+  return "sized by tubora " + std::string(TUBORA_VERSION) + " to " + std::string(kStandard);
+}
+
+std::string SheetNumberText(std::size_t sheet, std::size_t sheets) {
+  return std::string(kSheetNumberWords.before) + DecimalText(sheet) +
+         std::string(kSheetNumberWords.between) + DecimalText(sheets);
+}
+
+SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view wireway,
+                    std::span<const sizing::RowTexts> rows, const RunResult& result) {
+  SheetRun run;
+  run.id = PrintableText(id);
+  run.mode = PrintableText(mode);
+  run.wireway = PrintableText(wireway);
+  const char mark = mode == ModeName(Mode::kConductors) ? kConductorRowMark : kCableRowMark;
+  for (const sizing::RowTexts& row : rows) {
+    std::string typed(row.size);
+    typed += mark;
+    typed += row.amount;
+    run.rows.push_back(PrintableText(typed));
+  }
+  run.outcome = result.outcome;
+  run.status = StatusName(result.outcome);
+  std::string answer;
+  AppendAnswerLines(answer, result);
+  run.answer = PrintableLines(answer);
+  for (const std::string& line : result.explanation) run.explanation.push_back(PrintableText(line));
+  return run;
+}
+
+std::string CompactRows(const SheetRun& run) {
+  std::string compact;
+  for (const std::string& row : run.rows) {
+    if (!compact.empty()) compact += ' ';
+    compact += row;
+  }
+  return compact;
+}
+
+std::string ScheduleSummaryText(std::span<const SheetRun> runs, std::size_t unanswered_lines) {
+  std::string summary = DecimalText(runs.size()) + (runs.size() == 1 ? " run:" : " runs:");
+  const char* joint = " ";
+  for (const OutcomeCount& count : kSummaryCounts) {
+    std::size_t number = 0;
+    for (const SheetRun& run : runs) number += run.outcome == count.outcome ? 1 : 0;
+    if (number == 0 && !count.always) continue;
+    summary += joint + DecimalText(number) + " " + std::string(count.words);
+    joint = ", ";
+  }
+  if (unanswered_lines > 0) {
+    summary += ", and " + DecimalText(unanswered_lines) +
+               (unanswered_lines == 1 ? " line" : " lines") + " unanswered";
+  }
+  return summary;
+}
+
+Sheet SingleRunSheet(const TitleBlock& title, SheetRun run) {
+  Sheet sheet;
+  sheet.title = TitleFields(title);
+  sheet.made_by = MadeByText();
+  sheet.runs.push_back(std::move(run));
+  return sheet;
+}
+
+Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
+                    ScheduleSummary& summary) {
+  Sheet sheet;
+  sheet.title = TitleFields(title);
+  sheet.made_by = MadeByText();
+  sheet.is_schedule = true;
+  summary = {};
+  ScheduleReader runs(schedule, explain);
+  if (runs.ReadHeader(summary)) {
+    RunLabel label;
+    RunResult result;
+    while (runs.Next(label, result, summary)) {
+      sheet.runs.push_back(SheetRunOf(label.id, label.mode, label.wireway, runs.Rows(), result));
+    }
+    runs.Finish(summary);
+  }
+  sheet.summary = ScheduleSummaryText(sheet.runs, summary.unanswered_lines);
+  return sheet;
+}
+
+}  // namespace calc

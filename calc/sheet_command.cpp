@@ -1,0 +1,178 @@
+#include "calc/sheet_command.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+#include "calc/calendar_date.h"
+#include "calc/checked_output.h"
+#include "calc/exit_status.h"
+#include "calc/file_descriptor_buffer.h"
+#include "calc/replacing_file.h"
+#include "calc/result_format.h"
+#include "calc/row_arguments.h"
+#include "calc/row_marks.h"
+#include "calc/run.h"
+#include "calc/sheet_pdf.h"
+#include "sizing/error_text.h"
+
+namespace calc {
+namespace {
+
+// The exit status of a single run that has its sheet, with its message when it failed.
+int SingleRunStatus(const RunResult& result, std::ostream& err) {
+  if (result.outcome == Outcome::kFailed) {
+    TellUser(err, result.message + '\n');
+    return kExitFailed;
+  }
+  return result.outcome == Outcome::kCableMethod ? kExitCableMethod : kExitAnswered;
+}
+
+Sheet ConductorSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
+                     RunResult& result) {
+  const std::vector<sizing::RowTexts> entries =
+      SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
+  ConductorRowSet rows;
+  try {
+    rows = ConductorRowsOf(entries);
+  } catch (const EntryError& wrong_entry) {
+    throw UsageError(wrong_entry.what());
+  }
+  EvaluateConductors(rows, true, result);
+  return SingleRunSheet(
+      title, SheetRunOf({}, ModeName(Mode::kConductors), WirewayName(0), entries, result));
+}
+
+Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
+                 const std::string& wireway, RunResult& result) {
+  const std::vector<sizing::RowTexts> entries =
+      SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
+  EvaluateCables(entries, WirewayKindOf(wireway), true, result);
+  return SingleRunSheet(title, SheetRunOf({}, ModeName(Mode::kCables), wireway, entries, result));
+}
+
+}  // namespace
+
+SheetCommand::SheetCommand(CLI::App& app,
+                           const std::function<void(CLI::App&)>& add_common_options) {
+  sheet_ = app.add_subcommand(
+      "sheet", "The calculation sheet of a schedule or of one run, an A4 PDF for the CoC");
+  add_common_options(*sheet_);
+  sheet_->footer(
+      "tubora-calc sheet [OPTIONS] --output FILE.pdf (SCHEDULE.csv | conductors SIZE=COUNT ...\n"
+      "| cables [--wireway KIND] SIZE:NUMBER ...)\n"
+      "The sheet carries the title block on every page and a signature line at the end; a\n"
+      "single run is shown with its explanation, a schedule as a table with a summary.\n"
+      "FILE.pdf is replaced only once the whole sheet was written. Exit status as for the\n"
+      "runs; 4 the schedule cannot be read whole (then no sheet is written), 5 the sheet\n"
+      "could not be written.");
+  sheet_
+      ->add_option("--coc", title_.coc_number,
+                   "Number of the Certificate of Compliance (empty: a line to write it on)")
+      ->option_text("NUMBER");
+  sheet_->add_option("--installation", title_.installation, "Name or address of the installation")
+      ->option_text("TEXT");
+  sheet_->add_option("--electrician", title_.electrician, "Name of the electrician")
+      ->option_text("TEXT");
+  sheet_
+      ->add_option("--registration", title_.registration_number,
+                   "Registration number of the electrician")
+      ->option_text("TEXT");
+  sheet_->add_option("--date", title_.date, "Date of the sheet (default: today)")
+      ->option_text("YYYY-MM-DD");
+  sheet_->add_option("--output", output_, "The PDF file to write")
+      ->required()
+      ->option_text("FILE.pdf");
+  sheet_->add_option("SCHEDULE", schedule_path_, "The schedule (CSV), or - for standard input");
+  sheet_->require_subcommand(0, 1);
+
+  conductors_ = sheet_->add_subcommand("conductors", "One conductor run: arguments SIZE=COUNT");
+  add_common_options(*conductors_);
+  conductors_->allow_extras();
+  cables_ = sheet_->add_subcommand("cables", "One cable run: arguments SIZE:NUMBER");
+  add_common_options(*cables_);
+  cables_->add_option("--wireway", wireway_, "conduit (the default), ducting or trunking")
+      ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
+      ->option_text("conduit|ducting|trunking");
+  cables_->allow_extras();
+}
+
+bool SheetCommand::Parsed() const { return sheet_->parsed(); }
+
+int SheetCommand::Run(bool explain, std::istream& in, std::ostream& err) const {
+  TitleBlock title = title_;
+  if (title.date.empty()) {
+    title.date = TodaysDate();
+  } else if (!IsCalendarDate(title.date)) {
+    throw UsageError("The date '" + title.date + "' is not a date written YYYY-MM-DD");
+  }
+  if (const std::string problem = TitleBlockProblem(title); !problem.empty()) {
+    throw UsageError(problem);
+  }
+  const bool single_run = conductors_->parsed() || cables_->parsed();
+  if (single_run == !schedule_path_.empty()) {
+    throw UsageError("A sheet is made of one schedule file or of one conductors or cables run");
+  }
+
+  if (single_run) {
+    RunResult result;
+    const Sheet sheet = conductors_->parsed()
+                            ? ConductorSheet(title, conductors_->remaining(), result)
+                            : CableSheet(title, cables_->remaining(), wireway_, result);
+    if (const int status = Write(sheet, err); status != kExitAnswered) return status;
+    return SingleRunStatus(result, err);
+  }
+
+  ScheduleSummary summary;
+  Sheet sheet;
+  if (schedule_path_ == "-") {
+    sheet = ScheduleSheet(title, in, explain, summary);
+  } else {
+    const int descriptor = ::open(schedule_path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+      const std::string reason = std::generic_category().message(errno);
+      TellUser(err, sizing::FailureMessageText("Cannot open the schedule '" + schedule_path_ +
+                                               "': " + reason) +
+                        '\n');
+      return kExitScheduleUnreadable;
+    }
+    FileDescriptorInput buffer(descriptor);
+    std::istream input(&buffer);
+    sheet = ScheduleSheet(title, input, explain, summary);
+    ::close(descriptor);
+  }
+  // A sheet to sign must hold every run: none is written for a schedule read in part.
+  if (summary.unreadable) {
+    TellUser(err, summary.problem + '\n');
+    return kExitScheduleUnreadable;
+  }
+  if (const int status = Write(sheet, err); status != kExitAnswered) return status;
+  if (summary.failed_runs > 0) {
+    TellUser(err, sizing::FailureMessageText(sheet.summary) + '\n');
+    return kExitFailed;
+  }
+  return kExitAnswered;
+}
+
+int SheetCommand::Write(const Sheet& sheet, std::ostream& err) const {
+  std::string reason;
+  try {
+    ReplacingFile file(output_);
+    WriteSheetPdf(sheet, [&](std::string_view bytes) { file.Write(bytes); });
+    file.Commit();
+    return kExitAnswered;
+  } catch (const WriteError& failure) {
+    reason = failure.code().message();
+  } catch (const SheetDrawingError& failure) {
+    reason = failure.what();
+  }
+  TellUser(err, sizing::FailureMessageText("Cannot write the sheet '" + output_ + "': " + reason) +
+                    '\n');
+  return kExitOutputFailed;
+}
+
+}  // namespace calc

@@ -1,0 +1,45 @@
+// The sheet command of tubora-calc: the calculation sheet of one run or of a schedule,
+// written as a PDF file that replaces its target only when it was written whole.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "calc/sheet.h"
+
+namespace CLI {
+class App;
+}
+
+namespace calc {
+
+class SheetCommand {
+ public:
+  // Adds `sheet` to the parser, with its title options, --output, the schedule file and
+  // its own `conductors` and `cables` commands; `add_common_options` adds the options
+  // that every command takes (--decimal-separator, --explain).
+  SheetCommand(CLI::App& app, const std::function<void(CLI::App&)>& add_common_options);
+  SheetCommand(const SheetCommand&) = delete;
+  SheetCommand& operator=(const SheetCommand&) = delete;
+
+  bool Parsed() const;
+  // After parsing: evaluates the run or the schedule and writes the sheet; gives the exit
+  // status. A schedule's runs are explained on the sheet when `explain` is set; a single
+  // run always is. Throws UsageError (row_arguments.h) for a wrong command line.
+  int Run(bool explain, std::istream& in, std::ostream& err) const;
+
+ private:
+  int Write(const Sheet& sheet, std::ostream& err) const;
+
+  TitleBlock title_;
+  std::string output_;
+  std::string schedule_path_;
+  std::string wireway_ = "conduit";
+  CLI::App* sheet_ = nullptr;
+  CLI::App* conductors_ = nullptr;
+  CLI::App* cables_ = nullptr;
+};
+
+}  // namespace calc

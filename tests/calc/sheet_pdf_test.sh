@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The calculation sheet's PDF as a reader sees it, through poppler's tools: A4 pages,
+# every font embedded, the title block on every page, every run in order, no text past
+# the right margin, user text printed as typed; and the failures: a sheet that cannot
+# be written leaves the file that was there as it was, and no half file.
+#   sheet_pdf_test.sh TUBORA_CALC VERSION
+set -uo pipefail
+calc=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C TZ=UTC
+failures=0
+checks=0
+
+check() {  # description, then a command that must succeed
+  local description=$1
+  shift
+  checks=$((checks + 1))
+  if ! "$@"; then
+    echo "FAILED: $description"
+    failures=$((failures + 1))
+  fi
+}
+
+# A4 is 595.276 x 841.89 points; the right margin is 15 mm (42.52 points).
+page_width=595.276
+right_edge=$(awk -v w="$page_width" 'BEGIN { printf "%.2f", w - 15 * 72 / 25.4 + 0.5 }')
+
+is_a4() { pdfinfo "$1" | grep -q 'Page size: *595.276 x 841.89 pts (A4)'; }
+pages_of() { pdfinfo "$1" | awk '/^Pages:/ { print $2 }'; }
+# Every font embedded, and at least one font: the "emb" column of pdffonts says yes.
+all_fonts_embedded() {
+  pdffonts "$1" | awk 'NR > 2 { fonts++; if ($(NF - 4) != "yes") bad++ }
+                       END { exit !(fonts > 0 && bad == 0) }'
+}
+# No word ends past the right margin nor starts before the left one.
+within_margins() {
+  pdftotext -bbox "$1" - | awk -v right="$right_edge" '
+    /<word / { match($0, /xMin="[^"]*"/); x0 = substr($0, RSTART + 6, RLENGTH - 7)
+               match($0, /xMax="[^"]*"/); x1 = substr($0, RSTART + 6, RLENGTH - 7)
+               if (x1 + 0 > right || x0 + 0 < 70) { print "outside: " $0; bad++ } }
+    END { exit bad > 0 }'
+}
+# Each page's text holds the CoC number and "sheet N of M".
+title_on_every_page() {
+  local pdf=$1 coc=$2 pages page
+  pages=$(pages_of "$pdf")
+  for ((page = 1; page <= pages; page++)); do
+    local text
+    text=$(pdftotext -f "$page" -l "$page" -layout "$pdf" -)
+    grep -qF -- "$coc" <<<"$text" || { echo "page $page: no CoC number"; return 1; }
+    grep -qF -- "sheet $page of $pages" <<<"$text" || { echo "page $page: no sheet number"; return 1; }
+    grep -qF -- "sized by tubora $version to SANS 10142-1" <<<"$text" || return 1
+  done
+}
+# The texts of the file given as second argument (one a line) all occur in the PDF's
+# text in that order. A text may be wrapped over lines in its table cell, where the
+# space at a break is gone: spaces are not compared, nor the marks of direction that
+# pdftotext puts around right-to-left text (U+202A to U+202E).
+texts_in_order() {
+  pdftotext -raw "$1" - | sed 's/\xE2\x80[\xAA-\xAE]//g' | tr -d ' \n' >"$work/flat.txt"
+  awk 'NR == FNR { text = text $0; next }
+       { gsub(/ /, "") }
+       { at = index(substr(text, from), $0)
+         if (at == 0) { print "not found in order: " $0; exit 1 }
+         from += at + length($0) - 1 }' "$work/flat.txt" from=1 "$2"
+}
+
+# --- one run --------------------------------------------------------------------------
+one="$work/one.pdf"
+"$calc" sheet --coc CoC-0042 --installation "Ward 3, Addington Hospital" --electrician "N. Dlamini" \
+  --registration "IE-7781" --date 2026-12-15 --output "$one" conductors 2.5=4 4=2
+check "a conductor run's sheet is written" test $? -eq 0 -a -s "$one"
+check "one run: A4" is_a4 "$one"
+check "one run: one page" test "$(pages_of "$one")" -eq 1
+check "one run: fonts embedded" all_fonts_embedded "$one"
+check "one run: title on the page" title_on_every_page "$one" CoC-0042
+check "one run: within the margins" within_margins "$one"
+printf '%s\n' "CoC-0042" "Ward 3, Addington Hospital" "N. Dlamini" "IE-7781" "2026-12-15" \
+  "conductors" "conduit" "2.5=4" "4=2" "Conduit diameter in mm: 20" \
+  "Conduit cross area mm square: 314.15" "size 2.5: count 4 x factor 14, running total 56" \
+  "conductor total 90: a conduit of 20 mm takes totals up to 90" "Signature" >"$work/one.txt"
+check "one run: inputs, result and explanation in order" texts_in_order "$one" "$work/one.txt"
+
+cable="$work/cable.pdf"
+"$calc" sheet --decimal-separator , --date 2026-01-02 --output "$cable" cables --wireway ducting 10:2 "4,5:3"
+check "a cable run's sheet with the decimal comma" test $? -eq 0
+printf '%s\n' "ducting" "10:2" "4,5:3" "Ducting size in mm square: 95,71" >"$work/cable.txt"
+check "cable run: rows as typed, the comma in the result" texts_in_order "$cable" "$work/cable.txt"
+
+"$calc" sheet --date 2026-01-02 --output "$work/method.pdf" conductors 4=3 50=5 2>"$work/err"
+check "the cable method: status 3 and its sheet" test $? -eq 3 -a -s "$work/method.pdf"
+
+# --- 300 runs -------------------------------------------------------------------------
+schedule="$work/s300.csv"
+echo "id,mode,wireway,size,count,size,count" >"$schedule"
+for ((i = 1; i <= 300; i++)); do
+  id=$(printf 'R%03d' "$i")  # no id is the start of another
+  case $((i % 5)) in
+    0) echo "$id,cables,trunking,$((i % 40)).5,$((i % 4 + 1)),6,2" ;;
+    1) echo "$id,conductors,,2.5,$((i % 7)),4,$((i % 3))" ;;
+    2) echo "$id,cables,ducting,$((i % 25)),3" ;;
+    3) echo "$id,conductors,,16,$((i % 9)),70,$((i % 5))" ;;
+    4) echo "$id,cables,,10,$((i % 6))" ;;
+  esac
+done >>"$schedule"
+big="$work/s300.pdf"
+"$calc" sheet --coc "CoC 99/1234" --date 2026-12-15 --output "$big" "$schedule"
+check "the 300-run sheet is written" test $? -eq 0
+check "300 runs: A4" is_a4 "$big"
+check "300 runs: several pages" test "$(pages_of "$big")" -gt 3
+check "300 runs: fonts embedded" all_fonts_embedded "$big"
+check "300 runs: CoC number and sheet number on every page" title_on_every_page "$big" "CoC 99/1234"
+check "300 runs: within the margins" within_margins "$big"
+# Each run's id and its answer as the text output of the schedule gives them.
+"$calc" schedule --format text "$schedule" |
+  awk -F': ' '{ print $1; sub(/^[^:]*: /, ""); n = split($0, parts, "; ")
+               for (i = 1; i <= n; i++) print parts[i] }' >"$work/s300.txt"
+check "300 runs: every id and result in order" texts_in_order "$big" "$work/s300.txt"
+check "300 runs: the summary" texts_in_order "$big" <(echo "300 runs: ")
+header_pages=$(pdftotext -layout "$big" - | grep -c '^ *id  *mode  *wireway  *rows  *result  *status')
+check "300 runs: the table header on every page" test "$header_pages" -eq "$(pages_of "$big")"
+last_page=$(pdftotext -f "$(pages_of "$big")" -layout "$big" -)
+check "300 runs: the signature line on the last page" grep -q Signature <<<"$last_page"
+check "300 runs: no signature line before it" \
+  test "$(pdftotext -layout "$big" - | grep -c Signature)" -eq 1
+
+# A schedule from standard input, explained: each run's explanation in its result cell.
+"$calc" sheet --explain --date 2026-12-15 --output "$work/explained.pdf" - <"$schedule"
+check "a schedule from standard input" test $? -eq 0
+printf '%s\n' "R001" "size 2.5: count 1 x factor 14, running total 14" "R002" \
+  "row 1: size 2 x number 3, running total 6" >"$work/explained.txt"
+check "--explain: the explanation lines in the table" texts_in_order "$work/explained.pdf" \
+  "$work/explained.txt"
+
+# --- user text ------------------------------------------------------------------------
+long_word=$(printf 'W%.0s' {1..150})
+{
+  echo "id,mode,wireway,size,count"
+  echo "\"<b>DB1</b> & 'quoted' \"\"id\"\"\",cables,,4,3"
+  printf '"ctl\001\033[31m\ttab\nline",conductors,,2.5,abc\n'
+  echo "לוח-ראשי,cables,,4,3"  # right to left
+  echo "Щит-Ø²×,cables,,4,3"
+  echo "$long_word,cables,,4,3"
+} >"$work/user.csv"
+user="$work/user.pdf"
+"$calc" sheet --coc "<i>C&amp;1</i>" --installation "مستشفى — ward \"3\"" --date 2026-12-15 \
+  --output "$user" "$work/user.csv" 2>"$work/err"
+check "user text: failed runs give status 1 and still a sheet" test $? -eq 1 -a -s "$user"
+check "user text: the summary on standard error" grep -q '5 runs: 4 sized, 1 failed' "$work/err"
+printf '%s\n' "<i>C&amp;1</i>" "مستشفى — ward \"3\"" "<b>DB1</b> & 'quoted' \"id\"" \
+  'ctl\x01\x1B[31m\ttab\nline' "'abc' is not a valid integer value." "לוח-ראשי" "Щит-Ø²×" "$long_word" \
+  "5 runs: 4 sized, 1 failed" >"$work/user.txt"
+check "user text: printed as typed, controls shown visibly" texts_in_order "$user" "$work/user.txt"
+check "user text: within the margins" within_margins "$user"
+check "user text: fonts embedded" all_fonts_embedded "$user"
+
+# --- dates ----------------------------------------------------------------------------
+before=$(date +%F)
+"$calc" sheet --output "$work/today.pdf" cables 4:3
+after=$(date +%F)
+today=$(pdftotext "$work/today.pdf" - | grep -oE '[0-9]{4}-[0-9]{2}-[0-9]{2}')
+check "without --date: today's date" test "$today" = "$before" -o "$today" = "$after"
+for date in 2026-02-29 2026-12-1 15.12.2026 tomorrow; do
+  "$calc" sheet --date "$date" --output "$work/date.pdf" cables 4:3 2>"$work/err"
+  check "bad date $date: status 2" test $? -eq 2
+  check "bad date $date: told" grep -qF "The date '$date' is not a date written YYYY-MM-DD" "$work/err"
+  check "bad date $date: no file" test ! -e "$work/date.pdf"
+done
+
+# --- failures -------------------------------------------------------------------------
+# A folder that is not there, a "folder" that is a file, a folder as the target, and a
+# pipe as the target: status 5 with the reason, and nothing left behind.
+mkdir "$work/fail"
+touch "$work/fail/plain"
+mkdir "$work/fail/folder"
+mkfifo "$work/fail/pipe"
+for target in "$work/fail/missing/s.pdf" "$work/fail/plain/s.pdf" "$work/fail/folder" \
+  "$work/fail/pipe"; do
+  "$calc" sheet --output "$target" cables 4:3 2>"$work/err"
+  check "unwritable $target: status 5" test $? -eq 5
+  check "unwritable $target: told" grep -qF "Cannot write the sheet '$target': " "$work/err"
+done
+check "unwritable: nothing left behind" test "$(ls -A "$work/fail" | wc -l)" -eq 3
+check "unwritable: the pipe is still a pipe" test -p "$work/fail/pipe"
+
+# A disk that fills up while the sheet is written (a file size limit of 16 blocks, its
+# signal ignored, so that the write fails with EFBIG): the sheet that was there stays.
+mkdir "$work/full"
+echo "the good sheet" >"$work/full/s.pdf"
+(
+  trap '' XFSZ
+  ulimit -f 16
+  exec "$calc" sheet --output "$work/full/s.pdf" "$schedule"
+) 2>"$work/err"
+check "full disk: status 5" test $? -eq 5
+check "full disk: the reason" grep -qF "Cannot write the sheet '$work/full/s.pdf': File too large." "$work/err"
+check "full disk: the old sheet kept" test "$(cat "$work/full/s.pdf")" = "the good sheet"
+check "full disk: no half file" test "$(ls -A "$work/full")" = "s.pdf"
+
+# A schedule that cannot be read gives no sheet: one to sign must hold every run.
+echo "the good sheet" >"$work/kept.pdf"
+"$calc" sheet --output "$work/kept.pdf" "$work/fail/folder" 2>"$work/err"
+check "unreadable schedule: status 4" test $? -eq 4
+check "unreadable schedule: the old sheet kept" test "$(cat "$work/kept.pdf")" = "the good sheet"
+"$calc" sheet --output "$work/none.pdf" "$work/no-such.csv" 2>"$work/err"
+check "missing schedule: status 4 and no file" test $? -eq 4 -a ! -e "$work/none.pdf"
+
+# The command line: no run at all, or both a schedule and a run; --format.
+"$calc" sheet --output "$work/x.pdf" 2>"$work/err"
+check "no run: status 2" test $? -eq 2
+"$calc" sheet --output "$work/x.pdf" "$schedule" cables 4:3 2>"$work/err"
+check "a schedule and a run: status 2" test $? -eq 2
+"$calc" --format json sheet --output "$work/x.pdf" cables 4:3 2>"$work/err"
+check "--format: status 2" test $? -eq 2
+check "wrong command lines: no file" test ! -e "$work/x.pdf"
+
+echo "sheet PDF checks: $((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
