@@ -5,6 +5,7 @@ import * as core from './core.js';
 import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
 import { startSchedule } from './schedule.js';
+import { openSheet, startSheet } from './sheet.js';
 
 const startingCableRows = 5;
 
@@ -172,18 +173,25 @@ function show(answer) {
   requestAnimationFrame(() => result.scrollIntoView({ block: 'nearest' }));
 }
 
+// The run on view, for its calculation sheet: the fields as they were calculated.
+let sheetOfRun = null;
+
 function calculate() {
   clearFaults();
   hideResult();
   let answer;
   if (method() === 'conductors') {
-    answer = core.calculateConductors(tables.conductorSizes.map((size, row) => byId(`count-${row}`).value));
+    const counts = tables.conductorSizes.map((size, row) => byId(`count-${row}`).value);
+    answer = core.calculateConductors(counts);
+    sheetOfRun = (title) => core.conductorSheet(title, counts);
   } else {
     const rows = [...cableRows.children].map((line, index) => [
       byId(`cable-size-${index + 1}`).value,
       byId(`cable-number-${index + 1}`).value,
     ]);
-    answer = core.calculateCables(rows, wirewayKind());
+    const kind = wirewayKind();
+    answer = core.calculateCables(rows, kind);
+    sheetOfRun = (title) => core.cableSheet(title, rows, kind);
   }
   show(answer);
 }
@@ -243,6 +251,8 @@ async function start() {
   });
   startForm();
   startSchedule(tables.scheduleColumns);
+  startSheet();
+  byId('sheet-for-run').addEventListener('click', () => openSheet({ make: sheetOfRun }));
   showMethod();
   byId('loading').hidden = true;
   form.hidden = false;
