@@ -7,6 +7,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
+import AxeBuilder from '@axe-core/playwright';
 import { test, expect } from './fixtures.js';
 
 const run = promisify(execFile);
@@ -92,6 +93,19 @@ test('one run: its inputs and result on an A4 sheet with the title block', async
   // Nothing of the page's controls is printed.
   expect(text).not.toContain('calculate');
   expect(text).not.toContain('show the sheet');
+});
+
+test('no accessibility violations with the title fields and the sheet on view', async ({ calculator: page }) => {
+  const scanned = async () => (await new AxeBuilder({ page }).analyze()).violations.map((violation) => violation.id);
+  await page.getByLabel('count of 2.5 mm² conductors').fill('4');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await expect(page.getByLabel('CoC number', { exact: true })).toBeFocused();
+  expect(await scanned()).toEqual([]);
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('body')).toHaveAttribute('data-sheet', 'shown');
+  expect(await scanned()).toEqual([]);
 });
 
 test('the title fields are kept for the next sheet', async ({ calculator: page }) => {
