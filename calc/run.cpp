@@ -29,13 +29,7 @@ std::string SizeList() {
 // ".", as the window's tick boxes show them; a user whose decimal separator is another
 // character writes the size with that one (2,5), and the "." form stays valid.
 bool NamesSize(std::string_view text, std::string_view caption) {
-  if (text == caption) return true;
-  if (text.size() != caption.size()) return false;
-  const char separator = sizing::DecimalSeparator();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != (caption[i] == '.' ? separator : caption[i])) return false;
-  }
-  return true;
+  return text == caption || text == sizing::WithDecimalSeparator(caption);
 }
 
 void Clear(RunResult& result, Mode mode, int wireway_kind) {
@@ -58,9 +52,10 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!rows[i].ticked) continue;
     so_far[i].ticked = true;
-    lines.push_back("size " + std::string(sizing::kConductorSizes[i].caption) + ": count " +
-                    Shown(rows[i].count_text) + " x factor " + std::string(rows[i].factor_line) +
-                    ", running total " + DecimalText(sizing::SumConductors(so_far)));
+    lines.push_back("size " + sizing::WithDecimalSeparator(sizing::kConductorSizes[i].caption) +
+                    ": count " + Shown(rows[i].count_text) + " x factor " +
+                    std::string(rows[i].factor_line) + ", running total " +
+                    DecimalText(sizing::SumConductors(so_far)));
   }
   const std::string total_text = "conductor total " + DecimalText(total);
   if (total == 0) {
@@ -79,9 +74,10 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
 }
 
 // Each row with the running total after it, as the sum reported it while adding the
-// rows (a row the sum skips leaves the total as it was), then the division by the fill
-// percentage. One sum over the rows: a schedule line may hold a quarter of a million.
-void ExplainCables(const sizing::CableRows& rows,
+// rows (a row the sum skips leaves the total as it was, and is listed only when every
+// row is), then the division by the fill percentage. One sum over the rows: a schedule
+// line may hold a quarter of a million.
+void ExplainCables(const sizing::CableRows& rows, ExplainedRows shown,
                    std::span<const std::pair<int, double>> totals_after_rows, int wireway_kind,
                    double total, double area, std::vector<std::string>& lines) {
   double running_total = sizing::SumCables(std::span<const sizing::CableRow>());
@@ -90,6 +86,8 @@ void ExplainCables(const sizing::CableRows& rows,
     if (next_added != totals_after_rows.end() && next_added->first == j) {
       running_total = next_added->second;
       ++next_added;
+    } else if (shown == ExplainedRows::kCountedRows) {
+      continue;
     }
     lines.push_back("row " + DecimalText(j + 1) + ": size " + Shown(rows.SizeText(j)) +
                     " x number " + Shown(rows.NumberText(j)) + ", running total " +
@@ -166,12 +164,12 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
 }
 
 void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
-                    RunResult& result) {
-  EvaluateCables(sizing::CableRowSpan(rows), wireway_kind, explain, result);
+                    RunResult& result, ExplainedRows shown) {
+  EvaluateCables(sizing::CableRowSpan(rows), wireway_kind, explain, result, shown);
 }
 
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
-                    RunResult& result) {
+                    RunResult& result, ExplainedRows shown) {
   Clear(result, Mode::kCables, wireway_kind);
   try {
     std::vector<std::pair<int, double>> totals_after_rows;
@@ -186,7 +184,7 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
     result.total = sizing::RealToText(total);
     result.area = sizing::RealToText(area);
     if (explain) {
-      ExplainCables(rows, totals_after_rows, wireway_kind, total, area, result.explanation);
+      ExplainCables(rows, shown, totals_after_rows, wireway_kind, total, area, result.explanation);
     }
     if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
   } catch (const sizing::Exception& failure) {

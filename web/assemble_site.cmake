@@ -1,12 +1,13 @@
 # Puts the web app together as plain files in SITE_DIR: the page's own files from
 # SOURCE_DIR, the WebAssembly core from CORE_DIR, the program icon as SVG and as PNG
-# in 192 and 512 pixels (drawn by rsvg-convert), and the service worker with the
-# site's version and file list written in. The version is a digest of every file's
+# in 192 and 512 pixels (drawn by rsvg-convert), the page with the form's fields that
+# the sizing tables give (written by the command PAGE_FORM) and the service worker with
+# the site's version and file list written in. The version is a digest of every file's
 # content, so any change gives a new cache.
 #
-#   cmake -DSOURCE_DIR=... -DCORE_DIR=... -DICON_SVG=... -DRSVG_CONVERT=... -DSITE_DIR=...
-#         -P assemble_site.cmake
-foreach(setting SOURCE_DIR CORE_DIR ICON_SVG RSVG_CONVERT SITE_DIR)
+#   cmake -DSOURCE_DIR=... -DCORE_DIR=... -DPAGE_FORM="node;page_form.js" -DICON_SVG=...
+#         -DRSVG_CONVERT=... -DSITE_DIR=... -P assemble_site.cmake
+foreach(setting SOURCE_DIR CORE_DIR PAGE_FORM ICON_SVG RSVG_CONVERT SITE_DIR)
   if(NOT DEFINED ${setting})
     message(FATAL_ERROR "assemble_site.cmake needs -D${setting}=...")
   endif()
@@ -21,6 +22,18 @@ list(REMOVE_ITEM page_files "${SOURCE_DIR}/sw.js")
 file(COPY ${page_files} "${CORE_DIR}/sizing_web.js" "${CORE_DIR}/sizing_web.wasm"
      DESTINATION "${SITE_DIR}")
 file(COPY_FILE "${ICON_SVG}" "${SITE_DIR}/icon.svg")
+
+file(READ "${SITE_DIR}/index.html" page)
+foreach(part conductors wireways)
+  execute_process(COMMAND ${PAGE_FORM} ${part} OUTPUT_VARIABLE fields RESULT_VARIABLE status)
+  string(TOUPPER "${part}" marker)
+  string(FIND "${page}" "@${marker}@" at)
+  if(NOT status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "the page's ${part} could not be written in")
+  endif()
+  string(REPLACE "@${marker}@" "${fields}" page "${page}")
+endforeach()
+file(WRITE "${SITE_DIR}/index.html" "${page}")
 
 foreach(pixels 192 512)
   execute_process(

@@ -80,7 +80,9 @@ PageRun RunConductorFields(std::span<const std::string> counts) {
 
 PageRun RunCableFields(std::span<const sizing::CableRow> rows, int wireway_kind) {
   calc::RunResult result;
-  calc::EvaluateCables(rows, wireway_kind, true, result);
+  // The page's hint says that a row with an empty field is left out: so does its
+  // explanation.
+  calc::EvaluateCables(rows, wireway_kind, true, result, calc::ExplainedRows::kCountedRows);
   const FieldAtFault fault = result.outcome == calc::Outcome::kFailed
                                  ? CableFault(rows, wireway_kind, result)
                                  : FieldAtFault{};
