@@ -274,7 +274,7 @@ function prepareForm() {
 }
 
 function enableForm() {
-  for (const control of document.querySelectorAll('main [disabled]')) control.disabled = false;
+  for (const control of [...form.querySelectorAll('[disabled]'), byId('decimal-symbol')]) control.disabled = false;
   form.removeAttribute('aria-busy');
   byId('loading').hidden = true;
 }
