@@ -120,7 +120,7 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
             (std::vector<std::string>{"row 2: size 0.1 x number 3, running total 0.3",
                                       "cable total 0.3 / 40 (fill percentage of conduit) x 100, "
                                       "truncated to two decimals: 0.75"}));
-  const std::vector<sizing::CableRow> empty = {{"", ""}, {"", "1"}};
+  const std::vector<sizing::RowTexts> empty = {{"", ""}, {"", "1"}};
   EvaluateCables(empty, 0, true, result, ExplainedRows::kCountedRows);
   EXPECT_EQ(result.outcome, Outcome::kNothingToSize);
   ASSERT_EQ(result.explanation.size(), 1u);
@@ -144,7 +144,7 @@ TEST(Explain, WritesEveryNumberWithTheSeparatorInUse) {
   EvaluateConductors(ConductorRowsOf(entries), true, result);
   EXPECT_EQ(result.explanation[0], "size 1,5: count 1 x factor 10, running total 10");
   EXPECT_EQ(result.explanation[1], "size 2,5: count 4 x factor 14, running total 66");
-  const std::vector<sizing::CableRow> rows = {{"0,1", "3"}};
+  const std::vector<sizing::RowTexts> rows = {{"0,1", "3"}};
   EvaluateCables(rows, 1, true, result);
   EXPECT_EQ(result.explanation[0], "row 1: size 0,1 x number 3, running total 0,3");
   EXPECT_EQ(result.explanation[1],
