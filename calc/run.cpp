@@ -31,13 +31,7 @@ std::string SizeList() {
 // ".", as the window's tick boxes show them; a user whose decimal separator is another
 // character writes the size with that one (2,5), and the "." form stays valid.
 bool NamesSize(std::string_view text, std::string_view caption) {
-  if (text == caption) return true;
-  if (text.size() != caption.size()) return false;
-  const char separator = sizing::DecimalSeparator();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != (caption[i] == '.' ? separator : caption[i])) return false;
-  }
-  return true;
+  return text == caption || text == sizing::WithDecimalSeparator(caption);
 }
 
 void Clear(RunResult& result, Mode mode, int wireway_kind) {
@@ -65,8 +59,8 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
     if (rows[i].size.empty()) continue;
     const sizing::ConductorTotal running_total =
         sizing::SumConductors(std::span(rows).first(i + 1));
-    lines.push_back("size " + std::string(sizing::kConductorSizes[i].caption) + ": count " +
-                    Shown(rows[i].amount) + " x factor " +
+    lines.push_back("size " + sizing::WithDecimalSeparator(sizing::kConductorSizes[i].caption) +
+                    ": count " + Shown(rows[i].amount) + " x factor " +
                     std::string(sizing::kConductorSizes[i].factor_line) + ", running total " +
                     DecimalText(running_total));
   }
@@ -87,9 +81,10 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
 }
 
 // Each row with the running total after it, as the sum reported it while adding the
-// rows (a row the sum skips leaves the total as it was), then the division by the fill
-// percentage. One sum over the rows: a schedule line may hold a quarter of a million.
-void ExplainCables(const sizing::CableRows& rows,
+// rows (a row the sum skips leaves the total as it was, and is listed only when every
+// row is), then the division by the fill percentage. One sum over the rows: a schedule
+// line may hold a quarter of a million.
+void ExplainCables(const sizing::CableRows& rows, ExplainedRows shown,
                    std::span<const std::pair<int, double>> totals_after_rows, int wireway_kind,
                    double total, double area, std::vector<std::string>& lines) {
   double running_total = sizing::SumCables(std::span<const sizing::RowTexts>());
@@ -98,6 +93,8 @@ void ExplainCables(const sizing::CableRows& rows,
     if (next_added != totals_after_rows.end() && next_added->first == j) {
       running_total = next_added->second;
       ++next_added;
+    } else if (shown == ExplainedRows::kCountedRows) {
+      continue;
     }
     lines.push_back("row " + DecimalText(j + 1) + ": size " + Shown(rows.SizeText(j)) +
                     " x number " + Shown(rows.NumberText(j)) + ", running total " +
@@ -211,12 +208,12 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
 }
 
 void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
-                    RunResult& result) {
-  EvaluateCables(sizing::PlainRows(rows), wireway_kind, explain, result);
+                    RunResult& result, ExplainedRows shown) {
+  EvaluateCables(sizing::PlainRows(rows), wireway_kind, explain, result, shown);
 }
 
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
-                    RunResult& result) {
+                    RunResult& result, ExplainedRows shown) {
   Clear(result, Mode::kCables, wireway_kind);
   AreaRangeWatch area_range(wireway_kind);
   std::vector<std::pair<int, double>> totals_after_rows;
@@ -230,7 +227,7 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
     result.total = sizing::RealToText(total);
     result.area = sizing::RealToText(area);
     if (explain) {
-      ExplainCables(rows, totals_after_rows, wireway_kind, total, area, result.explanation);
+      ExplainCables(rows, shown, totals_after_rows, wireway_kind, total, area, result.explanation);
     }
     if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
   } catch (const sizing::EOverflow& failure) {

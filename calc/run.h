@@ -70,15 +70,21 @@ std::vector<std::string> WirewayNames();
 // Marks the run as failed with the error box's text for the message, in no row.
 void FailRun(RunResult& result, std::string_view message);
 
+// Which cable rows an explanation lists: every row given, as tubora-calc shows the rows
+// of its command line and schedule lines, or only the rows the sum counted (a row with
+// an empty size or number is left out), keeping their numbers, as the page shows its
+// table of fields that are mostly left empty.
+enum class ExplainedRows { kEveryRow, kCountedRows };
+
 // The calculation command for conductor rows and for cable rows of one wireway kind.
 // A failure of the rules ends as Outcome::kFailed with the error box's text; nothing
 // is thrown. The result is filled in anew (its strings keep their capacity).
 void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result);
 void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
-                    RunResult& result);
+                    RunResult& result, ExplainedRows shown = ExplainedRows::kEveryRow);
 // The same for rows that are read only when needed: the sum reads each row once, and
 // explaining reads its texts once more to show them.
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
-                    RunResult& result);
+                    RunResult& result, ExplainedRows shown = ExplainedRows::kEveryRow);
 
 }  // namespace calc

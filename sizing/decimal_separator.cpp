@@ -15,4 +15,12 @@ char DecimalSeparatorFromSymbol(std::string_view symbol) {
   return '.';
 }
 
+std::string WithDecimalSeparator(std::string_view table_text) {
+  std::string text(table_text);
+  for (char& c : text) {
+    if (c == '.') c = current_separator;
+  }
+  return text;
+}
+
 }  // namespace sizing

@@ -3,6 +3,7 @@
 // and set it here; the sizing rules read no locale of their own.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace sizing {
@@ -14,5 +15,9 @@ void SetDecimalSeparator(char separator);
 // exactly one character, "." otherwise. Texts are read byte by byte, so a
 // one-character symbol outside ASCII also gives ".".
 char DecimalSeparatorFromSymbol(std::string_view symbol);
+
+// A decimal text of the program's own tables, which write it with ".", as the
+// separator in force writes it: "2.5" gives "2,5" under ",".
+std::string WithDecimalSeparator(std::string_view table_text);
 
 }  // namespace sizing

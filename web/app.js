@@ -1,11 +1,15 @@
-// The calculator page: builds its fields from the core's tables, runs the
-// calculation command on "calculate" or Enter, and shows the result, the field at
-// fault or how the answer came about. The texts shown come from the core.
+// The calculator page: gives the form's fields (written into the page from the
+// core's tables when the site is built) their behaviour, keeps what is typed across
+// reloads, runs the calculation command on "calculate" or Enter, and shows the
+// result, the field at fault or how the answer came about. The texts shown come from
+// the core.
 import * as core from './core.js';
 import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
+import { startOfflineApp } from './offline_app.js';
 import { startSchedule } from './schedule.js';
 import { openSheet, startSheet } from './sheet.js';
+import { savedTyped, saveTyped } from './typed_state.js';
 
 const startingCableRows = 5;
 
@@ -13,10 +17,7 @@ const byId = (id) => document.getElementById(id);
 const form = byId('calculator');
 const conductorRows = byId('conductor-rows');
 const cableRows = byId('cable-rows');
-const wirewayChoice = byId('wireway-choice');
 const result = byId('result');
-
-let tables = null;
 
 function element(tag, className, text) {
   const made = document.createElement(tag);
@@ -27,16 +28,21 @@ function element(tag, className, text) {
 
 // A text field for a number: the number keypad on phones, while every text the
 // rules read ("$1F", "1e3", a sign) can still be typed.
-function numberField(id, name) {
-  const input = element('input', 'number');
+function asNumberField(input) {
   input.type = 'text';
-  input.id = id;
+  input.classList.add('number');
   input.setAttribute('inputmode', 'decimal');
-  input.setAttribute('aria-label', name);
   input.autocomplete = 'off';
   input.spellcheck = false;
   input.setAttribute('autocapitalize', 'off');
   input.setAttribute('enterkeyhint', 'go');
+  return input;
+}
+
+function numberField(id, name) {
+  const input = asNumberField(element('input'));
+  input.id = id;
+  input.setAttribute('aria-label', name);
   return input;
 }
 
@@ -47,14 +53,16 @@ function errorFor(input) {
   return message;
 }
 
-function buildConductorRows() {
-  tables.conductorSizes.forEach((size, row) => {
-    const cell = element('div', 'conductor');
-    const input = numberField(`count-${row}`, `count of ${size} mm² conductors`);
-    const label = element('label', 'size', `${size} mm²`);
-    label.htmlFor = input.id;
-    cell.append(label, input, errorFor(input));
-    conductorRows.append(cell);
+const countFields = () => [...conductorRows.querySelectorAll('input')];
+const cableFields = (line) => line.querySelectorAll('input');
+
+// The count fields' labels with the sizes as the separator in use writes them.
+function labelConductorFields() {
+  const sizes = core.conductorSizeTexts();
+  countFields().forEach((input, row) => {
+    const label = input.labels[0];
+    label.querySelector('.size-text').textContent = sizes[row];
+    input.setAttribute('aria-label', `count of ${label.textContent} conductors`);
   });
 }
 
@@ -71,17 +79,9 @@ function addCableRow() {
   return size;
 }
 
-function buildWirewayChoice() {
-  tables.wirewayKinds.forEach((kind, index) => {
-    const label = element('label', 'choice-item');
-    const radio = element('input');
-    radio.type = 'radio';
-    radio.name = 'wireway';
-    radio.value = String(index);
-    radio.checked = index === 0;
-    label.append(radio, ` ${kind.item}`);
-    wirewayChoice.append(label);
-  });
+function setCableRowCount(count) {
+  while (cableRows.children.length > count) cableRows.lastElementChild.remove();
+  while (cableRows.children.length < count) addCableRow();
 }
 
 const method = () => form.elements.method.value;
@@ -96,6 +96,7 @@ function showMethod() {
 function hideResult() {
   result.hidden = true;
   byId('sized').hidden = true;
+  byId('nothing-to-size').hidden = true;
   byId('cable-method').hidden = true;
   byId('explanation').hidden = true;
 }
@@ -131,8 +132,10 @@ function showFailure(answer) {
   if (input) {
     input.setAttribute('aria-invalid', 'true');
     input.setAttribute('aria-describedby', message.id);
-    input.focus();
+    input.focus({ preventScroll: true });
   }
+  // The field and its message together: the row or cell holds both.
+  (input?.parentElement ?? message).scrollIntoView({ block: 'nearest' });
 }
 
 function showExplanation(lines) {
@@ -158,7 +161,10 @@ function show(answer) {
       showFailure(answer);
       return;
     case 'nothing-to-size':
-      return;  // a zero result shows nothing, as in the window
+      // The window shows nothing here; the page says why, as tubora-calc does.
+      byId('nothing-to-size').textContent = answer.answerLines.trim();
+      byId('nothing-to-size').hidden = false;
+      break;
     case 'cable-method':
       byId('cable-method-text').textContent = answer.answerLines.trim();
       byId('cable-method').hidden = false;
@@ -181,14 +187,11 @@ function calculate() {
   hideResult();
   let answer;
   if (method() === 'conductors') {
-    const counts = tables.conductorSizes.map((size, row) => byId(`count-${row}`).value);
+    const counts = countFields().map((input) => input.value);
     answer = core.calculateConductors(counts);
     sheetOfRun = (title) => core.conductorSheet(title, counts);
   } else {
-    const rows = [...cableRows.children].map((line, index) => [
-      byId(`cable-size-${index + 1}`).value,
-      byId(`cable-number-${index + 1}`).value,
-    ]);
+    const rows = [...cableRows.children].map((line) => [...cableFields(line)].map((input) => input.value));
     const kind = wirewayKind();
     answer = core.calculateCables(rows, kind);
     sheetOfRun = (title) => core.cableSheet(title, rows, kind);
@@ -202,6 +205,32 @@ function setMethod(name) {
   showMethod();
   clearFaults();
   hideResult();
+}
+
+function typed() {
+  return {
+    method: method(),
+    wireway: form.elements.wireway.value,
+    counts: countFields().map((input) => input.value),
+    cables: [...cableRows.children].map((line) => [...cableFields(line)].map((input) => input.value)),
+  };
+}
+
+function restoreTyped() {
+  const saved = savedTyped();
+  if (!saved) return;
+  if (['conductors', 'cables'].includes(saved.method)) form.elements.method.value = saved.method;
+  if ([...form.elements.wireway].some((radio) => radio.value === saved.wireway)) {
+    form.elements.wireway.value = saved.wireway;
+  }
+  countFields().forEach((input, row) => {
+    input.value = saved.counts[row] ?? '';
+  });
+  setCableRowCount(Math.max(startingCableRows, saved.cables.length));
+  [...cableRows.children].forEach((line, row) => {
+    const [size, number] = cableFields(line);
+    [size.value, number.value] = saved.cables[row] ?? ['', ''];
+  });
 }
 
 function startForm() {
@@ -223,46 +252,65 @@ function startForm() {
       setMethod(wirewayKind() === 0 ? method() : 'cables');
     });
   }
-  byId('add-row').addEventListener('click', () => addCableRow().focus());
+  byId('add-row').addEventListener('click', () => {
+    addCableRow().focus();
+    saveTyped(typed());
+  });
   byId('reset').addEventListener('click', () => {
+    setCableRowCount(startingCableRows);
     for (const input of form.querySelectorAll('input.number')) input.value = '';
     clearFaults();
     hideResult();
+    saveTyped(typed());
   });
+  // Every change is kept at once: a reload may come at any moment.
+  form.addEventListener('input', () => saveTyped(typed()));
+  form.addEventListener('change', () => saveTyped(typed()));
   byId('switch-to-cables').addEventListener('click', () => {
     setMethod('cables');
+    saveTyped(typed());
     byId('cable-size-1').focus();
   });
 }
 
+// The form as typed before the reload stands in its place at once, still disabled;
+// the rules enable it once they have loaded.
+function prepareForm() {
+  for (const input of countFields()) asNumberField(input);
+  setCableRowCount(startingCableRows);
+  restoreTyped();
+  showMethod();
+}
+
+function enableForm() {
+  for (const control of [...form.querySelectorAll('[disabled]'), byId('decimal-symbol')]) control.disabled = false;
+  form.removeAttribute('aria-busy');
+  byId('loading').hidden = true;
+}
+
 async function start() {
+  prepareForm();
+  let tables;
   try {
     tables = await core.ready;
   } catch (failure) {
-    byId('loading').textContent = `The sizing rules could not be loaded: ${failure}`;
+    byId('loading').firstElementChild.textContent = `The sizing rules could not be loaded: ${failure}`;
     return;
   }
-  buildConductorRows();
-  for (let row = 0; row < startingCableRows; ++row) addCableRow();
-  buildWirewayChoice();
   startDecimalSetting(byId('decimal-symbol'), () => {
+    labelConductorFields();
     clearFaults();
     hideResult();
   });
+  labelConductorFields();
   startForm();
   startSchedule(tables.scheduleColumns);
   startSheet();
   byId('sheet-for-run').addEventListener('click', () => openSheet({ make: sheetOfRun }));
-  showMethod();
-  byId('loading').hidden = true;
-  form.hidden = false;
+  enableForm();
   document.body.dataset.state = 'ready';
   performance.mark('tubora-usable');
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {
-      // Without a service worker the page still works while online.
-    });
-  }
+  startOfflineApp();
 }
 
 start();

@@ -1,14 +1,15 @@
 # Puts the web app together as plain files in SITE_DIR: the page PAGE (index.html)
-# with the product's version PROJECT_VERSION written in, the page's other files
+# with the product's version PROJECT_VERSION and the form's fields that the sizing
+# tables give (written by the command PAGE_FORM) put in, the page's other files
 # PAGE_FILES (a list), the WebAssembly core from CORE_DIR, the program icon as SVG and
 # as PNG in 192 and 512 pixels (drawn by rsvg-convert), and the service worker
 # SERVICE_WORKER with the site's version and file list written in. The site's version
 # is a digest of every file's content, so any change gives a new cache.
 #
 #   cmake -DPAGE=... -DPROJECT_VERSION=... -DPAGE_FILES=... -DSERVICE_WORKER=...
-#         -DCORE_DIR=... -DICON_SVG=... -DRSVG_CONVERT=... -DSITE_DIR=...
-#         -P assemble_site.cmake
-foreach(setting PAGE PROJECT_VERSION PAGE_FILES SERVICE_WORKER CORE_DIR ICON_SVG
+#         -DCORE_DIR=... -DPAGE_FORM="node;page_form.js" -DICON_SVG=...
+#         -DRSVG_CONVERT=... -DSITE_DIR=... -P assemble_site.cmake
+foreach(setting PAGE PROJECT_VERSION PAGE_FILES SERVICE_WORKER CORE_DIR PAGE_FORM ICON_SVG
                 RSVG_CONVERT SITE_DIR)
   if(NOT DEFINED ${setting})
     message(FATAL_ERROR "assemble_site.cmake needs -D${setting}=...")
@@ -20,8 +21,22 @@ file(MAKE_DIRECTORY "${SITE_DIR}")
 
 file(COPY ${PAGE_FILES} "${CORE_DIR}/sizing_web.js" "${CORE_DIR}/sizing_web.wasm"
      DESTINATION "${SITE_DIR}")
-configure_file("${PAGE}" "${SITE_DIR}/index.html" @ONLY)
 file(COPY_FILE "${ICON_SVG}" "${SITE_DIR}/icon.svg")
+
+# The page's markers are put in by plain replacement: configure_file would also empty
+# the form's markers, which are no variables here.
+file(READ "${PAGE}" page)
+string(REPLACE "@PROJECT_VERSION@" "${PROJECT_VERSION}" page "${page}")
+foreach(part conductors wireways)
+  execute_process(COMMAND ${PAGE_FORM} ${part} OUTPUT_VARIABLE fields RESULT_VARIABLE status)
+  string(TOUPPER "${part}" marker)
+  string(FIND "${page}" "@${marker}@" at)
+  if(NOT status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "the page's ${part} could not be written in")
+  endif()
+  string(REPLACE "@${marker}@" "${fields}" page "${page}")
+endforeach()
+file(WRITE "${SITE_DIR}/index.html" "${page}")
 
 foreach(pixels 192 512)
   execute_process(

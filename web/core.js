@@ -19,9 +19,16 @@ export function useDecimalSymbol(symbol) {
   return sizing.useDecimalSymbol(symbol);
 }
 
+// The conductor sizes in table order, written with the decimal separator in use
+// ("2,5" under ",").
+export function conductorSizeTexts() {
+  return sizing.conductorSizeTexts();
+}
+
 // A run's answer: the members of tubora-calc's JSON record (mode, wireway, status,
 // total, diameter_caption, diameter, area_caption, area, message, explanation), its
-// plain answer lines, and for a failed run the row and field the message belongs to.
+// plain answer lines (what tubora-calc prints, also for a run with nothing to size),
+// and for a failed run the row and field the message belongs to.
 function answerOf(reply) {
   return {
     record: JSON.parse(reply.record),

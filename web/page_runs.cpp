@@ -39,7 +39,9 @@ PageRun RunConductorFields(std::span<const std::string> counts) {
 
 PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind) {
   calc::RunResult result;
-  calc::EvaluateCables(rows, wireway_kind, true, result);
+  // The page's hint says that a row with an empty field is left out: so does its
+  // explanation.
+  calc::EvaluateCables(rows, wireway_kind, true, result, calc::ExplainedRows::kCountedRows);
   return Answered(result, {.mode = calc::ModeName(calc::Mode::kCables),
                            .wireway = calc::WirewayName(wireway_kind)});
 }

@@ -79,15 +79,19 @@ function cssString(text) {
   return `"${text.replace(/[\\"]/g, '\\$&').replace(/\n/g, '\\A ')}"`;
 }
 
+// A style sheet of its own rather than a style element, which the page's content policy
+// does not let in.
+let numberingSheet = null;
+
 function numberPages() {
-  let style = byId('sheet-number-style');
-  if (style) return;
-  style = element('style');
-  style.id = 'sheet-number-style';
-  style.textContent = `@page { @bottom-right { content: ${cssString(texts.sheetNumberBefore)} counter(page) ${cssString(
-    texts.sheetNumberBetween,
-  )} counter(pages); } }`;
-  document.head.append(style);
+  if (numberingSheet) return;
+  numberingSheet = new CSSStyleSheet();
+  numberingSheet.replaceSync(
+    `@page { @bottom-right { content: ${cssString(texts.sheetNumberBefore)} counter(page) ${cssString(
+      texts.sheetNumberBetween,
+    )} counter(pages); } }`,
+  );
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, numberingSheet];
 }
 
 function titleBlock(sheet) {

@@ -69,6 +69,15 @@ std::string UseDecimalSymbol(const std::string& symbol) {
   return std::string(1, sizing::DecimalSeparator());
 }
 
+// The conductor sizes as the page labels its fields: written with the separator in use.
+val ConductorSizeTexts() {
+  std::vector<std::string> sizes;
+  for (const sizing::ConductorSize& size : sizing::kConductorSizes) {
+    sizes.push_back(sizing::WithDecimalSeparator(size.caption));
+  }
+  return TextList(sizes);
+}
+
 val Answer(const web::PageRun& run) {
   val answer = val::object();
   answer.set("record", run.json_record);
@@ -164,6 +173,7 @@ val ScheduleFields(const std::string& lines) {
 EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("tables", &Tables);
   emscripten::function("useDecimalSymbol", &UseDecimalSymbol);
+  emscripten::function("conductorSizeTexts", &ConductorSizeTexts);
   emscripten::function("conductors", &Conductors);
   emscripten::function("cables", &Cables);
   emscripten::function("decimalSeparator", &DecimalSeparator);

@@ -113,6 +113,19 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
   EXPECT_EQ(result.explanation[0], "row 1: size (empty) x number 5, running total 0");
   EXPECT_EQ(result.explanation[2], "row 3: size 9 x number (empty), running total 0.3");
 
+  // Listing only the rows counted leaves out the skipped ones and keeps the numbers of
+  // the others; an explanation of no row counted is the division alone.
+  EvaluateCables(skipped, 0, true, result, ExplainedRows::kCountedRows);
+  EXPECT_EQ(result.explanation,
+            (std::vector<std::string>{"row 2: size 0.1 x number 3, running total 0.3",
+                                      "cable total 0.3 / 40 (fill percentage of conduit) x 100, "
+                                      "truncated to two decimals: 0.75"}));
+  const std::vector<sizing::RowTexts> empty = {{"", ""}, {"", "1"}};
+  EvaluateCables(empty, 0, true, result, ExplainedRows::kCountedRows);
+  EXPECT_EQ(result.outcome, Outcome::kNothingToSize);
+  ASSERT_EQ(result.explanation.size(), 1u);
+  EXPECT_EQ(result.explanation[0].rfind("cable total 0 / 40", 0), 0u) << result.explanation[0];
+
   // Conductor totals are exact in 64 bits.
   const std::vector<sizing::RowTexts> entries = {{"1", "2147483647"}, {"70", "-2147483648"}};
   EvaluateConductors(ConductorRowsOf(entries), true, result);
@@ -121,6 +134,23 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
             "size 1: count 2147483647 x factor 8, running total 17179869176");
   EXPECT_EQ(result.explanation[2],
             "conductor total -309237645320: a conduit of 20 mm takes totals up to 90");
+}
+
+TEST(Explain, WritesEveryNumberWithTheSeparatorInUse) {
+  const char saved = sizing::DecimalSeparator();
+  sizing::SetDecimalSeparator(',');
+  RunResult result;
+  const std::vector<RowTexts> entries = {{"2,5", "4"}, {"1.5", "1"}};
+  EvaluateConductors(ConductorRowsOf(entries), true, result);
+  EXPECT_EQ(result.explanation[0], "size 1,5: count 1 x factor 10, running total 10");
+  EXPECT_EQ(result.explanation[1], "size 2,5: count 4 x factor 14, running total 66");
+  const std::vector<sizing::RowTexts> rows = {{"0,1", "3"}};
+  EvaluateCables(rows, 1, true, result);
+  EXPECT_EQ(result.explanation[0], "row 1: size 0,1 x number 3, running total 0,3");
+  EXPECT_EQ(result.explanation[1],
+            "cable total 0,3 / 35 (fill percentage of ducting) x 100, truncated to two "
+            "decimals: 0,85");
+  sizing::SetDecimalSeparator(saved);
 }
 
 // Rows that count how often they are read.

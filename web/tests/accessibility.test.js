@@ -13,6 +13,8 @@ for (const colorScheme of ['light', 'dark']) {
     test.use({ colorScheme, viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true });
 
     test('no violations in any state', async ({ calculator: page }) => {
+      // Five scans of the whole page: on a busy shared machine each takes half a minute.
+      test.setTimeout(300000);
       expect(await scanned(page)).toEqual([]);
 
       await page.getByLabel('count of 2.5 mm² conductors').fill('4');

@@ -1,6 +1,6 @@
 // The calculation command on the page: the worked examples of both methods, the
 // switch above the largest conduit, a zero result, errors beside their field, and
-// Enter, the wireway choice and added rows.
+// Enter, the wireway choice, added rows and reset.
 import { test, expect } from './fixtures.js';
 
 async function typeConductors(page, counts) {
@@ -58,12 +58,16 @@ test.describe('conductors', () => {
     await expect(page.getByLabel('count of 70 mm² conductors')).toBeHidden();
   });
 
-  test('a total of zero shows nothing, as in the window', async ({ calculator: page }) => {
+  test('a total of zero says that nothing is sized, as tubora-calc does', async ({ calculator: page }) => {
     for (const counts of [{}, { 1: '0' }, { 2.5: '17', 4: '-14', 16: '0' }]) {
       await page.getByRole('button', { name: 'reset' }).click();
       await typeConductors(page, counts);
       await calculate(page);
-      await expect(page.locator('#result')).toBeHidden();
+      await expect(page.getByRole('region', { name: 'result' })).toContainText(
+        'Conductor total 0: no conductor counted, nothing to size.',
+      );
+      await expect(output(page, 'Conduit diameter in mm')).toBeHidden();
+      await expect(page.locator('#explanation-lines li').last()).toHaveText('conductor total 0: no conductor counted');
       await expect(page.locator('[aria-invalid="true"]')).toHaveCount(0);
     }
   });
@@ -90,10 +94,28 @@ test.describe('cables', () => {
     });
   }
 
-  test('an area of zero shows nothing', async ({ calculator: page }) => {
+  test('an area of zero, or no row at all, says that nothing is sized', async ({ calculator: page }) => {
     await typeCables(page, [['10', ''], ['0.001', '1']]);
     await calculate(page);
-    await expect(page.locator('#result')).toBeHidden();
+    await expect(page.getByRole('region', { name: 'result' })).toContainText('Nothing to size: Conduit size in mm square comes out as 0.');
+    await expect(page.locator('#explanation-lines li')).toHaveText([
+      'row 2: size 0.001 x number 1, running total 0.001',
+      'cable total 0.001 / 40 (fill percentage of conduit) x 100, truncated to two decimals: 0',
+    ]);
+    await page.getByRole('button', { name: 'reset' }).click();
+    await page.getByRole('radio', { name: 'Trunking' }).check();
+    await calculate(page);
+    await expect(page.getByRole('region', { name: 'result' })).toContainText('Nothing to size: Trunking size in mm square comes out as 0.');
+    await expect(output(page, 'Trunking size in mm square')).toBeHidden();
+  });
+
+  test('the explanation leaves out the rows left out', async ({ calculator: page }) => {
+    await typeCables(page, [['', '7'], ['abc', ''], ['2.5', '3'], ['', '']]);
+    await calculate(page);
+    await expect(page.locator('#explanation-lines li')).toHaveText([
+      'row 3: size 2.5 x number 3, running total 7.5',
+      'cable total 7.5 / 40 (fill percentage of conduit) x 100, truncated to two decimals: 18.75',
+    ]);
   });
 
   test('rows can be added, and every row counts', async ({ calculator: page }) => {
@@ -105,7 +127,23 @@ test.describe('cables', () => {
     await page.getByLabel('number of cables, row 6', { exact: true }).fill('2');
     await calculate(page);
     await expect(output(page, 'Conduit size in mm square')).toHaveText('50');
-    await expect(page.locator('#explanation-lines li')).toHaveCount(7);
+    await expect(page.locator('#explanation-lines li').first()).toHaveText('row 6: size 10 x number 2, running total 20');
+    await expect(page.locator('#explanation-lines li')).toHaveCount(2);
+  });
+
+  test('reset empties every field and goes back to the first five rows', async ({ calculator: page }) => {
+    await typeCables(page, [['10', '2']]);
+    for (let added = 0; added < 2; ++added) await page.getByRole('button', { name: 'add a row' }).click();
+    await page.getByLabel('cable size, row 7', { exact: true }).fill('4');
+    await calculate(page);
+    await page.getByRole('button', { name: 'reset' }).click();
+    await expect(page.locator('#cable-rows input')).toHaveCount(10);
+    await expect(page.getByLabel('cable size, row 6', { exact: true })).toHaveCount(0);
+    expect(await page.locator('input.number').evaluateAll((inputs) => inputs.filter((input) => input.value !== '').length)).toBe(0);
+    await expect(page.locator('#result')).toBeHidden();
+    // A row added after the reset is row 6 again.
+    await page.getByRole('button', { name: 'add a row' }).click();
+    await expect(page.getByLabel('cable size, row 6', { exact: true })).toBeFocused();
   });
 
   test('Ducting chosen with the conductor method moves to the cable method', async ({ calculator: page }) => {

@@ -22,6 +22,26 @@ test.describe('a German-language browser', () => {
     await expect(page.getByLabel('decimal symbol').locator('option').first()).toHaveText("as the browser's language (,)");
   });
 
+  test('every number on the form is written with the comma, and with the point once chosen', async ({ calculator: page }) => {
+    const count = page.getByRole('textbox', { name: 'count of 2,5 mm² conductors', exact: true });
+    await expect(page.locator('label[for="count-2"]')).toHaveText('2,5 mm²');
+    await count.fill('4');
+    await page.getByRole('textbox', { name: 'count of 1,5 mm² conductors', exact: true }).fill('1');
+    await page.getByRole('button', { name: 'calculate' }).click();
+    await expect(page.getByRole('status', { name: 'Conduit cross area mm square' })).toHaveText('314,15');
+    await expect(page.locator('#explanation-lines li')).toHaveText([
+      'size 1,5: count 1 x factor 10, running total 10',
+      'size 2,5: count 4 x factor 14, running total 66',
+      'conductor total 66: a conduit of 20 mm takes totals up to 90',
+    ]);
+
+    await page.getByLabel('decimal symbol').selectOption('.');
+    await expect(page.locator('label[for="count-2"]')).toHaveText('2.5 mm²');
+    await expect(page.getByRole('textbox', { name: 'count of 2.5 mm² conductors', exact: true })).toHaveValue('4');
+    await page.getByRole('button', { name: 'calculate' }).click();
+    await expect(page.locator('#explanation-lines li').nth(1)).toHaveText('size 2.5: count 4 x factor 14, running total 66');
+  });
+
   test('"2.5" is then not a number; the setting "." makes it one, and is kept', async ({ calculator: page }) => {
     await cableArea(page, [['2.5', '3']]);
     await expect(page.getByLabel('cable size, row 1', { exact: true })).toHaveAccessibleDescription(

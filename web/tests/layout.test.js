@@ -82,6 +82,28 @@ test.describe('on a phone', () => {
     });
   });
 
+  test('the field at fault comes into view together with its message', async ({ calculator: page }) => {
+    await page.getByLabel('decimal symbol').selectOption(',');
+    await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+    await page.getByLabel('cable size, row 1', { exact: true }).fill('2,5');
+    await page.getByLabel('number of cables, row 1', { exact: true }).fill('3');
+    await page.getByLabel('cable size, row 2', { exact: true }).fill('4.5');
+    const number = page.getByLabel('number of cables, row 2', { exact: true });
+    await number.fill('1');
+    // The row at the foot of the screen, as after typing down the form on a phone.
+    await number.evaluate((input) => window.scrollBy(0, input.getBoundingClientRect().bottom - window.innerHeight + 4));
+    await number.press('Enter');
+    const field = page.getByLabel('cable size, row 2', { exact: true });
+    await expect(field).toBeFocused();
+    await expect(field).toHaveAttribute('aria-invalid', 'true');
+    const message = page.getByText("'4.5' is not a valid floating point value.", { exact: true });
+    await expect(message).toBeVisible();
+    const fieldBox = await field.boundingBox();
+    const messageBox = await message.boundingBox();
+    expect(fieldBox.y).toBeGreaterThanOrEqual(0);
+    expect(messageBox.y + messageBox.height).toBeLessThanOrEqual(640);
+  });
+
   test('every field brings up the number keypad', async ({ calculator: page }) => {
     await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
     const modes = await page.locator('input.number').evaluateAll((inputs) => inputs.map((input) => `${input.type} ${input.inputMode}`));

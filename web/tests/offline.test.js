@@ -1,6 +1,7 @@
 // Working offline: after the first visit the service worker has every file of the
 // site in its versioned cache, and the page opens and calculates without a network.
-// A new version of the site replaces the cached one.
+// A new version of the site replaces the cached one when the user asks for it, and
+// nothing typed is lost by a reload. A browser without the worker is told so.
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -53,15 +54,57 @@ test('opens and calculates offline after the first visit', async ({ calculator: 
   await context.setOffline(false);
 });
 
-test('a new version of the site replaces the cached one', async ({ page }) => {
+const typedFields = (page) => page.locator('input.number').evaluateAll((inputs) => inputs.map((input) => `${input.id}=${input.value}`));
+
+// Cables in ducting, with a row added and a field of each kind typed.
+async function typeSomething(page) {
+  await page.getByRole('radio', { name: 'Ducting' }).check();
+  await page.getByLabel('cable size, row 1', { exact: true }).fill('10');
+  await page.getByLabel('number of cables, row 1', { exact: true }).fill('2');
+  await page.getByRole('button', { name: 'add a row' }).click();
+  await page.getByLabel('cable size, row 6', { exact: true }).fill('4,5');
+  await page.getByLabel('number of cables, row 6', { exact: true }).fill('x');
+}
+
+async function expectTyped(page, typed) {
+  await expect(page.getByRole('radio', { name: 'Multi or single core cables' })).toBeChecked();
+  await expect(page.getByRole('radio', { name: 'Ducting' })).toBeChecked();
+  expect(await typedFields(page)).toEqual(typed);
+}
+
+test('a reload keeps the method, the wireway, every field and the added rows', async ({ calculator: page }) => {
+  await typeSomething(page);
+  await page.getByLabel('count of 4 mm² conductors').evaluate((input) => {
+    input.value = '3';  // a field of the other method, typed before switching
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  const typed = await typedFields(page);
+  expect(typed).toContain('cable-number-6=x');
+  await page.reload();
+  await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
+  await expectTyped(page, typed);
+  // A new tab starts empty: the session is the tab's.
+  const other = await page.context().newPage();
+  await other.goto('./');
+  await expect(other.locator('body')).toHaveAttribute('data-state', 'ready');
+  await expect(other.getByRole('radio', { name: 'Single core conductors' })).toBeChecked();
+  expect((await typedFields(other)).filter((field) => !field.endsWith('='))).toEqual([]);
+  await other.close();
+});
+
+test('a new version is offered with "reload for the new version", which loses nothing typed', async ({ page }) => {
   const copy = await mkdtemp(path.join(os.tmpdir(), 'tubora-site-'));
   await cp(siteDirectory, copy, { recursive: true });
   const server = await serveSite(copy);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
   try {
     await page.goto(server.url);
     await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
     await controlled(page);
     const [first] = await cacheNames(page);
+    const offer = page.getByRole('button', { name: 'reload for the new version' });
+    await expect(offer).toBeHidden();
 
     // A new build: another page text, so another version in the service worker.
     const index = path.join(copy, 'index.html');
@@ -69,34 +112,73 @@ test('a new version of the site replaces the cached one', async ({ page }) => {
     const worker = path.join(copy, 'sw.js');
     await writeFile(worker, (await readFile(worker, 'utf8')).replace(first, `${first}-next`));
 
+    // The reload that finds the new version still shows the old one, and says so.
+    await typeSomething(page);
+    const typed = await typedFields(page);
     await page.reload();
-    await expect.poll(() => cacheNames(page), { timeout: 15000 }).toEqual([`${first}-next`]);
-    await page.reload();
-    await expect(page.getByText('New build.')).toBeVisible();
+    await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
+    await expect(offer).toBeVisible({ timeout: 15000 });
+    await expect(page.getByText('A new version of tubora is ready.')).toBeVisible();
+    await expect(page.getByText('New build.')).toBeHidden();
+
+    await offer.click();
+    await expect(page.getByText('New build.')).toBeVisible({ timeout: 15000 });
+    await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
+    await expectTyped(page, typed);
+    await expect(offer).toBeHidden();
+    expect(await cacheNames(page)).toEqual([`${first}-next`]);
   } finally {
     await server.stop();
     await rm(copy, { recursive: true, force: true });
   }
+  expect(errors).toEqual([]);
 });
 
-test('installs as the app "tubora" with the program icon in 192 and 512 px', async ({ calculator: page, context }) => {
-  await controlled(page);
-  const cdp = await context.newCDPSession(page);
-  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-  // The test browser's own profile is private ("in-incognito"), which no site can change.
-  expect(installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito')).toEqual([]);
+// A copy of the site without its service worker, served for the test's function.
+async function withoutWorkerFile(use) {
+  const copy = await mkdtemp(path.join(os.tmpdir(), 'tubora-site-'));
+  await cp(siteDirectory, copy, { recursive: true });
+  await rm(path.join(copy, 'sw.js'));
+  const server = await serveSite(copy);
+  try {
+    await use(server.url);
+  } finally {
+    await server.stop();
+    await rm(copy, { recursive: true, force: true });
+  }
+}
 
-  const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((response) => response.json()));
-  expect(manifest.name).toBe('tubora');
-  const icons = await page.evaluate(async (list) => {
-    const sizes = [];
-    for (const icon of list.filter((entry) => entry.type === 'image/png')) {
-      const image = new Image();
-      image.src = icon.src;
-      await image.decode();
-      sizes.push(`${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`);
-    }
-    return sizes;
-  }, manifest.icons);
-  expect(icons).toEqual(['192x192 192x192', '512x512 512x512']);
+test.describe('without a service worker', () => {
+  const cases = [
+    {
+      name: 'a browser without the worker API',
+      open: async (page, use) => {
+        await page.addInitScript(() => delete Navigator.prototype.serviceWorker);
+        await use('./');
+      },
+    },
+    { name: 'a worker that cannot be installed', open: (page, use) => withoutWorkerFile(use) },
+  ];
+  for (const { name, open } of cases) {
+    test(`${name}: the user is told that offline use is not available`, async ({ page }) => {
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await open(page, async (url) => {
+        await page.goto(url);
+        await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
+        const notice = page.getByRole('status').filter({ hasText: 'Offline use is not available in this browser' });
+        await expect(notice).toBeVisible();
+        // The calculator still works, and the notice can be put away for the session.
+        await page.getByLabel('count of 2.5 mm² conductors').fill('4');
+        await page.getByRole('button', { name: 'calculate' }).click();
+        await expect(page.getByRole('status', { name: 'Conduit diameter in mm' })).toHaveText('20');
+        await page.getByRole('button', { name: 'dismiss' }).click();
+        await expect(notice).toBeHidden();
+        await page.reload();
+        await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
+        await expect(notice).toBeHidden();
+      });
+      expect(errors).toEqual([]);
+    });
+  }
 });

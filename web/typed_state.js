@@ -1,0 +1,38 @@
+// What the user has typed into the calculator (the method, the wireway, every field
+// and how many cable rows there are), kept in the browser's storage for the session,
+// so that a reload, or a reload for a new version, loses none of it. Texts only: the
+// page reads them back into its fields as they were.
+
+const storageKey = 'tubora.typed';
+
+// The saved state, or null when there is none (or storage is switched off).
+// { method, wireway, counts: [text], cables: [[size, number]] }
+export function savedTyped() {
+  let saved;
+  try {
+    saved = JSON.parse(sessionStorage.getItem(storageKey) ?? 'null');
+  } catch {
+    return null;
+  }
+  const texts = (list) => Array.isArray(list) && list.every((text) => typeof text === 'string');
+  if (
+    saved === null ||
+    typeof saved !== 'object' ||
+    typeof saved.method !== 'string' ||
+    typeof saved.wireway !== 'string' ||
+    !texts(saved.counts) ||
+    !Array.isArray(saved.cables) ||
+    !saved.cables.every((row) => texts(row) && row.length === 2)
+  ) {
+    return null;
+  }
+  return saved;
+}
+
+export function saveTyped(state) {
+  try {
+    sessionStorage.setItem(storageKey, JSON.stringify(state));
+  } catch {
+    // Storage switched off or full: what is typed then lasts as long as the page.
+  }
+}
