@@ -140,7 +140,7 @@ TEST(Explain, WritesEveryNumberWithTheSeparatorInUse) {
   const char saved = sizing::DecimalSeparator();
   sizing::SetDecimalSeparator(',');
   RunResult result;
-  const std::vector<RowTexts> entries = {{"2,5", "4"}, {"1.5", "1"}};
+  const std::vector<sizing::RowTexts> entries = {{"2,5", "4"}, {"1.5", "1"}};
   EvaluateConductors(ConductorRowsOf(entries), true, result);
   EXPECT_EQ(result.explanation[0], "size 1,5: count 1 x factor 10, running total 10");
   EXPECT_EQ(result.explanation[1], "size 2,5: count 4 x factor 14, running total 66");
