@@ -8,6 +8,7 @@ import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
 import { startOfflineApp } from './offline_app.js';
 import { startSchedule } from './schedule.js';
+import { openSheet, startSheet } from './sheet.js';
 import { savedTyped, saveTyped } from './typed_state.js';
 
 const startingCableRows = 5;
@@ -178,15 +179,22 @@ function show(answer) {
   requestAnimationFrame(() => result.scrollIntoView({ block: 'nearest' }));
 }
 
+// The run on view, for its calculation sheet: the fields as they were calculated.
+let sheetOfRun = null;
+
 function calculate() {
   clearFaults();
   hideResult();
   let answer;
   if (method() === 'conductors') {
-    answer = core.calculateConductors(countFields().map((input) => input.value));
+    const counts = countFields().map((input) => input.value);
+    answer = core.calculateConductors(counts);
+    sheetOfRun = (title) => core.conductorSheet(title, counts);
   } else {
     const rows = [...cableRows.children].map((line) => [...cableFields(line)].map((input) => input.value));
-    answer = core.calculateCables(rows, wirewayKind());
+    const kind = wirewayKind();
+    answer = core.calculateCables(rows, kind);
+    sheetOfRun = (title) => core.cableSheet(title, rows, kind);
   }
   show(answer);
 }
@@ -297,6 +305,8 @@ async function start() {
   labelConductorFields();
   startForm();
   startSchedule(tables.scheduleColumns);
+  startSheet();
+  byId('sheet-for-run').addEventListener('click', () => openSheet({ make: sheetOfRun }));
   enableForm();
   document.body.dataset.state = 'ready';
   performance.mark('tubora-usable');

@@ -57,3 +57,25 @@ export function decimalSeparator() {
 export function scheduleFields(lines) {
   return sizing.scheduleFields(lines);
 }
+
+// The calculation sheet's captions and words: { title: [{ key, caption }], captions,
+// sheetNumberBefore, sheetNumberBetween, titleFieldLimit }.
+export function sheetTexts() {
+  return sizing.sheetTexts();
+}
+
+// Empty when the title fields can be printed, else why not.
+export function sheetTitleProblem(title) {
+  return sizing.sheetTitleProblem(title);
+}
+
+// A single run's sheet, from the same fields as calculateConductors and calculateCables:
+// { title: [{ caption, text, writeIn }], madeBy, isSchedule, runs: [{ id, mode, wireway,
+//   rows, compactRows, failed, status, answer, explanation, extraInputs, checks }], summary }
+export function conductorSheet(title, counts) {
+  return sizing.conductorSheet(title, counts);
+}
+
+export function cableSheet(title, rows, kind) {
+  return sizing.cableSheet(title, rows, kind);
+}

@@ -5,6 +5,7 @@
 import { decimalSeparator, scheduleFields } from './core.js';
 import { shortText } from './display_text.js';
 import { ScheduleResults } from './schedule_results.js';
+import { openSheet } from './sheet.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -171,7 +172,7 @@ function showSized(sizing, sized) {
 function open(file) {
   clearSchedule();
   if (!file) return;
-  const sizing = { name: file.name, separator: decimalSeparator(), header: '', results: new ScheduleResults() };
+  const sizing = { file, name: file.name, separator: decimalSeparator(), header: '', results: new ScheduleResults() };
   let runs = 0;
   opening = file.name;
   worker = new Worker('schedule_worker.js', { type: 'module' });
@@ -232,6 +233,9 @@ export function startSchedule(scheduleColumns) {
   const input = byId('schedule-file');
   input.addEventListener('change', () => open(input.files[0]));
   byId('save-results').addEventListener('click', save);
+  byId('sheet-for-schedule').addEventListener('click', () =>
+    openSheet({ file: opened.file, separator: opened.separator }),
+  );
   byId('stop-sizing').addEventListener('click', stop);
   byId('failed-only').addEventListener('change', () => showMore(true));
   byId('more-runs').addEventListener('click', () => showMore(false));

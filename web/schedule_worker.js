@@ -2,7 +2,8 @@
 // any length neither freezes the page nor keeps its memory. The file is read in pieces
 // and each piece goes through the core's schedule reader; the answers go back to the
 // page in blocks of tubora-calc's CSV, with progress, as they are made. The page ends
-// the worker to stop it, and starts a new one for each schedule.
+// the worker to stop it, and starts a new one for each schedule. Given title fields as
+// well, it builds the schedule's calculation sheet instead.
 //
 // Reading is synchronous (FileReaderSync on slices of the file): the core's reader
 // pulls its bytes as it needs them, within one call.
@@ -80,7 +81,38 @@ function size(sizing, file) {
   return summary;
 }
 
-onmessage = async ({ data: { file, separator } }) => {
+// The whole file as UTF-8 bytes, for its calculation sheet; throws when it is not text.
+function wholeFile(file) {
+  const pieces = new FilePieces(file);
+  const parts = [];
+  for (let piece = pieces.next(); piece.length > 0; piece = pieces.next()) parts.push(piece);
+  if (pieces.problem) throw new Error(pieces.problem);
+  const bytes = new Uint8Array(parts.reduce((length, part) => length + part.length, 0));
+  let at = 0;
+  for (const part of parts) {
+    bytes.set(part, at);
+    at += part.length;
+  }
+  return bytes;
+}
+
+// The schedule's calculation sheet, built by the core as tubora-calc's PDF is.
+async function makeSheet({ sheetTitle, file, separator }) {
+  try {
+    const sizing = await loadSizing();
+    sizing.useDecimalSymbol(separator);
+    postMessage({ type: 'sheet', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file)) });
+  } catch (failure) {
+    postMessage({ type: 'sheet', sheet: { problem: `The sheet cannot be made: ${failure.message ?? failure}` } });
+  }
+}
+
+onmessage = async ({ data }) => {
+  if (data.sheetTitle) {
+    await makeSheet(data);
+    return;
+  }
+  const { file, separator } = data;
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);

@@ -1,0 +1,264 @@
+// The calculation sheet's print view: the title fields (kept in this browser's storage
+// for the next sheet; nothing is uploaded), then the sheet as the core builds it for
+// tubora-calc's PDF, laid out for print by print.css: one table whose head is the title
+// block, repeated on every page; the sheet number in the page's margin. Every caption
+// and text comes from the core and is set as text, never as markup.
+import * as core from './core.js';
+
+const byId = (id) => document.getElementById(id);
+const storageKey = 'tubora-sheet-title';
+const scheduleColumns = ['id', 'mode', 'wireway', 'rows', 'result', 'status'];
+
+let texts = null;  // the core's captions and words
+let source = null;  // { make(title) } for a single run, or { file, separator } for a schedule
+let worker = null;  // the worker building a schedule's sheet
+
+function element(tag, className, text) {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+function remembered() {
+  try {
+    return JSON.parse(localStorage.getItem(storageKey) ?? '{}') ?? {};
+  } catch {
+    return {};  // storage turned off or spoilt: the fields start empty
+  }
+}
+
+function remember(title) {
+  try {
+    localStorage.setItem(storageKey, JSON.stringify(title));
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+function today() {
+  const now = new Date();
+  const two = (number) => String(number).padStart(2, '0');
+  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+}
+
+function buildFields() {
+  const kept = remembered();
+  const fields = byId('sheet-fields');
+  for (const { key, caption } of texts.title) {
+    const input = element('input');
+    input.id = `sheet-${key}`;
+    input.type = key === 'date' ? 'date' : 'text';
+    input.autocomplete = 'off';
+    input.value = typeof kept[key] === 'string' ? kept[key] : '';
+    if (key === 'date' && !input.value) input.value = today();
+    const label = element('label', '', caption);
+    label.htmlFor = input.id;
+    const field = element('div', 'sheet-field');
+    field.append(label, input);
+    fields.append(field);
+  }
+}
+
+function titleTyped() {
+  const title = {};
+  for (const { key } of texts.title) title[key] = byId(`sheet-${key}`).value;
+  return title;
+}
+
+function showProblem(text) {
+  const problem = byId('sheet-problem');
+  problem.textContent = text;
+  problem.hidden = !text;
+}
+
+// The sheet number's words around the page counters of the page's margin: a CSS string
+// of the core's words.
+function cssString(text) {
+  return `"${text.replace(/[\\"]/g, '\\$&').replace(/\n/g, '\\A ')}"`;
+}
+
+// A style sheet of its own rather than a style element, which the page's content policy
+// does not let in.
+let numberingSheet = null;
+
+function numberPages() {
+  if (numberingSheet) return;
+  numberingSheet = new CSSStyleSheet();
+  numberingSheet.replaceSync(
+    `@page { @bottom-right { content: ${cssString(texts.sheetNumberBefore)} counter(page) ${cssString(
+      texts.sheetNumberBetween,
+    )} counter(pages); } }`,
+  );
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, numberingSheet];
+}
+
+function titleBlock(sheet) {
+  const block = element('div', 'sheet-title');
+  const fields = element('div', 'sheet-title-fields');
+  for (const field of sheet.title) {
+    const cell = element('div', 'sheet-title-field');
+    const value = element('span', field.writeIn ? 'sheet-title-value write-in' : 'sheet-title-value', field.text);
+    cell.append(element('span', 'sheet-caption', field.caption), value);
+    fields.append(cell);
+  }
+  block.append(fields, element('p', 'sheet-made-by', sheet.madeBy));
+  return block;
+}
+
+function fullRow(columns, className, ...content) {
+  const row = element('tr', className);
+  const cell = element('td');
+  cell.colSpan = columns;
+  cell.append(...content);
+  row.append(cell);
+  return row;
+}
+
+function captionedRow(caption, text) {
+  const row = element('tr', 'sheet-captioned');
+  const head = element('th', 'sheet-label', caption);
+  head.scope = 'row';
+  row.append(head, element('td', '', text));
+  return row;
+}
+
+function singleRunBody(run) {
+  const { captions } = texts;
+  const heading = (caption) => fullRow(2, 'sheet-heading', element('h3', '', caption));
+  const line = (className) => (text) => fullRow(2, className, element('p', '', text));
+  const rows = [heading(captions.run), captionedRow(captions.mode, run.mode), captionedRow(captions.wireway, run.wireway)];
+  // Two spaces between rows, as in the PDF: a row holds no space unless the user typed one.
+  rows.push(captionedRow(captions.rows, run.rows.join('  ')));
+  for (const input of run.extraInputs) rows.push(captionedRow(input.caption, input.text));
+  rows.push(heading(captions.answer), ...run.answer.map(line('sheet-answer')));
+  if (run.explanation.length > 0) rows.push(heading(captions.explanation), ...run.explanation.map(line('sheet-line')));
+  if (run.checks.length > 0) rows.push(heading(captions.checks), ...run.checks.map(line('sheet-line')));
+  return rows;
+}
+
+function scheduleRow(run) {
+  const row = element('tr', run.failed ? 'sheet-run failed' : 'sheet-run');
+  const result = [...run.explanation, ...run.answer].join('\n');
+  [run.id, run.mode, run.wireway, run.compactRows, result, run.status].forEach((text, index) => {
+    row.append(element(index === 0 ? 'th' : 'td', `sheet-${scheduleColumns[index]}`, text));
+  });
+  row.firstChild.scope = 'row';
+  return row;
+}
+
+function signature(columns) {
+  const { captions } = texts;
+  const line = element('p', 'sheet-signature');
+  line.append(
+    element('span', 'sheet-caption', captions.signature),
+    element('span', 'write-in sheet-signature-line'),
+    element('span', 'sheet-caption', captions.signatureDate),
+    element('span', 'write-in sheet-signature-date'),
+  );
+  return fullRow(columns, 'sheet-signature-row', line);
+}
+
+function render(sheet) {
+  const columns = sheet.isSchedule ? scheduleColumns.length : 2;
+  const table = element('table', sheet.isSchedule ? 'sheet-page sheet-schedule' : 'sheet-page sheet-single');
+  const colgroup = element('colgroup');
+  const columnNames = sheet.isSchedule ? scheduleColumns : ['label', 'text'];
+  colgroup.append(...columnNames.map((name) => element('col', `sheet-col-${name}`)));
+  const head = element('thead');
+  head.append(fullRow(columns, 'sheet-title-row', titleBlock(sheet)));
+  const body = element('tbody');
+  if (sheet.isSchedule) {
+    const names = element('tr', 'sheet-columns');
+    for (const name of scheduleColumns) {
+      const caption = element('th', '', texts.captions[name]);
+      caption.scope = 'col';
+      names.append(caption);
+    }
+    head.append(names);
+    body.append(...sheet.runs.map(scheduleRow), fullRow(columns, 'sheet-summary', element('p', '', sheet.summary)));
+  } else {
+    body.append(...singleRunBody(sheet.runs[0]));
+  }
+  body.append(signature(columns));
+  table.append(colgroup, head, body);
+  numberPages();
+  byId('sheet-view').replaceChildren(table);
+  byId('sheet-view').hidden = false;
+  document.documentElement.classList.add('sheet-ready');
+}
+
+function endWorker() {
+  if (worker) worker.terminate();
+  worker = null;
+}
+
+// Resolves with the sheet of the source for these title fields, or rejects with why not.
+function built(title) {
+  if (source.make) return Promise.resolve(source.make(title));
+  endWorker();
+  return new Promise((resolve, reject) => {
+    worker = new Worker('schedule_worker.js', { type: 'module' });
+    worker.onmessage = ({ data }) => {
+      if (data.type !== 'sheet') return;
+      endWorker();
+      if (data.sheet.problem) reject(new Error(data.sheet.problem));
+      else resolve(data.sheet);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      endWorker();
+      reject(new Error(`The sheet cannot be made: ${event.message ?? 'the worker did not start'}`));
+    };
+    worker.postMessage({ sheetTitle: title, file: source.file, separator: source.separator });
+  });
+}
+
+async function show(thenPrint) {
+  const title = titleTyped();
+  const problem = core.sheetTitleProblem(title);
+  showProblem(problem);
+  if (problem) return;
+  const kept = remember(title);
+  byId('sheet-status').textContent = source.make ? '' : 'making the sheet…';
+  let sheet;
+  try {
+    sheet = await built(title);
+  } catch (failure) {
+    byId('sheet-status').textContent = '';
+    showProblem(failure.message ?? String(failure));
+    return;
+  }
+  render(sheet);
+  byId('sheet-status').textContent = kept ? '' : 'The title fields could not be kept in this browser.';
+  document.body.dataset.sheet = 'shown';
+  if (thenPrint) window.print();
+}
+
+function close() {
+  endWorker();
+  byId('sheet').hidden = true;
+  byId('sheet-view').replaceChildren();
+  document.documentElement.classList.remove('sheet-ready');
+  delete document.body.dataset.sheet;
+}
+
+// Opens the title fields for a sheet of `from`: { make(title) } giving a single run's
+// sheet, or { file, separator } of a schedule.
+export function openSheet(from) {
+  close();
+  source = from;
+  byId('sheet').hidden = false;
+  showProblem('');
+  byId('sheet-status').textContent = '';
+  byId(`sheet-${texts.title[0].key}`).focus();
+}
+
+export function startSheet() {
+  texts = core.sheetTexts();
+  buildFields();
+  byId('show-sheet').addEventListener('click', () => show(false));
+  byId('print-sheet').addEventListener('click', () => show(true));
+  byId('close-sheet').addEventListener('click', close);
+}

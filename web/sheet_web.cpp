@@ -1,0 +1,182 @@
+// The calculation sheet for the page's print view, through embind: the same content
+// model that tubora-calc's PDF draws (calc/sheet.h), built by the same code and handed
+// to JavaScript as plain objects and arrays of texts, with the sheet's captions and
+// words, so that the print view writes none of them itself.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/row_marks.h"
+#include "calc/run.h"
+#include "calc/schedule.h"
+#include "calc/sheet.h"
+#include "sizing/conductor_table.h"
+#include "sizing/rows.h"
+
+namespace {
+
+using emscripten::val;
+
+val Texts(const std::vector<std::string>& texts) {
+  val list = val::array();
+  for (const std::string& text : texts) list.call<void>("push", text);
+  return list;
+}
+
+val Fields(const std::vector<calc::SheetField>& fields) {
+  val list = val::array();
+  for (const calc::SheetField& field : fields) {
+    val entry = val::object();
+    entry.set("caption", std::string(field.caption));
+    entry.set("text", field.text);
+    entry.set("writeIn", field.write_in);
+    list.call<void>("push", entry);
+  }
+  return list;
+}
+
+val RunOf(const calc::SheetRun& run) {
+  val entry = val::object();
+  entry.set("id", run.id);
+  entry.set("mode", run.mode);
+  entry.set("wireway", run.wireway);
+  entry.set("rows", Texts(run.rows));
+  entry.set("compactRows", calc::CompactRows(run));
+  entry.set("failed", run.outcome == calc::Outcome::kFailed);
+  entry.set("status", std::string(run.status));
+  entry.set("answer", Texts(run.answer));
+  entry.set("explanation", Texts(run.explanation));
+  entry.set("extraInputs", Fields(run.extra_inputs));
+  entry.set("checks", Texts(run.checks));
+  return entry;
+}
+
+val SheetOf(const calc::Sheet& sheet) {
+  val made = val::object();
+  made.set("title", Fields(sheet.title));
+  made.set("madeBy", sheet.made_by);
+  made.set("isSchedule", sheet.is_schedule);
+  val runs = val::array();
+  for (const calc::SheetRun& run : sheet.runs) runs.call<void>("push", RunOf(run));
+  made.set("runs", runs);
+  made.set("summary", sheet.summary);
+  return made;
+}
+
+// fields: { cocNumber, installation, electrician, registrationNumber, date }.
+calc::TitleBlock TitleOf(const val& fields) {
+  return {
+      .coc_number = fields["cocNumber"].as<std::string>(),
+      .installation = fields["installation"].as<std::string>(),
+      .electrician = fields["electrician"].as<std::string>(),
+      .registration_number = fields["registrationNumber"].as<std::string>(),
+      .date = fields["date"].as<std::string>(),
+  };
+}
+
+// The captions of the sheet, of its title fields in print order (with the names the
+// page gives their values) and the words around the sheet number.
+val SheetTexts() {
+  static constexpr const char* kTitleKeys[] = {"cocNumber", "installation", "electrician",
+                                               "registrationNumber", "date"};
+  const std::vector<calc::SheetField> fields = calc::TitleFields({});
+  val title = val::array();
+  for (std::size_t i = 0; i < fields.size() && i < std::size(kTitleKeys); ++i) {
+    val entry = val::object();
+    entry.set("key", std::string(kTitleKeys[i]));
+    entry.set("caption", std::string(fields[i].caption));
+    title.call<void>("push", entry);
+  }
+  const calc::SheetCaptions& c = calc::kSheetCaptions;
+  val captions = val::object();
+  for (const auto& [name, caption] : {std::pair{"run", c.run},
+                                      {"answer", c.answer},
+                                      {"explanation", c.explanation},
+                                      {"checks", c.checks},
+                                      {"id", c.id},
+                                      {"mode", c.mode},
+                                      {"wireway", c.wireway},
+                                      {"rows", c.rows},
+                                      {"result", c.result},
+                                      {"status", c.status},
+                                      {"signature", c.signature},
+                                      {"signatureDate", c.signature_date}}) {
+    captions.set(name, std::string(caption));
+  }
+  val texts = val::object();
+  texts.set("title", title);
+  texts.set("captions", captions);
+  texts.set("sheetNumberBefore", std::string(calc::kSheetNumberWords.before));
+  texts.set("sheetNumberBetween", std::string(calc::kSheetNumberWords.between));
+  texts.set("titleFieldLimit", static_cast<double>(calc::kTitleFieldLimit));
+  return texts;
+}
+
+std::string TitleProblem(const val& fields) { return calc::TitleBlockProblem(TitleOf(fields)); }
+
+// One conductor run's sheet: a count text per size of the table, "" for a size not used.
+val ConductorRunSheet(const val& fields, const val& counts) {
+  const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(counts);
+  calc::ConductorRowSet rows{};
+  std::vector<sizing::RowTexts> entries;
+  for (std::size_t i = 0; i < texts.size() && i < rows.size(); ++i) {
+    if (texts[i].empty()) continue;
+    rows[i] = {sizing::kConductorSizes[i].caption, texts[i]};
+    entries.push_back(rows[i]);
+  }
+  calc::RunResult result;
+  calc::EvaluateConductors(rows, true, result);
+  return SheetOf(calc::SingleRunSheet(TitleOf(fields),
+                                      calc::SheetRunOf({}, calc::ModeName(calc::Mode::kConductors),
+                                                       calc::WirewayName(0), entries, result)));
+}
+
+// One cable run's sheet: rows as [size, number] pairs as typed, the wireway kind 0, 1, 2.
+val CableRunSheet(const val& fields, const val& rows, int wireway_kind) {
+  if (wireway_kind < 0 || wireway_kind >= static_cast<int>(sizing::kWirewayKinds.size())) {
+    val::global("RangeError").new_(std::string("no such wireway kind")).throw_();
+  }
+  const auto length = rows["length"].as<unsigned>();
+  std::vector<std::string> texts;
+  texts.reserve(2 * length);
+  for (unsigned j = 0; j < length; ++j) {
+    texts.push_back(rows[j][0].as<std::string>());
+    texts.push_back(rows[j][1].as<std::string>());
+  }
+  // The run reads every row as the page's calculation does; the sheet lists the rows
+  // with something typed in them.
+  std::vector<sizing::RowTexts> rows_read;
+  std::vector<sizing::RowTexts> entries;
+  for (unsigned j = 0; j < length; ++j) {
+    rows_read.push_back({texts[2 * j], texts[2 * j + 1]});
+    if (!texts[2 * j].empty() || !texts[2 * j + 1].empty()) entries.push_back(rows_read.back());
+  }
+  calc::RunResult result;
+  calc::EvaluateCables(rows_read, wireway_kind, true, result);
+  return SheetOf(calc::SingleRunSheet(
+      TitleOf(fields), calc::SheetRunOf({}, calc::ModeName(calc::Mode::kCables),
+                                        calc::WirewayName(wireway_kind), entries, result)));
+}
+
+// A whole schedule's sheet from its bytes (UTF-8), explained; the problem is set when
+// the schedule cannot be read whole, and the sheet is then not to be printed.
+val ScheduleRunSheet(const val& fields, const std::string& schedule) {
+  std::istringstream input(schedule);
+  calc::ScheduleSummary summary;
+  val made = SheetOf(calc::ScheduleSheet(TitleOf(fields), input, true, summary));
+  made.set("problem", summary.unreadable ? summary.problem : std::string());
+  return made;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(sheet_web) {
+  emscripten::function("sheetTexts", &SheetTexts);
+  emscripten::function("sheetTitleProblem", &TitleProblem);
+  emscripten::function("conductorSheet", &ConductorRunSheet);
+  emscripten::function("cableSheet", &CableRunSheet);
+  emscripten::function("scheduleSheet", &ScheduleRunSheet);
+}

@@ -1,0 +1,188 @@
+// The calculation sheet's print view, printed to PDF by headless chromium as "save as
+// PDF" does and read back with poppler's tools: A4, fonts embedded, the CoC number and
+// "sheet N of M" on every page, every run with its result in order; user text shown as
+// text; the title fields kept for the next sheet.
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import AxeBuilder from '@axe-core/playwright';
+import { test, expect } from './fixtures.js';
+
+const run = promisify(execFile);
+
+const title = {
+  'CoC number': 'CoC <b>4711</b>',
+  Installation: '<img src=x onerror=alert(1)> 12 Main Road, Ga-Rankuwa',
+  Electrician: 'T. "Tebogo" Mokoena',
+  'Registration number': 'IE-0815',
+};
+
+async function fillTitle(page) {
+  for (const [caption, text] of Object.entries(title)) {
+    await page.getByLabel(caption, { exact: true }).fill(text);
+  }
+  await page.getByLabel('Date', { exact: true }).fill('2026-12-15');
+}
+
+// The print view as PDF, read back: { pages: [text of each page], info, fonts }.
+async function printed(page) {
+  await expect(page.locator('body')).toHaveAttribute('data-sheet', 'shown');
+  const directory = await mkdtemp(path.join(os.tmpdir(), 'tubora-sheet-'));
+  try {
+    const file = path.join(directory, 'sheet.pdf');
+    await page.pdf({ path: file, preferCSSPageSize: true });
+    if (process.env.TUBORA_KEEP_SHEET) await run('cp', [file, process.env.TUBORA_KEEP_SHEET]);
+    const info = (await run('pdfinfo', [file])).stdout;
+    const fonts = (await run('pdffonts', [file])).stdout;
+    const text = (await run('pdftotext', ['-layout', file, '-'])).stdout;
+    const pages = text.split('\f').filter((pageText) => pageText.trim() !== '');
+    return { info, fonts, pages };
+  } finally {
+    await rm(directory, { recursive: true, force: true });
+  }
+}
+
+function expectPrintedSheet({ info, fonts, pages }, pageCount) {
+  // Chromium sizes the page in whole pixels: 594.96 x 841.92 pts, which poppler names A4.
+  expect(info).toMatch(/Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
+  expect(info).toMatch(new RegExp(`Pages:\\s+${pageCount}\\n`));
+  // pdffonts: two heading lines, then one line per font with "emb" as its fifth-last column.
+  const fontLines = fonts.trim().split('\n').slice(2);
+  expect(fontLines.length).toBeGreaterThan(0);
+  for (const line of fontLines) expect(line.trim().split(/\s+/).at(-5)).toBe('yes');
+  expect(pages).toHaveLength(pageCount);
+  pages.forEach((pageText, index) => {
+    expect(pageText).toContain(title['CoC number']);
+    expect(pageText).toContain(`sheet ${index + 1} of ${pageCount}`);
+    expect(pageText).toContain('sized by tubora');
+  });
+}
+
+// Each text after the one before it in the printed text.
+function expectInOrder(text, texts) {
+  let from = 0;
+  for (const wanted of texts) {
+    const at = text.indexOf(wanted, from);
+    expect(at, `"${wanted}" after position ${from}`).toBeGreaterThanOrEqual(0);
+    from = at + wanted.length;
+  }
+}
+
+test('one run: its inputs and result on an A4 sheet with the title block', async ({ calculator: page }) => {
+  await page.getByLabel('count of 2.5 mm² conductors').fill('4');
+  await page.getByLabel('count of 4 mm² conductors').fill('2');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  const diameter = await page.locator('#diameter').textContent();
+  const area = await page.locator('#area').textContent();
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+
+  // Markup typed by the user stays text.
+  const view = page.locator('#sheet-view');
+  await expect(view.locator('b, img')).toHaveCount(0);
+  await expect(view).toContainText(title.Installation);
+
+  const sheet = await printed(page);
+  expectPrintedSheet(sheet, 1);
+  const [text] = sheet.pages;
+  expectInOrder(text, [title.Installation, title.Electrician, title['Registration number'], '2026-12-15']);
+  expectInOrder(text, ['conductors', 'conduit', '2.5=4', '4=2', diameter, area, 'Signature']);
+  // Nothing of the page's controls is printed.
+  expect(text).not.toContain('calculate');
+  expect(text).not.toContain('show the sheet');
+});
+
+test('no accessibility violations with the title fields and the sheet on view', async ({ calculator: page }) => {
+  const scanned = async () => (await new AxeBuilder({ page }).analyze()).violations.map((violation) => violation.id);
+  await page.getByLabel('count of 2.5 mm² conductors').fill('4');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await expect(page.getByLabel('CoC number', { exact: true })).toBeFocused();
+  expect(await scanned()).toEqual([]);
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('body')).toHaveAttribute('data-sheet', 'shown');
+  expect(await scanned()).toEqual([]);
+});
+
+test('the title fields are kept for the next sheet', async ({ calculator: page }) => {
+  await page.getByLabel('count of 2.5 mm² conductors').fill('4');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('body')).toHaveAttribute('data-sheet', 'shown');
+
+  await page.reload();
+  await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
+  await page.getByLabel('count of 1 mm² conductors').fill('3');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  for (const [caption, text] of Object.entries(title)) {
+    await expect(page.getByLabel(caption, { exact: true })).toHaveValue(text);
+  }
+  await expect(page.getByLabel('Date', { exact: true })).toHaveValue('2026-12-15');
+});
+
+test('a schedule: every run in order on numbered sheets, failed runs and the summary', async ({ calculator: page }) => {
+  const lines = ['id,mode,wireway,size,count'];
+  for (let k = 1; k <= 80; ++k) lines.push(`R${String(k).padStart(3, '0')},conductors,,2.5,${k}`);
+  lines.push('<i>F</i>,cables,,x,1');
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({
+    name: 'board.csv',
+    mimeType: 'text/csv',
+    buffer: Buffer.from(`${lines.join('\n')}\n`),
+  });
+  const rows = page.locator('#schedule-rows tr');
+  await expect(rows).toHaveCount(81);
+  // The results as the schedule's table shows them: the area of a sized run, the message
+  // of a failed one.
+  const expected = await rows.evaluateAll((all) =>
+    all.map((row) => {
+      const cells = [...row.querySelectorAll('th, td')].map((cell) => cell.textContent);
+      return { id: cells[0], status: cells[1], result: row.classList.contains('failed') ? cells.at(-1) : cells[4] };
+    }),
+  );
+
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('#sheet-view i')).toHaveCount(0);
+
+  const sheet = await printed(page);
+  expect(sheet.pages.length).toBeGreaterThan(1);
+  expectPrintedSheet(sheet, sheet.pages.length);
+  // The table's column captions head every page.
+  for (const pageText of sheet.pages) expect(pageText).toMatch(/id\s+mode\s+wireway\s+rows\s+result\s+status/);
+  const text = sheet.pages.join('\n');
+  // A message wraps within its cell: its first words stand on the run's first line.
+  expectInOrder(
+    text,
+    expected.flatMap(({ id, result }) => [id, result.split(' ').slice(0, 3).join(' ')]),
+  );
+  const counted = (status) => expected.filter((run) => run.status === status).length;
+  expect(counted('cable-method')).toBeGreaterThan(0);
+  const summary = `81 runs: ${counted('sized')} sized, 1 failed, ${counted('cable-method')} cable method`;
+  expectInOrder(text, [summary, 'Signature']);
+});
+
+test('a schedule that is not text gives its problem instead of a sheet', async ({ calculator: page }) => {
+  const good = Buffer.from('id,mode,wireway,size,count\nA,conductors,,2.5,4\n');
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 's.csv', mimeType: 'text/csv', buffer: good });
+  await expect(page.locator('#schedule-rows tr')).toHaveCount(1);
+  // The file is replaced on the disk between sizing it and making its sheet.
+  await page.evaluate(() => {
+    const post = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function spoilt(message, ...rest) {
+      if (message.sheetTitle) message.file = new File([new Uint8Array([0x41, 0xff, 0xfe, 0x0a])], 's.csv');
+      return post.call(this, message, ...rest);
+    };
+  });
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('#sheet-problem')).toContainText('not UTF-8 text');
+  await expect(page.locator('#sheet-view')).toBeHidden();
+});
