@@ -12,6 +12,7 @@
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
 #include "sizing/conduit.h"
+#include "sizing/wireway_fit.h"
 
 namespace calc {
 
@@ -31,6 +32,17 @@ enum class Outcome {
   kFailed,         // a text could not be read, or the arithmetic overflowed
 };
 
+// The fit check of a cable run against a wireway's inside size, as texts; all empty
+// when the run has none.
+struct FitTexts {
+  std::string inside;    // the inside area as shown, mm²
+  std::string fill;      // percent of the inside area the cables take
+  std::string fits;      // "yes" or "no"
+  std::string room;      // mm² of cable still to add; the shortfall as a negative number
+  std::string short_by;  // does not fit: mm² of inside area missing
+  int fill_limit = 0;    // the fill percentage of the wireway kind
+};
+
 struct RunResult {
   Mode mode = Mode::kConductors;
   int wireway_kind = 0;
@@ -40,6 +52,14 @@ struct RunResult {
   std::string area;      // conductor runs that are sized, every cable run that has an area
   std::string message;   // failed runs: the text of the window's error box
   std::vector<std::string> explanation;  // with explaining only: how the answer came about
+  FitTexts fit;                          // cable runs given an inside size to check
+};
+
+// What a cable run may take beyond its rows: the size forms that its size texts may
+// use, and a wireway's inside size to check the cables against.
+struct CableRunOptions {
+  const sizing::CableSizeForms* size_forms = nullptr;
+  const sizing::InsideSize* inside = nullptr;
 };
 
 // A run that cannot be calculated because of how it is written (a conductor size the
@@ -70,10 +90,10 @@ void FailRun(RunResult& result, std::string_view message);
 // is thrown. The result is filled in anew (its strings keep their capacity).
 void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result);
 void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
-                    RunResult& result);
+                    RunResult& result, const CableRunOptions& options = {});
 // The same for rows that are read only when needed: the sum reads each row once, and
 // explaining reads its texts once more to show them.
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
-                    RunResult& result);
+                    RunResult& result, const CableRunOptions& options = {});
 
 }  // namespace calc

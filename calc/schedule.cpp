@@ -9,6 +9,7 @@
 #include "calc/decimal_text.h"
 #include "calc/run.h"
 #include "sizing/error_text.h"
+#include "sizing/wireway_fit.h"
 
 namespace calc {
 namespace {
@@ -39,7 +40,8 @@ bool IsHeader(const CsvRecord& record) {
 // the schedule so that a long schedule allocates nothing per line.
 class LineRunner {
  public:
-  explicit LineRunner(bool explain) : explain_(explain) {}
+  explicit LineRunner(const ScheduleOptions& options)
+      : explain_(options.explain), fit_(options.fit), size_forms_{options.cable_list} {}
 
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
     label.mode = record.Field(1);
@@ -59,9 +61,16 @@ class LineRunner {
       throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
     }
     label.mode = ModeName(conductors ? Mode::kConductors : Mode::kCables);
-    const int kind = record.Field(2).empty() ? 0 : WirewayKindOf(record.Field(2));
-    if (kind < 0) {
-      throw EntryError("Unknown wireway '" + std::string(record.Field(2)) +
+    // The kind, then after a blank the inside size of the wireway in place.
+    const std::string_view wireway = record.Field(2);
+    const std::size_t blank = wireway.find(' ');
+    const std::string_view kind_name = wireway.substr(0, blank);
+    const std::string_view inside_text =
+        blank == std::string_view::npos ? std::string_view() : wireway.substr(blank + 1);
+    const int kind = kind_name.empty() ? 0 : WirewayKindOf(kind_name);
+    if (kind < 0 || (kind_name.empty() && !wireway.empty()) ||
+        (blank != std::string_view::npos && inside_text.empty())) {
+      throw EntryError("Unknown wireway '" + std::string(wireway) +
                        "': conduit, ducting or trunking");
     }
     wireway_name_ = WirewayName(kind);
@@ -70,13 +79,21 @@ class LineRunner {
       throw EntryError("The wireway is '" + std::string(record.Field(2)) +
                        "', but conductor runs take only conduit");
     }
+    if (conductors && blank != std::string_view::npos) {
+      throw EntryError("The wireway is '" + std::string(record.Field(2)) +
+                       "', but conductor runs take their conduit from the table: an inside "
+                       "size is checked for cable runs only");
+    }
+    const bool checked = blank != std::string_view::npos;
+    if (checked) inside_ = InsideSizeOf(inside_text);
     CollectRows(record, conductors);
     if (conductors) {
       EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
     } else {
       cable_rows_.clear();
       for (const RowTexts& row : rows_) cable_rows_.push_back({row.size, row.amount});
-      EvaluateCables(cable_rows_, kind, explain_, result);
+      EvaluateCables(cable_rows_, kind, explain_, result,
+                     {.size_forms = &size_forms_, .inside = checked && fit_ ? &inside_ : nullptr});
     }
   }
 
@@ -96,7 +113,19 @@ class LineRunner {
     }
   }
 
+  // An inside size that cannot be used is a fault of how the line is written.
+  static sizing::InsideSize InsideSizeOf(std::string_view text) {
+    try {
+      return sizing::InsideSizeOf(text);
+    } catch (const sizing::Exception& unusable) {
+      throw EntryError(unusable.Message());
+    }
+  }
+
   bool explain_;
+  bool fit_;
+  sizing::CableSizeForms size_forms_;
+  sizing::InsideSize inside_;
   std::string wireway_name_;
   std::vector<RowTexts> rows_;
   std::vector<sizing::CableRow> cable_rows_;
@@ -130,8 +159,8 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
 
   std::string block;
   block.reserve(kOutputBlock + 4096);
-  if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain);
-  LineRunner runner(options.explain);
+  if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain, options.fit);
+  LineRunner runner(options);
   RunResult result;
   while (reader.Next(record)) {
     if (IsBlankLine(record)) continue;
@@ -142,7 +171,7 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
     summary.unanswered_lines += record.swallowed_lines;
     switch (options.format) {
       case OutputFormat::kCsv:
-        AppendCsvRecord(block, label.id, result, options.explain);
+        AppendCsvRecord(block, label.id, result, options.explain, options.fit);
         break;
       case OutputFormat::kJson:
         AppendJsonRecord(block, label, result, options.explain);

@@ -8,12 +8,18 @@
 #include <string>
 
 #include "calc/result_format.h"
+#include "sizing/cable_list.h"
 
 namespace calc {
 
 struct ScheduleOptions {
   OutputFormat format = OutputFormat::kCsv;
   bool explain = false;
+  // Answer the fit check of every cable run whose wireway column gives an inside size
+  // ("trunking 50x50"); the CSV gets the columns inside,fill,fits,room.
+  bool fit = false;
+  // The user's cable list for sizes written "@NAME"; none when null.
+  const sizing::CableList* cable_list = nullptr;
 };
 
 struct ScheduleSummary {
