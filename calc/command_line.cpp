@@ -268,14 +268,21 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
       "a cable of the list given with --cables (@SWA 4 3c). A flat cable is given by\n"
       "its larger outside dimension as the diameter. NUMBER is how many such cables run\n"
       "together; a row with an empty size or number is left out. Every argument holding\n"
-      "a colon is a row, also one that starts with a minus sign.\n"
-      "Example: tubora-calc cables --fit 50x50 --wireway trunking d17.02:3 10:2");
+      "a colon is a row, also one that starts with a minus sign. Examples:\n"
+      "  tubora-calc cables d17.02:3 \xC3\x98"
+      "8.6:2 10:2\n"
+      "  tubora-calc --cables my-cables.csv cables \"@SWA 4 3c:3\"\n"
+      "  tubora-calc cables --wireway trunking --fit 50x50 d17.02:3    (or --fit 17: round)");
 
   CLI::App* schedule = app.add_subcommand(
       "schedule", "Every run of a cable schedule (CSV, header id,mode,wireway,...)");
   AddCommonOptions(*schedule, settings);
   schedule->add_option("FILE", settings.schedule_path, "The schedule, or - for standard input")
       ->required();
+  schedule->footer(
+      "A cable run's wireway column may hold the kind, a blank and the inside size to\n"
+      "check (trunking 50x50, conduit 17); its sizes take the forms of the cables\n"
+      "command (d17.02, @SWA 4 3c). Example: tubora-calc schedule --fit runs.csv");
   schedule->add_flag("--fit", settings.fit,
                      "Check each cable run whose wireway column gives an inside size\n"
                      "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room");
