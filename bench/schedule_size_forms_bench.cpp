@@ -1,6 +1,7 @@
 // A schedule of 10,000 cable runs whose sizes are outside diameters and entries of a
 // cable list, each run checked against an inside size, against the same schedule
-// with the areas typed and no check. The goal: within 1.5 times the plain time.
+// with the areas typed and no check (the goal: within 1.5 times its time), and with
+// the areas typed and the check, which tells the two costs apart.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -15,15 +16,16 @@ namespace {
 constexpr int kRuns = 10000;
 
 // Three rows a run, as they would be typed: the areas are those the diameters give.
-std::string Schedule(bool size_forms) {
+std::string Schedule(bool size_forms, bool fit) {
   std::string text = "id,mode,wireway,size,number,size,number,size,number\n";
   const char* const kinds[] = {"conduit", "ducting", "trunking"};
   const char* const inside[] = {" 50", " 75x50", " 100x50"};
   for (int run = 0; run < kRuns; ++run) {
     const std::string number = std::to_string(run % 7 + 1);
     text += "R" + std::to_string(run) + ",cables," + kinds[run % 3];
+    if (fit) text += inside[run % 3];
     if (size_forms) {
-      text += std::string(inside[run % 3]) + ",d17.02," + number + ",@SWA 4 3c,2,Ø8.6,3\n";
+      text += ",d17.02," + number + ",@SWA 4 3c,2,Ø8.6,3\n";
     } else {
       text += ",227.51," + number + ",227.51,2,58.08,3\n";
     }
@@ -39,12 +41,11 @@ const sizing::CableList& List() {
   return reading.list;
 }
 
-void RunSchedule(benchmark::State& state, bool size_forms) {
+void RunSchedule(benchmark::State& state, bool size_forms, bool fit) {
   sizing::SetDecimalSeparator('.');
-  const std::string text = Schedule(size_forms);
-  const calc::ScheduleOptions options{.format = calc::OutputFormat::kCsv,
-                                      .fit = size_forms,
-                                      .cable_list = size_forms ? &List() : nullptr};
+  const std::string text = Schedule(size_forms, fit);
+  const calc::ScheduleOptions options{
+      .format = calc::OutputFormat::kCsv, .fit = fit, .cable_list = size_forms ? &List() : nullptr};
   for (auto _ : state) {
     std::istringstream input(text);
     std::ostringstream output;
@@ -55,10 +56,12 @@ void RunSchedule(benchmark::State& state, bool size_forms) {
   state.SetItemsProcessed(state.iterations() * kRuns);
 }
 
-void PlainSizes(benchmark::State& state) { RunSchedule(state, false); }
-void DiametersListEntriesAndFit(benchmark::State& state) { RunSchedule(state, true); }
+void PlainSizes(benchmark::State& state) { RunSchedule(state, false, false); }
+void PlainSizesAndFit(benchmark::State& state) { RunSchedule(state, false, true); }
+void DiametersListEntriesAndFit(benchmark::State& state) { RunSchedule(state, true, true); }
 
 BENCHMARK(PlainSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSizesAndFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(DiametersListEntriesAndFit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

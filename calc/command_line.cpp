@@ -331,10 +331,10 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
         SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
     std::vector<sizing::CableRow> rows;
     for (const RowTexts& entry : entries) rows.push_back({entry.size, entry.amount});
-    sizing::InsideSize inside;
+    InsideCheck inside;
     if (!settings.inside_size.empty()) {
       try {
-        inside = sizing::InsideSizeOf(settings.inside_size);
+        inside = InsideCheckOf(sizing::InsideSizeOf(settings.inside_size));
       } catch (const sizing::Exception& unusable) {
         throw UsageError("--fit: " + unusable.Message());
       }

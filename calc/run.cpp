@@ -49,7 +49,13 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.area.clear();
   result.message.clear();
   result.explanation.clear();
-  result.fit = FitTexts();
+  // Kept with their capacity: a schedule fills them anew for every run.
+  result.fit.inside.clear();
+  result.fit.fill.clear();
+  result.fit.fits.clear();
+  result.fit.room.clear();
+  result.fit.short_by.clear();
+  result.fit.fill_limit = 0;
 }
 
 // Each ticked row with the running total after it, by the sum itself over the rows up
@@ -127,12 +133,12 @@ void ExplainCables(const sizing::CableRows& rows,
                   ") x 100, truncated to two decimals: " + sizing::RealToText(area));
 }
 
-void CheckFit(const sizing::InsideSize& inside, double total, double area, int wireway_kind,
+void CheckFit(const InsideCheck& inside, double total, double area, int wireway_kind,
               RunResult& result) {
   const int fill_limit =
       sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)].fill_percentage;
-  const sizing::WirewayFit fit = sizing::CheckFit(inside, total, area, fill_limit);
-  result.fit.inside = sizing::RealToText(fit.inside_area);
+  const sizing::WirewayFit fit = sizing::CheckFit(inside.prepared, total, area, fill_limit);
+  result.fit.inside = inside.inside_text;
   result.fit.fill = sizing::RealToText(fit.fill);
   result.fit.fits = fit.fits ? "yes" : "no";
   result.fit.room = sizing::RealToText(fit.RoomOrShortfall());
@@ -161,6 +167,11 @@ ConductorRowSet ConductorRowsOf(std::span<const RowTexts> entries) {
     rows[i].count_text = entry.amount;
   }
   return rows;
+}
+
+InsideCheck InsideCheckOf(const sizing::InsideSize& size) {
+  const sizing::PreparedInside prepared = sizing::PrepareInside(size);
+  return {prepared, sizing::RealToText(prepared.shown)};
 }
 
 void FailRun(RunResult& result, std::string_view message) {

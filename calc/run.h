@@ -55,11 +55,21 @@ struct RunResult {
   FitTexts fit;                          // cable runs given an inside size to check
 };
 
+// A wireway's inside size ready for checks: its area worked out and shown once for
+// all the runs checked against it.
+struct InsideCheck {
+  sizing::PreparedInside prepared;
+  std::string inside_text;  // the inside area as shown
+};
+
+// Throws EOverflow when the area leaves the Real range.
+InsideCheck InsideCheckOf(const sizing::InsideSize& size);
+
 // What a cable run may take beyond its rows: the size forms that its size texts may
 // use, and a wireway's inside size to check the cables against.
 struct CableRunOptions {
   const sizing::CableSizeForms* size_forms = nullptr;
-  const sizing::InsideSize* inside = nullptr;
+  const InsideCheck* inside = nullptr;
 };
 
 // A run that cannot be calculated because of how it is written (a conductor size the

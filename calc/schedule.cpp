@@ -1,6 +1,9 @@
 #include "calc/schedule.h"
 
 #include <array>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/ascii_case.h"
@@ -85,7 +88,7 @@ class LineRunner {
                        "size is checked for cable runs only");
     }
     const bool checked = blank != std::string_view::npos;
-    if (checked) inside_ = InsideSizeOf(inside_text);
+    const InsideCheck* inside = checked ? &InsideCheckFor(inside_text) : nullptr;
     CollectRows(record, conductors);
     if (conductors) {
       EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
@@ -93,7 +96,7 @@ class LineRunner {
       cable_rows_.clear();
       for (const RowTexts& row : rows_) cable_rows_.push_back({row.size, row.amount});
       EvaluateCables(cable_rows_, kind, explain_, result,
-                     {.size_forms = &size_forms_, .inside = checked && fit_ ? &inside_ : nullptr});
+                     {.size_forms = &size_forms_, .inside = fit_ ? inside : nullptr});
     }
   }
 
@@ -113,19 +116,32 @@ class LineRunner {
     }
   }
 
-  // An inside size that cannot be used is a fault of how the line is written.
-  static sizing::InsideSize InsideSizeOf(std::string_view text) {
+  // The check for an inside size; a schedule names the same few sizes again and
+  // again, so each is read once (up to a bound that keeps memory small). An inside size
+  // that cannot be used is a fault of how the line is written.
+  const InsideCheck& InsideCheckFor(std::string_view text) {
+    const auto known = inside_checks_.find(text);
+    if (known != inside_checks_.end()) return known->second;
+    if (inside_checks_.size() >= kKeptInsideSizes) inside_checks_.clear();
     try {
-      return sizing::InsideSizeOf(text);
+      return inside_checks_.emplace(std::string(text), InsideCheckOf(sizing::InsideSizeOf(text)))
+          .first->second;
     } catch (const sizing::Exception& unusable) {
       throw EntryError(unusable.Message());
     }
   }
 
+  static constexpr std::size_t kKeptInsideSizes = 64;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  std::unordered_map<std::string, InsideCheck, TextHash, std::equal_to<>> inside_checks_;
   bool explain_;
   bool fit_;
   sizing::CableSizeForms size_forms_;
-  sizing::InsideSize inside_;
   std::string wireway_name_;
   std::vector<RowTexts> rows_;
   std::vector<sizing::CableRow> cable_rows_;

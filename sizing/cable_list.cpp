@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sizing/circle_area.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
 
@@ -37,8 +38,14 @@ std::string CableList::Add(std::string_view name, std::string_view diameter_text
     return not_positive;
   }
   if (!(diameter > 0)) return not_positive;
+  std::optional<Real> area;
+  try {
+    area = CircleAreaInHundredths(diameter);
+  } catch (const EOverflow&) {
+  }
   index_.emplace(std::string(name), entries_.size());
-  entries_.push_back({std::string(name), std::string(diameter_text), diameter, std::string(note)});
+  entries_.push_back(
+      {std::string(name), std::string(diameter_text), diameter, std::string(note), area});
   return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,9 @@ struct CableListEntry {
   std::string diameter_text;  // as given, for explanations
   Real diameter;              // mm, above 0
   std::string note;
+  // CircleAreaInHundredths of the diameter, worked out once; none when it leaves the
+  // Real range (then every use fails with the overflow).
+  std::optional<Real> area;
 };
 
 class CableList {

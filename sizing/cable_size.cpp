@@ -47,7 +47,7 @@ CableSize FromList(std::string_view name, int row, const CableList* list) {
   size.form = CableSizeForm::kListEntry;
   size.entry = entry;
   size.diameter = entry->diameter;
-  size.area = CircleAreaInHundredths(entry->diameter);
+  size.area = entry->area ? *entry->area : CircleAreaInHundredths(entry->diameter);
   return size;
 }
 

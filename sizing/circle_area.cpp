@@ -5,9 +5,12 @@
 
 namespace sizing {
 
+// Dividing by 4 and multiplying by 1/4 have the same exact result and so round
+// alike; the multiplication is the cheaper of the two.
 Real CircleArea(Real diameter) {
+  constexpr Real kQuarter = Real::FromBits(Real::kExponentBias - 2, Real::kIntegerBit);
   Real x = CheckedForOverflow(diameter * diameter);
-  x = x / 4;
+  x = x * kQuarter;
   return CheckedForOverflow(x * kPi);
 }
 

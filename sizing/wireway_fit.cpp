@@ -57,28 +57,38 @@ Real InsideArea(const InsideSize& size) {
 }
 
 // The fraction left by truncation is exact in a Real, so the comparison with one
-// half decides alone, and the step away from zero is exact too.
+// half decides alone, and the step away from zero is exact too; so is halving.
 Real NearestWhole(Real value) {
+  constexpr Real kHalf = Real::FromBits(Real::kExponentBias - 1, Real::kIntegerBit);
   const Real whole = WholePart(value);
   const Real fraction = value - whole;
   const Real magnitude = fraction < 0 ? -fraction : fraction;
-  const Real half = Real(1) / 2;
-  const bool odd = !(WholePart(whole / 2) * 2 == whole);
-  if (magnitude > half || (magnitude == half && odd)) {
-    return value < 0 ? whole - 1 : whole + 1;
-  }
-  return whole;
+  const bool away =
+      magnitude > kHalf || (magnitude == kHalf && !(WholePart(whole * kHalf) * 2 == whole));
+  if (!away) return whole;
+  return value < 0 ? whole - 1 : whole + 1;
+}
+
+PreparedInside PrepareInside(const InsideSize& size) {
+  const Real area = InsideArea(size);
+  const Real hundredths = NearestWhole(CheckedForOverflow(area * 100));
+  return {area, hundredths, hundredths / 100};
 }
 
 WirewayFit CheckFit(const InsideSize& size, double total, double minimum_area,
                     int fill_percentage) {
-  const Real inside_area = InsideArea(size);
+  return CheckFit(PrepareInside(size), total, minimum_area, fill_percentage);
+}
+
+WirewayFit CheckFit(const PreparedInside& inside, double total, double minimum_area,
+                    int fill_percentage) {
+  const Real inside_area = inside.area;
   if (inside_area.IsZero()) throw EZeroDivide();  // InsideSizeOf refuses such sizes
-  const Real inside_hundredths = NearestWhole(CheckedForOverflow(inside_area * 100));
+  const Real inside_hundredths = inside.hundredths;
   const Real minimum_hundredths = NearestWhole(Real(minimum_area) * 100);
 
   WirewayFit fit;
-  fit.inside_area = inside_hundredths / 100;
+  fit.inside_area = inside.shown;
   Real x = CheckedForOverflow(Real(total) / inside_area);
   x = CheckedForOverflow(x * 100);
   x = CheckedForOverflow(x * 100);

@@ -53,6 +53,17 @@ Real InsideArea(const InsideSize& size);
 //   NearestWhole(2.51)   →  3
 Real NearestWhole(Real value);
 
+// The inside area and its hundredths, worked out once for every check against the
+// same wireway.
+struct PreparedInside {
+  Real area;        // W_A
+  Real hundredths;  // W_h
+  Real shown;       // W_h / 100
+};
+
+// Throws EOverflow beyond the Real range.
+PreparedInside PrepareInside(const InsideSize& size);
+
 struct WirewayFit {
   Real inside_area;  // W_h / 100, as shown
   Real fill;         // percent of the inside area the cables take
@@ -69,5 +80,8 @@ struct WirewayFit {
 //   CheckFit(InsideSizeOf("50x50"), 33.5, 95.71, 35)  →  "fits 2500, fill 1.34, room 841.5"
 //   CheckFit(InsideSizeOf("17"), 90.8, 227, 40)  →  "short 226.98, fill 40, short by 0.02"
 WirewayFit CheckFit(const InsideSize& size, double total, double minimum_area, int fill_percentage);
+// The same for an inside size prepared once for many checks.
+WirewayFit CheckFit(const PreparedInside& inside, double total, double minimum_area,
+                    int fill_percentage);
 
 }  // namespace sizing
