@@ -3,20 +3,22 @@
 # million cable runs, against awk reading the same file and doing the plain double
 # arithmetic of the cable method; wall time by hyperfine, peak memory by GNU time.
 #   bash bench/schedule_vs_awk.sh [RUNS]      (default 1000000)
-# TUBORA_BENCH_BUILD names the build folder (default build-bench, a Release build).
+# TUBORA_BENCH_BUILD names the build folder (default build-bench-schedule, a Release
+# build of tubora-calc alone, which needs neither Qt Widgets nor Google Benchmark).
+# Every benchmark script configures its folder with all the options it relies on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing_packages cmake ninja-build g++ libcli11-dev qt6-base-dev hyperfine time mawk
 
 runs=${1:-1000000}
-build=${TUBORA_BENCH_BUILD:-build-bench}
+build=${TUBORA_BENCH_BUILD:-build-bench-schedule}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Both programs read and write numbers with "." here.
 export LC_ALL=C
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUBORA_WINDOW=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUBORA_CALC=ON -DTUBORA_WINDOW=OFF \
   -DTUBORA_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --parallel 2 --target tubora-calc >/dev/null
 calc="$build/calc/tubora-calc"

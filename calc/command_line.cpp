@@ -98,9 +98,9 @@ void AddCommonOptions(CLI::App& command, Settings& settings) {
       ->option_text("FILE");
 }
 
-std::vector<RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
-                                std::string_view form) {
-  std::vector<RowTexts> rows;
+std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
+                                        std::string_view form) {
+  std::vector<sizing::RowTexts> rows;
   for (const std::string& argument : arguments) {
     const std::size_t at = argument.find(mark);
     if (at == std::string::npos) {
@@ -121,15 +121,15 @@ OutputFormat FormatOf(const std::string& name, OutputFormat fallback) {
 }
 
 int Answer(const RunResult& result, const RunLabel& label, OutputFormat format, bool explain,
-           std::ostream& out, std::ostream& err) {
+           std::ostream& out, std::ostream& err, bool with_fit = false) {
   std::string text;
   switch (format) {
     case OutputFormat::kText:
       AppendTextAnswer(text, result, explain);
       break;
     case OutputFormat::kCsv:
-      AppendCsvHeader(text, explain);
-      AppendCsvRecord(text, label.id, result, explain);
+      AppendCsvHeader(text, explain, with_fit);
+      AppendCsvRecord(text, label.id, result, explain, with_fit);
       break;
     case OutputFormat::kJson:
       AppendJsonRecord(text, label, result, explain);
@@ -230,39 +230,41 @@ int ExitByParser(const CLI::App& app, const CLI::Error& reason, std::ostream& ou
   return status;
 }
 
-int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-               std::ostream& err, const DecimalSymbolSource& system_decimal_symbol) {
-  Settings settings;
-  CLI::App app("Wireway sizing for electrical conductors and cables by SANS 10142-1.",
-               "tubora-calc");
+// The program's own options, shared by every command, and its help texts.
+void SetUpProgram(CLI::App& app, Settings& settings) {
   app.set_help_flag("--help", "Print this help and exit");
   app.set_version_flag("--version", std::string("tubora-calc ") + TUBORA_VERSION);
   app.require_subcommand(1);
   app.footer(std::string(kFooter));
   AddCommonOptions(app, settings);
+}
 
-  CLI::App* conductors = app.add_subcommand(
+CLI::App& AddConductorsCommand(CLI::App& app, Settings& settings) {
+  CLI::App& conductors = *app.add_subcommand(
       "conductors", "Conduit for single-core conductors: arguments SIZE=COUNT, such as 2.5=4 4=2");
-  AddCommonOptions(*conductors, settings);
-  conductors->allow_extras();
-  conductors->footer(
+  AddCommonOptions(conductors, settings);
+  conductors.allow_extras();
+  conductors.footer(
       "SIZE is a conductor size of the table (1 1.5 2.5 4 6 10 16 25 35 50 70), COUNT\n"
       "the number of conductors of that size (empty counts as 0). Exit status 3: no\n"
       "conduit of the table takes them, the cable method applies.");
+  return conductors;
+}
 
-  CLI::App* cables =
-      app.add_subcommand("cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3");
-  AddCommonOptions(*cables, settings);
-  cables->add_option("--wireway", settings.wireway, "conduit (the default), ducting or trunking")
+CLI::App& AddCablesCommand(CLI::App& app, Settings& settings) {
+  CLI::App& cables = *app.add_subcommand(
+      "cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3");
+  AddCommonOptions(cables, settings);
+  cables.add_option("--wireway", settings.wireway, "conduit (the default), ducting or trunking")
       ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
       ->option_text("conduit|ducting|trunking");
   cables
-      ->add_option("--fit", settings.inside_size,
-                   "Check the cables against a wireway's inside size in mm: a round one's\n"
-                   "diameter (17) or a rectangular one's width x height (50x50)")
+      .add_option("--fit", settings.inside_size,
+                  "Check the cables against a wireway's inside size in mm: a round one's\n"
+                  "diameter (17) or a rectangular one's width x height (50x50)")
       ->option_text("SIZE");
-  cables->allow_extras();
-  cables->footer(
+  cables.allow_extras();
+  cables.footer(
       "SIZE is the cross-section of the whole cable in mm square (10), or its outside\n"
       "diameter in mm after d or \xC3\x98 (d17.02: the area of that circle), or @NAME for\n"
       "a cable of the list given with --cables (@SWA 4 3c). A flat cable is given by\n"
@@ -273,19 +275,78 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
       "8.6:2 10:2\n"
       "  tubora-calc --cables my-cables.csv cables \"@SWA 4 3c:3\"\n"
       "  tubora-calc cables --wireway trunking --fit 50x50 d17.02:3    (or --fit 17: round)");
+  return cables;
+}
 
-  CLI::App* schedule = app.add_subcommand(
+CLI::App& AddScheduleCommand(CLI::App& app, Settings& settings) {
+  CLI::App& schedule = *app.add_subcommand(
       "schedule", "Every run of a cable schedule (CSV, header id,mode,wireway,...)");
-  AddCommonOptions(*schedule, settings);
-  schedule->add_option("FILE", settings.schedule_path, "The schedule, or - for standard input")
+  AddCommonOptions(schedule, settings);
+  schedule.add_option("FILE", settings.schedule_path, "The schedule, or - for standard input")
       ->required();
-  schedule->footer(
+  schedule.footer(
       "A cable run's wireway column may hold the kind, a blank and the inside size to\n"
       "check (trunking 50x50, conduit 17); its sizes take the forms of the cables\n"
       "command (d17.02, @SWA 4 3c). Example: tubora-calc schedule --fit runs.csv");
-  schedule->add_flag("--fit", settings.fit,
-                     "Check each cable run whose wireway column gives an inside size\n"
-                     "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room");
+  schedule.add_flag("--fit", settings.fit,
+                    "Check each cable run whose wireway column gives an inside size\n"
+                    "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room");
+  return schedule;
+}
+
+void UseDecimalSeparator(const Settings& settings,
+                         const DecimalSymbolSource& system_decimal_symbol) {
+  sizing::SetDecimalSeparator(settings.decimal_separator.empty()
+                                  ? sizing::DecimalSeparatorFromSymbol(system_decimal_symbol())
+                                  : settings.decimal_separator.front());
+}
+
+int RunConductors(const std::vector<std::string>& arguments, const Settings& settings,
+                  std::ostream& out, std::ostream& err) {
+  const std::vector<sizing::RowTexts> entries =
+      SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
+  ConductorRowSet rows;
+  try {
+    rows = ConductorRowsOf(entries);
+  } catch (const EntryError& wrong_entry) {
+    throw UsageError(wrong_entry.what());
+  }
+  RunResult result;
+  EvaluateConductors(rows, settings.explain, result);
+  return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"},
+                FormatOf(settings.format, OutputFormat::kText), settings.explain, out, err);
+}
+
+int RunCables(const std::vector<std::string>& arguments, const Settings& settings,
+              const sizing::CableSizeForms& size_forms, std::ostream& out, std::ostream& err) {
+  const std::vector<sizing::RowTexts> rows =
+      SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
+  const bool checked = !settings.inside_size.empty();
+  InsideCheck inside;
+  if (checked) {
+    try {
+      inside = InsideCheckOf(sizing::InsideSizeOf(settings.inside_size));
+    } catch (const sizing::Exception& unusable) {
+      throw UsageError("--fit: " + unusable.Message());
+    }
+  }
+  RunResult result;
+  EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result,
+                 {.size_forms = &size_forms, .inside = checked ? &inside : nullptr});
+  return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway},
+                FormatOf(settings.format, OutputFormat::kText), settings.explain, out, err,
+                checked);
+}
+
+int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+               std::ostream& err, const DecimalSymbolSource& system_decimal_symbol) {
+  Settings settings;
+  CLI::App app("Wireway sizing for electrical conductors and cables by SANS 10142-1.",
+               "tubora-calc");
+  SetUpProgram(app, settings);
+  const CLI::App& conductors = AddConductorsCommand(app, settings);
+  const CLI::App& cables = AddCablesCommand(app, settings);
+  const CLI::App& schedule = AddScheduleCommand(app, settings);
 
   const auto usage = [&](std::string_view problem) {
     TellUser(err, sizing::FailureMessageText(problem) + "\n\n" + app.help());
@@ -293,10 +354,8 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
   };
   try {
     app.parse(argc, argv);
-    sizing::SetDecimalSeparator(settings.decimal_separator.empty()
-                                    ? sizing::DecimalSeparatorFromSymbol(system_decimal_symbol())
-                                    : settings.decimal_separator.front());
-
+    UseDecimalSeparator(settings, system_decimal_symbol);
+    // The cable list is read whole before any run, whatever the command.
     CableListReading cable_list;
     if (!settings.cable_list_path.empty()) {
       cable_list = CableListOf(settings.cable_list_path);
@@ -307,43 +366,9 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     }
     const sizing::CableSizeForms size_forms{settings.cable_list_path.empty() ? nullptr
                                                                              : &cable_list.list};
-
-    if (schedule->parsed()) return Schedule(settings, size_forms.list, in, out, err);
-
-    const OutputFormat format = FormatOf(settings.format, OutputFormat::kText);
-    RunResult result;
-    if (conductors->parsed()) {
-      const std::vector<std::string> arguments = conductors->remaining();
-      const std::vector<RowTexts> entries =
-          SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
-      ConductorRowSet rows;
-      try {
-        rows = ConductorRowsOf(entries);
-      } catch (const EntryError& wrong_entry) {
-        throw UsageError(wrong_entry.what());
-      }
-      EvaluateConductors(rows, settings.explain, result);
-      return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"}, format,
-                    settings.explain, out, err);
-    }
-    const std::vector<std::string> arguments = cables->remaining();
-    const std::vector<RowTexts> entries =
-        SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
-    std::vector<sizing::CableRow> rows;
-    for (const RowTexts& entry : entries) rows.push_back({entry.size, entry.amount});
-    InsideCheck inside;
-    if (!settings.inside_size.empty()) {
-      try {
-        inside = InsideCheckOf(sizing::InsideSizeOf(settings.inside_size));
-      } catch (const sizing::Exception& unusable) {
-        throw UsageError("--fit: " + unusable.Message());
-      }
-    }
-    EvaluateCables(
-        rows, WirewayKindOf(settings.wireway), settings.explain, result,
-        {.size_forms = &size_forms, .inside = settings.inside_size.empty() ? nullptr : &inside});
-    return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway}, format,
-                  settings.explain, out, err);
+    if (schedule.parsed()) return Schedule(settings, size_forms.list, in, out, err);
+    if (conductors.parsed()) return RunConductors(conductors.remaining(), settings, out, err);
+    return RunCables(cables.remaining(), settings, size_forms, out, err);
   } catch (const CLI::CallForHelp& help) {
     return ExitByParser(app, help, out, err);
   } catch (const CLI::CallForAllHelp& help) {

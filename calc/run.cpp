@@ -1,5 +1,7 @@
 #include "calc/run.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "calc/ascii_case.h"
@@ -48,6 +50,7 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.diameter.clear();
   result.area.clear();
   result.message.clear();
+  result.fault = {};
   result.explanation.clear();
   // Kept with their capacity: a schedule fills them anew for every run.
   result.fit.inside.clear();
@@ -58,18 +61,23 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.fit.fill_limit = 0;
 }
 
+void FailRun(RunResult& result, const sizing::Exception& failure) {
+  FailRun(result, failure.Message());
+  result.fault = failure.AtFault();
+}
+
 // Each ticked row with the running total after it, by the sum itself over the rows up
 // to that one, then the total against the diameter table.
 void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total,
                        std::vector<std::string>& lines) {
-  ConductorRowSet so_far = rows;
-  for (auto& row : so_far) row.ticked = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].ticked) continue;
-    so_far[i].ticked = true;
+    if (rows[i].size.empty()) continue;
+    const sizing::ConductorTotal running_total =
+        sizing::SumConductors(std::span(rows).first(i + 1));
     lines.push_back("size " + std::string(sizing::kConductorSizes[i].caption) + ": count " +
-                    Shown(rows[i].count_text) + " x factor " + std::string(rows[i].factor_line) +
-                    ", running total " + DecimalText(sizing::SumConductors(so_far)));
+                    Shown(rows[i].amount) + " x factor " +
+                    std::string(sizing::kConductorSizes[i].factor_line) + ", running total " +
+                    DecimalText(running_total));
   }
   const std::string total_text = "conductor total " + DecimalText(total);
   if (total == 0) {
@@ -113,7 +121,7 @@ void ExplainCables(const sizing::CableRows& rows,
                    std::span<const std::pair<int, double>> totals_after_rows, int wireway_kind,
                    double total, double area, const sizing::CableSizeForms* size_forms,
                    std::vector<std::string>& lines) {
-  double running_total = sizing::SumCables(std::span<const sizing::CableRow>());
+  double running_total = sizing::SumCables(std::span<const sizing::RowTexts>());
   auto next_added = totals_after_rows.begin();
   for (int j = 0; j < rows.Count(); ++j) {
     const bool added = next_added != totals_after_rows.end() && next_added->first == j;
@@ -146,25 +154,54 @@ void CheckFit(const InsideCheck& inside, double total, double area, int wireway_
   result.fit.fill_limit = fill_limit;
 }
 
+// Finds the first row after which a cable run is out of range: the overflow of a
+// later row's product or running total, or of the area, is placed there. The area
+// grows with the size of the total and is about total × 100 / fill percentage, so
+// only a running total beyond half of fill percentage / 100 × the largest double can
+// give an area beyond the double range; only then is its area tried.
+class AreaRangeWatch {
+ public:
+  explicit AreaRangeWatch(int wireway_kind)
+      : wireway_kind_(wireway_kind),
+        largest_safe_total_(
+            std::numeric_limits<double>::max() / 200 *
+            sizing::kWirewayKinds.at(static_cast<std::size_t>(wireway_kind)).fill_percentage) {}
+
+  void Watch(int row, double running_total) {
+    if (first_row_out_.InRow() || std::fabs(running_total) <= largest_safe_total_) return;
+    try {
+      sizing::WirewayArea(running_total, wireway_kind_);
+    } catch (const sizing::EOverflow&) {
+      first_row_out_ = {row, sizing::RowField::kSize};
+    }
+  }
+
+  // The place of an overflow raised at `raised` (in no row when the area overflowed).
+  sizing::FieldAtFault FirstOutOfRange(sizing::FieldAtFault raised) const {
+    return first_row_out_.InRow() ? first_row_out_ : raised;
+  }
+
+ private:
+  int wireway_kind_;
+  double largest_safe_total_;
+  sizing::FieldAtFault first_row_out_;
+};
+
 }  // namespace
 
-ConductorRowSet ConductorRowsOf(std::span<const RowTexts> entries) {
+ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries) {
   ConductorRowSet rows{};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i].factor_line = sizing::kConductorSizes[i].factor_line;
-  }
-  for (const RowTexts& entry : entries) {
+  for (const sizing::RowTexts& entry : entries) {
     std::size_t i = 0;
     while (i < rows.size() && !NamesSize(entry.size, sizing::kConductorSizes[i].caption)) ++i;
     if (i == rows.size()) {
       throw EntryError("Unknown conductor size '" + std::string(entry.size) + "': the sizes are " +
                        SizeList());
     }
-    if (rows[i].ticked) {
+    if (!rows[i].size.empty()) {
       throw EntryError("Conductor size '" + std::string(entry.size) + "' is given twice");
     }
-    rows[i].ticked = true;
-    rows[i].count_text = entry.amount;
+    rows[i] = {sizing::kConductorSizes[i].caption, entry.amount};
   }
   return rows;
 }
@@ -210,27 +247,29 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
       result.area = sizing::RealToText(sizing::ConduitArea(diameter));
     }
   } catch (const sizing::Exception& failure) {
-    FailRun(result, failure.Message());
+    FailRun(result, failure);
   }
 }
 
-void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
+void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
                     RunResult& result, const CableRunOptions& options) {
-  EvaluateCables(sizing::CableRowSpan(rows), wireway_kind, explain, result, options);
+  EvaluateCables(sizing::PlainRows(rows), wireway_kind, explain, result, options);
 }
 
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
                     RunResult& result, const CableRunOptions& options) {
   Clear(result, Mode::kCables, wireway_kind);
+  AreaRangeWatch area_range(wireway_kind);
+  std::vector<std::pair<int, double>> totals_after_rows;
+  auto* const kept_totals = explain ? &totals_after_rows : nullptr;
   try {
-    std::vector<std::pair<int, double>> totals_after_rows;
-    sizing::CableRowAdded row_added = nullptr;
-    if (explain) {
-      row_added = [&](int row, double running_total) {
-        totals_after_rows.emplace_back(row, running_total);
-      };
-    }
-    const double total = sizing::SumCables(rows, row_added, options.size_forms);
+    const double total = sizing::SumCables(
+        rows,
+        [&area_range, kept_totals](int row, double after) {
+          area_range.Watch(row, after);
+          if (kept_totals) kept_totals->emplace_back(row, after);
+        },
+        options.size_forms);
     const double area = sizing::WirewayArea(total, wireway_kind);
     if (options.inside != nullptr) CheckFit(*options.inside, total, area, wireway_kind, result);
     result.total = sizing::RealToText(total);
@@ -240,8 +279,11 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
                     result.explanation);
     }
     if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
+  } catch (const sizing::EOverflow& failure) {
+    FailRun(result, failure);
+    result.fault = area_range.FirstOutOfRange(failure.AtFault());
   } catch (const sizing::Exception& failure) {
-    FailRun(result, failure.Message());
+    FailRun(result, failure);
   }
 }
 

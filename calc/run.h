@@ -12,18 +12,12 @@
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
 #include "sizing/conduit.h"
+#include "sizing/rows.h"
 #include "sizing/wireway_fit.h"
 
 namespace calc {
 
 enum class Mode { kConductors, kCables };
-
-// One row as given: for conductors the size caption and the count text, for cables
-// the size text and the number text.
-struct RowTexts {
-  std::string_view size;
-  std::string_view amount;
-};
 
 enum class Outcome {
   kSized,          // the window would show the result
@@ -51,6 +45,13 @@ struct RunResult {
   std::string diameter;  // conductor runs that are sized
   std::string area;      // conductor runs that are sized, every cable run that has an area
   std::string message;   // failed runs: the text of the window's error box
+  // Failed runs: the row and field the failure came from, row -1 when it came from
+  // none (a run written wrongly). The rows are those the run was evaluated with: for
+  // conductors the rows of the conductor table. An overflow of a cable run is placed
+  // at the first row after which the run was out of range: the row whose product or
+  // running total overflowed, or an earlier row whose running total alone already
+  // gave a wireway area beyond the double range.
+  sizing::FieldAtFault fault;
   std::vector<std::string> explanation;  // with explaining only: how the answer came about
   FitTexts fit;                          // cable runs given an inside size to check
 };
@@ -80,26 +81,28 @@ class EntryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-using ConductorRowSet = std::array<sizing::ConductorRow, sizing::kConductorSizes.size()>;
+// The rows of the conductor table in table order; a row that an entry names holds the
+// table's caption and the entry's count, the others are empty (not in use).
+using ConductorRowSet = std::array<sizing::RowTexts, sizing::kConductorSizes.size()>;
 
-// The table's rows in row order, ticked where an entry names the row's size caption,
-// whatever order the entries come in. Throws EntryError for a caption the table does
-// not have or one given twice.
-ConductorRowSet ConductorRowsOf(std::span<const RowTexts> entries);
+// The table's rows for the entries ({size, count}), whatever order they come in; a
+// size may be written with the decimal separator in use. Throws EntryError for a size
+// the table does not have or one given twice.
+ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries);
 
 // Wireway kind for a name such as "ducting" (any letter case); -1 when there is none.
 int WirewayKindOf(std::string_view name);
 // The name of a wireway kind as the command line and schedules write it ("ducting").
 std::string WirewayName(int kind);
 
-// Marks the run as failed with the error box's text for the message.
+// Marks the run as failed with the error box's text for the message, in no row.
 void FailRun(RunResult& result, std::string_view message);
 
 // The calculation command for conductor rows and for cable rows of one wireway kind.
 // A failure of the rules ends as Outcome::kFailed with the error box's text; nothing
 // is thrown. The result is filled in anew (its strings keep their capacity).
 void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result);
-void EvaluateCables(std::span<const sizing::CableRow> rows, int wireway_kind, bool explain,
+void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
                     RunResult& result, const CableRunOptions& options = {});
 // The same for rows that are read only when needed: the sum reads each row once, and
 // explaining reads its texts once more to show them.

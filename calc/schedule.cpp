@@ -93,9 +93,7 @@ class LineRunner {
     if (conductors) {
       EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
     } else {
-      cable_rows_.clear();
-      for (const RowTexts& row : rows_) cable_rows_.push_back({row.size, row.amount});
-      EvaluateCables(cable_rows_, kind, explain_, result,
+      EvaluateCables(rows_, kind, explain_, result,
                      {.size_forms = &size_forms_, .inside = fit_ ? inside : nullptr});
     }
   }
@@ -106,7 +104,7 @@ class LineRunner {
     rows_.clear();
     std::size_t column = kFirstRowColumn;
     for (; column + 1 < record.field_count; column += 2) {
-      const RowTexts row{record.Field(column), record.Field(column + 1)};
+      const sizing::RowTexts row{record.Field(column), record.Field(column + 1)};
       if (conductors && row.size.empty() && row.amount.empty()) continue;
       rows_.push_back(row);
     }
@@ -143,24 +141,38 @@ class LineRunner {
   bool fit_;
   sizing::CableSizeForms size_forms_;
   std::string wireway_name_;
-  std::vector<RowTexts> rows_;
-  std::vector<sizing::CableRow> cable_rows_;
+  std::vector<sizing::RowTexts> rows_;
 };
 
 }  // namespace
 
-ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
-                            const ScheduleOptions& options) {
-  ScheduleSummary summary;
-  CsvReader reader(input);
-  CsvRecord record;
+struct ScheduleReader::State {
+  State(std::istream& input, const ScheduleOptions& options) : reader(input), runner(options) {}
+  CsvReader reader;
+  CsvRecord record;  // one record's buffers for every line
+  LineRunner runner;
+};
+
+ScheduleReader::ScheduleReader(std::istream& input, bool explain)
+    : ScheduleReader(input, ScheduleOptions{.explain = explain}) {}
+
+ScheduleReader::ScheduleReader(std::istream& input, const ScheduleOptions& options)
+    : state_(std::make_unique<State>(input, options)) {}
+
+ScheduleReader::~ScheduleReader() = default;
+
+// Skips blank lines to the header and checks it; false, with the problem in the
+// summary, when there is none.
+bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
+  CsvReader& reader = state_->reader;
+  CsvRecord& record = state_->record;
   bool found = reader.Next(record);
   while (found && IsBlankLine(record)) found = reader.Next(record);
   if (reader.ReadError()) {
     summary.unreadable = true;
     summary.problem =
         sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
-    return summary;
+    return false;
   }
   if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
     record.fields[0].erase(0, kByteOrderMark.size());
@@ -170,32 +182,61 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
     summary.problem = sizing::FailureMessageText(
         std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
         " must be the header line id,mode,wireway followed by the row columns");
-    return summary;
+    return false;
   }
+  return true;
+}
 
+bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& summary) {
+  CsvRecord& record = state_->record;
+  bool found = state_->reader.Next(record);
+  while (found && IsBlankLine(record)) found = state_->reader.Next(record);
+  if (!found) return false;
+  label = RunLabel{.has_id = true, .id = record.Field(0)};
+  state_->runner.Run(record, label, result);
+  ++summary.runs;
+  if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+  summary.unanswered_lines += record.swallowed_lines;
+  return true;
+}
+
+void ScheduleReader::Finish(ScheduleSummary& summary) const {
+  const CsvReader& reader = state_->reader;
+  if (!reader.ReadError()) return;
+  summary.unreadable = true;
+  summary.problem = sizing::FailureMessageText(
+      "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
+      " on: " + reader.ReadError().message());
+}
+
+namespace {
+
+void AppendAnswer(std::string& block, const RunLabel& label, const RunResult& result,
+                  const ScheduleOptions& options) {
+  switch (options.format) {
+    case OutputFormat::kCsv:
+      AppendCsvRecord(block, label.id, result, options.explain, options.fit);
+      break;
+    case OutputFormat::kJson:
+      AppendJsonRecord(block, label, result, options.explain);
+      break;
+    case OutputFormat::kText:
+      AppendTextRecord(block, label.id, result, options.explain);
+      break;
+  }
+}
+
+// Answers the runs after the header in blocks of output, so that a long schedule is
+// written while it is read.
+void AnswerRuns(ScheduleReader& schedule, std::ostream& output, const ScheduleOptions& options,
+                ScheduleSummary& summary) {
   std::string block;
   block.reserve(kOutputBlock + 4096);
   if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain, options.fit);
-  LineRunner runner(options);
+  RunLabel label;
   RunResult result;
-  while (reader.Next(record)) {
-    if (IsBlankLine(record)) continue;
-    RunLabel label{.has_id = true, .id = record.Field(0)};
-    runner.Run(record, label, result);
-    ++summary.runs;
-    if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
-    summary.unanswered_lines += record.swallowed_lines;
-    switch (options.format) {
-      case OutputFormat::kCsv:
-        AppendCsvRecord(block, label.id, result, options.explain, options.fit);
-        break;
-      case OutputFormat::kJson:
-        AppendJsonRecord(block, label, result, options.explain);
-        break;
-      case OutputFormat::kText:
-        AppendTextRecord(block, label.id, result, options.explain);
-        break;
-    }
+  while (schedule.Next(label, result, summary)) {
+    AppendAnswer(block, label, result, options);
     if (block.size() >= kOutputBlock) {
       WriteText(output, block);
       block.clear();
@@ -203,12 +244,17 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   }
   WriteText(output, block);
   FinishOutput(output);
-  if (reader.ReadError()) {
-    summary.unreadable = true;
-    summary.problem = sizing::FailureMessageText(
-        "The schedule could not be read to its end, from line " + DecimalText(reader.UnreadLine()) +
-        " on: " + reader.ReadError().message());
-  }
+}
+
+}  // namespace
+
+ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+                            const ScheduleOptions& options) {
+  ScheduleSummary summary;
+  ScheduleReader schedule(input, options);
+  if (!schedule.ReadHeader(summary)) return summary;
+  AnswerRuns(schedule, output, options, summary);
+  schedule.Finish(summary);
   return summary;
 }
 

@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "calc/result_format.h"
+#include "calc/run.h"
 #include "sizing/cable_list.h"
 
 namespace calc {
@@ -32,6 +34,34 @@ struct ScheduleSummary {
   // reading error); `problem` says why, in the error box's words.
   bool unreadable = false;
   std::string problem;
+};
+
+// A schedule read and evaluated one run at a time, for callers that write each result
+// their own way (the web app keeps them for its table). RunSchedule below is the loop
+// over it that tubora-calc uses.
+class ScheduleReader {
+ public:
+  ScheduleReader(std::istream& input, bool explain);
+  // With the fit check and the cable list of the options (its format plays no part).
+  ScheduleReader(std::istream& input, const ScheduleOptions& options);
+  ~ScheduleReader();
+  ScheduleReader(const ScheduleReader&) = delete;
+  ScheduleReader& operator=(const ScheduleReader&) = delete;
+
+  // Reads up to the header line. False when the schedule cannot be read at all; the
+  // summary then says why.
+  bool ReadHeader(ScheduleSummary& summary);
+  // Reads and evaluates the next run and counts it in the summary; false at the end of
+  // the schedule or at a reading error (see Finish). The label's texts stay valid until
+  // the next call.
+  bool Next(RunLabel& label, RunResult& result, ScheduleSummary& summary);
+  // After the last run: a reading error that ended the schedule early goes into the
+  // summary.
+  void Finish(ScheduleSummary& summary) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // Reads the header line and then one run per line, and writes one result per run in

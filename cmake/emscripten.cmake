@@ -3,9 +3,17 @@
 # programs here and a web front alike.
 #
 # The sizing rules report faults as C++ exceptions, and emscripten leaves catching
-# them off unless every object and the link ask for it.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# them off unless every object and the link ask for it. The web app takes
+# WebAssembly's own exception handling, which current browsers have: emscripten's
+# JavaScript way sends every call that may throw out through JavaScript and back,
+# which makes a long schedule several times slower.
+if(TUBORA_WEB)
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+else()
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
 
 # Debian's emscripten runs its JavaScript optimizer at the link of an optimised
 # build, and that finds Debian's acorn module only on this search path.

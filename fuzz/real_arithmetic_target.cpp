@@ -117,10 +117,10 @@ void CheckFromDouble(std::uint64_t bits, std::string_view input) {
               "double " + std::to_string(bits) + " to Real", input);
 }
 
-void CheckTruncateClassNegate(Real a, std::string_view input) {
+void CheckWholePartClassNegate(Real a, std::string_view input) {
   RealExceptions raised;
-  const Real software = Real::Truncate(a, raised);
-  RequireSame(software, raised, test_support::X87Truncate(a), Bits(a) + " truncated", input);
+  const Real software = Real::WholePart(a, raised);
+  RequireSame(software, raised, test_support::X87WholePart(a), Bits(a) + " truncated", input);
   Require(a.Class() == test_support::X87Class(a), "real_arithmetic",
           Bits(a) + " classified as " + std::to_string(static_cast<int>(a.Class())) +
               ", by the x87 as " + std::to_string(static_cast<int>(test_support::X87Class(a))),
@@ -171,7 +171,7 @@ int FuzzRealArithmetic(const std::uint8_t* data, std::size_t size) {
       break;
     }
     default:
-      CheckTruncateClassNegate(a, input);
+      CheckWholePartClassNegate(a, input);
       break;
   }
   return 0;

@@ -6,11 +6,14 @@ set(CPACK_PACKAGE_NAME tubora)
 set(CPACK_PACKAGE_VENDOR tubora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wireway size calculator for electricians")
+# The long description in lines that stay within 80 characters once the control file
+# indents them by one.
 set(CPACK_PACKAGE_DESCRIPTION
-    "How large a conduit, ducting or trunking must be for a set of single-core conductors or
-cables, by the data and rules of the wiring standard SANS 10142-1. The window program
-tubora answers it with tick boxes and fields; the command-line program tubora-calc gives
-the same answers for scripts and whole cable schedules.")
+    "How large a conduit, ducting or trunking must be for a set of single-core
+conductors or cables, by the data and rules of the wiring standard
+SANS 10142-1. The window program tubora answers it with tick boxes and fields;
+the command-line program tubora-calc gives the same answers for scripts and
+whole cable schedules.")
 set(CPACK_PACKAGE_CONTACT ${TUBORA_CONTACT_EMAIL})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build keeps its debugging information; the package does not.

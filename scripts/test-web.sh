@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web app and runs its browser suite: Playwright (from npm, as the lock
 # file gives it) driving Debian's chromium headless against the built site, with the
-# native tubora-calc to compare the texts with (built here if it is not yet).
+# native tubora-calc to compare the texts with (built here, or brought up to date: the
+# build is incremental, and an old program would compare the page with old rules).
 # Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,10 +10,8 @@ source scripts/packages.sh
 install_missing_packages "${TUBORA_BUILD_PACKAGES[@]}" "${TUBORA_WEB_PACKAGES[@]}"
 install_npm
 
-if [ ! -x build/calc/tubora-calc ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build --parallel "$(nproc)" --target tubora-calc
-fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel "$(nproc)" --target tubora-calc
 bash scripts/build-web.sh
 
 cd web

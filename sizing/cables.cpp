@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "sizing/cable_size.h"
+#include "sizing/errors.h"
 #include "sizing/number_text.h"
 #include "sizing/overflow_checks.h"
 
@@ -19,20 +20,23 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added,
     if (size_text.empty()) continue;
     const std::string number_text = rows.NumberText(row);
     if (number_text.empty()) continue;
-    const Real size = size_forms == nullptr ? TextToReal(size_text)
-                                            : ReadCableSize(size_text, row, size_forms->list).area;
-    const Real number = TextToReal(number_text);
-    const Real product = CheckedForOverflow(size * number);
-    const Real sum = static_cast<Real>(total) + product;
-    total = RoundToDouble(sum);
+    const Real size = AtField({row, RowField::kSize}, [&] {
+      return size_forms == nullptr ? TextToReal(size_text)
+                                   : ReadCableSize(size_text, row, size_forms->list).area;
+    });
+    const Real number = AtField({row, RowField::kAmount}, [&] { return TextToReal(number_text); });
+    total = AtField({row, RowField::kSize}, [&] {
+      const Real product = CheckedForOverflow(size * number);
+      return RoundToDouble(static_cast<Real>(total) + product);
+    });
     if (row_added) row_added(row, total);
   }
   return total;
 }
 
-double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added,
+double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added,
                  const CableSizeForms* size_forms) {
-  return SumCables(CableRowSpan(rows), row_added, size_forms);
+  return SumCables(PlainRows(rows), row_added, size_forms);
 }
 
 // The rounding to double between scaling and truncation lets a Real a few units

@@ -8,42 +8,12 @@
 #include <cstddef>
 #include <functional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "sizing/number_types.h"
+#include "sizing/rows.h"
 
 namespace sizing {
-
-// The cable rows in row order, read only when the sum reaches a row.
-class CableRows {
- public:
-  virtual ~CableRows() = default;
-  virtual int Count() const = 0;
-  virtual std::string SizeText(int row) const = 0;
-  virtual std::string NumberText(int row) const = 0;
-};
-
-struct CableRow {
-  std::string_view size_text;
-  std::string_view number_text;
-};
-
-// Cable rows held as plain values, read through the row interface.
-class CableRowSpan final : public CableRows {
- public:
-  explicit CableRowSpan(std::span<const CableRow> rows) : rows_(rows) {}
-  int Count() const override { return static_cast<int>(rows_.size()); }
-  std::string SizeText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].size_text);
-  }
-  std::string NumberText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].number_text);
-  }
-
- private:
-  std::span<const CableRow> rows_;
-};
 
 struct WirewayKind {
   std::string_view item;     // as the wireway selector lists it
@@ -72,7 +42,9 @@ using CableRowAdded = std::function<void(int row, double running_total)>;
 
 // Rows in order; a row with an empty size or number text is skipped unread. The
 // size is read before the number. Throws EConvertError for an unreadable text and
-// EOverflow when a product leaves the Real range or the total the double range.
+// EOverflow when a product leaves the Real range or the total the double range; the
+// failure's AtFault() names the row and the field (kSize or kAmount; an overflow is
+// placed at the size of the row whose product or running total overflowed).
 // Examples, rows as {size, number} with the separator ".":
 //   SumCables({"2.5", "3"})                →  7.5
 //   SumCables({"10", ""}, {"2.5", "3"})    →  7.5
@@ -80,15 +52,15 @@ using CableRowAdded = std::function<void(int row, double running_total)>;
 //   SumCables({"abc", "2"})                →  EConvertError
 //   SumCables({"1E200", "1E200"})          →  EOverflow
 // With size forms, a size text in one of them gives its area and fails as cable_size.h
-// says (ECableSizeError names the row).
+// says, placed at the row's size.
 double SumCables(const CableRows& rows, const CableRowAdded& row_added = nullptr,
                  const CableSizeForms* size_forms = nullptr);
-double SumCables(std::span<const CableRow> rows, const CableRowAdded& row_added = nullptr,
+double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added = nullptr,
                  const CableSizeForms* size_forms = nullptr);
 
 // Cross-section in mm² for the total at the fill percentage of kind 0, 1 or 2,
-// truncated to two decimals. Throws EOverflow beyond the double range, and
-// std::out_of_range for another kind.
+// truncated to two decimals. Throws EOverflow beyond the double range (placed in no
+// row: the total is no row's), and std::out_of_range for another kind.
 //   WirewayArea(7.5, 0)     →  18.75      (conduit, 40 %)
 //   WirewayArea(7.5, 1)     →  21.42      (ducting, 35 %)
 //   WirewayArea(7.5, 2)     →  16.66      (trunking, 45 %)

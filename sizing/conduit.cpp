@@ -4,6 +4,7 @@
 
 #include "sizing/circle_area.h"
 #include "sizing/conductor_table.h"
+#include "sizing/errors.h"
 #include "sizing/number_text.h"
 
 namespace sizing {
@@ -16,22 +17,6 @@ ConductorTotal SaturatingAdd(ConductorTotal total, ConductorTotal addend) {
                     : std::numeric_limits<ConductorTotal>::min();
 }
 
-class PlainConductorRows final : public ConductorRows {
- public:
-  explicit PlainConductorRows(std::span<const ConductorRow> rows) : rows_(rows) {}
-  int Count() const override { return static_cast<int>(rows_.size()); }
-  bool Ticked(int row) const override { return rows_[static_cast<std::size_t>(row)].ticked; }
-  std::string CountText(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].count_text);
-  }
-  std::string FactorLine(int row) const override {
-    return std::string(rows_[static_cast<std::size_t>(row)].factor_line);
-  }
-
- private:
-  std::span<const ConductorRow> rows_;
-};
-
 }  // namespace
 
 ConductorTotal SumConductors(const ConductorRows& rows) {
@@ -39,15 +24,19 @@ ConductorTotal SumConductors(const ConductorRows& rows) {
   for (int row = 0; row < rows.Count(); ++row) {
     if (!rows.Ticked(row)) continue;
     const std::string count_text = rows.CountText(row);
-    const Integer count = count_text.empty() ? 0 : TextToInteger(count_text);
-    const Integer factor = TextToInteger(rows.FactorLine(row));
+    const Integer count = AtField({row, RowField::kAmount}, [&] {
+      return count_text.empty() ? 0 : TextToInteger(count_text);
+    });
+    const std::string factor_line = rows.FactorLine(row);
+    const Integer factor =
+        AtField({row, RowField::kFactorLine}, [&] { return TextToInteger(factor_line); });
     total = SaturatingAdd(total, ConductorTotal{count} * ConductorTotal{factor});
   }
   return total;
 }
 
-ConductorTotal SumConductors(std::span<const ConductorRow> rows) {
-  return SumConductors(PlainConductorRows(rows));
+ConductorTotal SumConductors(std::span<const RowTexts> rows) {
+  return SumConductors(PlainRows(rows));
 }
 
 Integer ConduitDiameter(ConductorTotal total) {

@@ -5,44 +5,28 @@
 #pragma once
 
 #include <span>
-#include <string>
-#include <string_view>
 
 #include "sizing/number_types.h"
+#include "sizing/rows.h"
 
 namespace sizing {
-
-// The conductor rows in row order. A window reads its controls only when the sum
-// reaches a row, so the order of reading, and with it which unreadable text an
-// error names, is the same for every caller.
-class ConductorRows {
- public:
-  virtual ~ConductorRows() = default;
-  virtual int Count() const = 0;
-  virtual bool Ticked(int row) const = 0;
-  virtual std::string CountText(int row) const = 0;
-  virtual std::string FactorLine(int row) const = 0;
-};
-
-// One conductor row as plain values, for callers that hold the texts already.
-struct ConductorRow {
-  bool ticked = false;
-  std::string_view count_text;
-  std::string_view factor_line;
-};
 
 // Rows 0, 1, ... in order; an unticked row is not read. An empty count counts as 0;
 // the factor line of a ticked row is read even then. Products and the total are
 // exact in 64 bits, clamped at the 64-bit limits. Throws EConvertError naming the
-// first unreadable text, the count before the factor line within a row.
-// Examples, ticked rows as {count, factor line}:
-//   SumConductors({"4", "14"}, {"2", "17"})   →  90
-//   SumConductors({"", "8"})                  →  0
-//   SumConductors({"-5", "8"})                →  -40
-//   SumConductors({"2147483647", "152"})      →  326417514344
-//   SumConductors({"4", "14"}, {"x", "17"})   →  EConvertError
+// first unreadable text, the count before the factor line within a row; its
+// AtFault() names the row and the field (kAmount or kFactorLine).
+// Rows held as texts name their size by its caption in the conductor table, which
+// gives the factor line; they are read in the order given (the table's order reads
+// them as a window does), a row without a size is not in use. Examples, rows as
+// {size, count}:
+//   SumConductors({"2.5", "4"}, {"4", "2"})   →  90
+//   SumConductors({"1", ""})                  →  0
+//   SumConductors({"1", "-5"})                →  -40
+//   SumConductors({"70", "2147483647"})       →  326417514344
+//   SumConductors({"2.5", "4"}, {"4", "x"})   →  EConvertError
 ConductorTotal SumConductors(const ConductorRows& rows);
-ConductorTotal SumConductors(std::span<const ConductorRow> rows);
+ConductorTotal SumConductors(std::span<const RowTexts> rows);
 
 // 20, 25, 32, 40 or 50 for totals up to 640 (every total of 90 or less gives 20);
 // 0, no conduit, for a total beyond the table.

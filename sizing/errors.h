@@ -1,9 +1,16 @@
-// The failures the sizing rules raise: conversion failures for unreadable texts and
-// the floating-point faults, each with the message the error box shows.
+// The failures of the sizing rules: conversion failures for unreadable texts and
+// the arithmetic faults, each with the message the error box shows. The whole
+// family is declared on purpose, also the classes no rule raises today (the rules
+// raise EConvertError and EOverflow, and the size forms of cable_size.h and
+// wireway_fit.h their own two): callers catch by this tree, so it stays
+// complete, and the tests raise each class to check its message and its place.
 #pragma once
 
 #include <exception>
 #include <string>
+#include <utility>
+
+#include "sizing/rows.h"
 
 namespace sizing {
 
@@ -13,9 +20,26 @@ class Exception : public std::exception {
   const char* what() const noexcept override { return message_.c_str(); }
   const std::string& Message() const noexcept { return message_; }
 
+  // The row and field the failure came from, when a sum raised it while reading or
+  // adding a row; the message is the same wherever the failure came from.
+  const FieldAtFault& AtFault() const noexcept { return at_fault_; }
+  void SetAtFault(FieldAtFault at_fault) noexcept { at_fault_ = at_fault; }
+
  private:
   std::string message_;
+  FieldAtFault at_fault_;
 };
+
+// Runs one step of a sum over rows; a failure it raises leaves with its place.
+template <typename Step>
+auto AtField(FieldAtFault place, Step step) {
+  try {
+    return step();
+  } catch (Exception& failure) {
+    failure.SetAtFault(place);
+    throw;
+  }
+}
 
 // A text that is not a number by the reading rules; the message quotes the whole text.
 class EConvertError : public Exception {
@@ -23,7 +47,7 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
-// Faults reported by the processor.
+// The arithmetic faults of the Real operations.
 class EExternal : public Exception {
  public:
   using Exception::Exception;

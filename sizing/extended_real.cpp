@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "sizing/wide_integer.h"
@@ -18,11 +19,6 @@ struct Format {
 constexpr Format kRealFormat{64, Real::kExponentBias, Real::kLargestExponent};
 constexpr Format kDoubleFormat{53, 1023, 0x7FF};
 
-// The x87 calls a result tiny when it lies below the smallest normal value once
-// rounded to the full precision with an unbounded exponent; a tiny result that is
-// also inexact raises the underflow flag.
-constexpr bool kTininessAfterRounding = true;
-
 // A rounded magnitude: the biased exponent (0 for denormals and zero) and the
 // significand with its integer bit at precision - 1; or an infinity, whose biased
 // exponent is the format's largest.
@@ -31,17 +27,6 @@ struct Rounded {
   std::uint64_t significand;
 };
 
-int BitLength(UInt128 value) {
-  const std::uint64_t high = HighWord(value);
-  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(LowWord(value));
-}
-
-// Whether q + dropped / 2^shift rounds up to nearest, ties to even; 0 < shift <= 128.
-bool RoundsUp(UInt128 q, UInt128 dropped, int shift) {
-  const UInt128 half = UInt128{1} << (shift - 1);
-  return dropped > half || (dropped == half && (LowWord(q) & 1) != 0);
-}
-
 // Whether magnitude, rounded to the format's precision with an unbounded exponent,
 // carries into a further bit (all its leading bits ones, and the rest rounding up).
 bool CarriesAtFullPrecision(UInt128 magnitude, int length, const Format& format) {
@@ -49,14 +34,15 @@ bool CarriesAtFullPrecision(UInt128 magnitude, int length, const Format& format)
   if (shift <= 0) return false;
   const UInt128 q = magnitude >> shift;
   if (q != (UInt128{1} << format.precision) - 1) return false;
-  return RoundsUp(q, magnitude - (q << shift), shift);
+  return RoundsUpToNearestEven(LowWord(q), magnitude - (q << shift),
+                               HalfOfKeptUnit<UInt128>(shift));
 }
 
 // magnitude × 2^exponent (magnitude non-zero) rounded to the format, to nearest
 // with ties to even; a result below the normal range is rounded once, at the
 // position of its last denormal bit.
 Rounded Round(UInt128 magnitude, int exponent, const Format& format, RealExceptions& raised) {
-  const int length = BitLength(magnitude);
+  const int length = WideBitWidth(magnitude);
   int biased = exponent + length - 1 + format.bias;
   const bool tiny_before_rounding = biased < 1;
   int shift = length - format.precision;
@@ -72,15 +58,17 @@ Rounded Round(UInt128 magnitude, int exponent, const Format& format, RealExcepti
     q = shift == 128 ? UInt128{0} : magnitude >> shift;
     const UInt128 dropped = shift == 128 ? magnitude : magnitude - (q << shift);
     inexact = dropped != 0;
-    if (RoundsUp(q, dropped, shift)) q += 1;
+    if (RoundsUpToNearestEven(LowWord(q), dropped, HalfOfKeptUnit<UInt128>(shift))) q += 1;
   }
 
   if (tiny_before_rounding) {
     // Rounding up may reach the smallest normal value; its integer bit shows it.
     biased = (LowWord(q) >> (format.precision - 1)) != 0 ? 1 : 0;
-    const bool tiny =
-        !kTininessAfterRounding || !(exponent + length - 1 + format.bias == 0 &&
-                                     CarriesAtFullPrecision(magnitude, length, format));
+    // The x87 calls a result tiny when it lies below the smallest normal value once
+    // rounded to the full precision with an unbounded exponent; a tiny result that
+    // is also inexact raises the underflow flag.
+    const bool tiny = !(exponent + length - 1 + format.bias == 0 &&
+                        CarriesAtFullPrecision(magnitude, length, format));
     if (inexact) {
       raised.inexact = true;
       if (tiny) raised.underflow = true;
@@ -141,26 +129,37 @@ Real PropagatedNaN(Real a, Real b, RealExceptions& raised) {
   return Quieted(a.SignBit() ? b : a);
 }
 
-// A finite non-zero Real as a significand with its integer bit set and the
-// exponent of that bit.
-struct Normalized {
-  std::uint64_t significand;
-  int exponent;
-};
-
-Normalized Normalize(Real value) {
-  const int biased = value.BiasedExponent() == 0 ? 1 : value.BiasedExponent();
-  const int zeros = std::countl_zero(value.significand());
-  return {value.significand() << zeros, biased - Real::kExponentBias - zeros};
-}
-
-Real Sum(Real a, Real b, bool b_negative, RealExceptions& raised) {
+// The result of an operation on an operand that is no number: an unsupported
+// encoding gives the default NaN and raises invalid, as the x87 refuses it; a NaN
+// goes on by PropagatedNaN. Nothing when both operands are numbers, infinities
+// and zeros included, whose cases each operation settles itself.
+std::optional<Real> NotANumberResult(Real a, Real b, RealExceptions& raised) {
   const RealClass a_class = a.Class();
   const RealClass b_class = b.Class();
   if (a_class == RealClass::kUnsupported || b_class == RealClass::kUnsupported) {
     return Invalid(raised);
   }
   if (a_class == RealClass::kNaN || b_class == RealClass::kNaN) return PropagatedNaN(a, b, raised);
+  return std::nullopt;
+}
+
+// A finite non-zero Real as a significand with its integer bit set and the
+// exponent of that bit.
+struct Unpacked {
+  std::uint64_t significand;
+  int exponent;
+};
+
+Unpacked Unpack(Real value) {
+  const int biased = value.BiasedExponent() == 0 ? 1 : value.BiasedExponent();
+  const int zeros = std::countl_zero(value.significand());
+  return {value.significand() << zeros, biased - Real::kExponentBias - zeros};
+}
+
+Real Sum(Real a, Real b, bool b_negative, RealExceptions& raised) {
+  if (const std::optional<Real> result = NotANumberResult(a, b, raised)) return *result;
+  const RealClass a_class = a.Class();
+  const RealClass b_class = b.Class();
   bool a_negative = a.SignBit();
   if (a_class == RealClass::kInfinite || b_class == RealClass::kInfinite) {
     if (a_class == b_class && a_negative != b_negative) return Invalid(raised);
@@ -171,8 +170,8 @@ Real Sum(Real a, Real b, bool b_negative, RealExceptions& raised) {
   }
 
   // a is made the larger magnitude; b may be zero.
-  Normalized x = a_class == RealClass::kZero ? Normalized{0, 0} : Normalize(a);
-  Normalized y = b_class == RealClass::kZero ? Normalized{0, 0} : Normalize(b);
+  Unpacked x = a_class == RealClass::kZero ? Unpacked{0, 0} : Unpack(a);
+  Unpacked y = b_class == RealClass::kZero ? Unpacked{0, 0} : Unpack(b);
   if (x.significand == 0 ||
       (y.significand != 0 &&
        (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand)))) {
@@ -216,31 +215,25 @@ Real Real::Subtract(Real a, Real b, RealExceptions& raised) {
 }
 
 Real Real::Multiply(Real a, Real b, RealExceptions& raised) {
+  if (const std::optional<Real> result = NotANumberResult(a, b, raised)) return *result;
   const RealClass a_class = a.Class();
   const RealClass b_class = b.Class();
-  if (a_class == RealClass::kUnsupported || b_class == RealClass::kUnsupported) {
-    return Invalid(raised);
-  }
-  if (a_class == RealClass::kNaN || b_class == RealClass::kNaN) return PropagatedNaN(a, b, raised);
   const bool negative = a.SignBit() != b.SignBit();
   if (a_class == RealClass::kInfinite || b_class == RealClass::kInfinite) {
     if (a_class == RealClass::kZero || b_class == RealClass::kZero) return Invalid(raised);
     return Infinity(negative);
   }
   if (a_class == RealClass::kZero || b_class == RealClass::kZero) return SignedZero(negative);
-  const Normalized x = Normalize(a);
-  const Normalized y = Normalize(b);
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
   return RoundedReal(negative, Product(x.significand, y.significand), x.exponent + y.exponent - 126,
                      raised);
 }
 
 Real Real::Divide(Real a, Real b, RealExceptions& raised) {
+  if (const std::optional<Real> result = NotANumberResult(a, b, raised)) return *result;
   const RealClass a_class = a.Class();
   const RealClass b_class = b.Class();
-  if (a_class == RealClass::kUnsupported || b_class == RealClass::kUnsupported) {
-    return Invalid(raised);
-  }
-  if (a_class == RealClass::kNaN || b_class == RealClass::kNaN) return PropagatedNaN(a, b, raised);
   const bool negative = a.SignBit() != b.SignBit();
   if (a_class == RealClass::kInfinite) {
     if (b_class == RealClass::kInfinite) return Invalid(raised);
@@ -256,8 +249,8 @@ Real Real::Divide(Real a, Real b, RealExceptions& raised) {
 
   // The quotient of the significands to 64 or 65 bits, then a guard bit and a
   // sticky bit from the remainder.
-  const Normalized x = Normalize(a);
-  const Normalized y = Normalize(b);
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
   std::uint64_t remainder = 0;
   UInt128 magnitude = Quotient(Wide(x.significand, 0), y.significand, remainder) << 2;
   UInt128 twice_remainder = UInt128{remainder} << 1;
@@ -291,7 +284,7 @@ double Real::ToDouble(Real value, RealExceptions& raised) {
       break;
     case RealClass::kNormal:
     case RealClass::kDenormal: {
-      const Normalized x = Normalize(value);
+      const Unpacked x = Unpack(value);
       const Rounded rounded = Round(x.significand, x.exponent - 63, kDoubleFormat, raised);
       bits = sign | (static_cast<std::uint64_t>(rounded.biased_exponent) << 52) |
              (rounded.significand & kFraction);
@@ -325,19 +318,9 @@ Real Real::FromDouble(double value, RealExceptions& raised) {
                   kIntegerBit | (fraction << 11));
 }
 
-Real Real::Truncate(Real value, RealExceptions& raised) {
-  switch (value.Class()) {
-    case RealClass::kUnsupported:
-      return Invalid(raised);
-    case RealClass::kNaN:
-      return PropagatedNaN(value, value, raised);
-    case RealClass::kInfinite:
-    case RealClass::kZero:
-      return value;
-    case RealClass::kNormal:
-    case RealClass::kDenormal:
-      break;
-  }
+Real Real::WholePart(Real value, RealExceptions& raised) {
+  if (const std::optional<Real> result = NotANumberResult(value, value, raised)) return *result;
+  if (value.IsInfinite() || value.IsZero()) return value;
   const int exponent = value.BiasedExponent() - kExponentBias;  // of the integer bit
   if (exponent >= 63) return value;
   if (exponent < 0) {
@@ -372,11 +355,6 @@ Real operator/(Real a, Real b) {
 Real::operator double() const {
   RealExceptions ignored;
   return ToDouble(*this, ignored);
-}
-
-Real Real::Truncated() const {
-  RealExceptions ignored;
-  return Truncate(*this, ignored);
 }
 
 namespace {

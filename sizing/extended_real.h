@@ -107,7 +107,7 @@ class Real {
   static double ToDouble(Real value, RealExceptions& raised);
   static Real FromDouble(double value, RealExceptions& raised);
   // Truncation toward zero on all 64 significand bits.
-  static Real Truncate(Real value, RealExceptions& raised);
+  static Real WholePart(Real value, RealExceptions& raised);
 
   friend Real operator+(Real a, Real b);
   friend Real operator-(Real a, Real b);
@@ -119,7 +119,6 @@ class Real {
   Real& operator/=(Real b) { return *this = *this / b; }
 
   explicit operator double() const;
-  Real Truncated() const;
 
   // Ordered comparison: NaNs and unsupported encodings are unordered with
   // everything, and the two zeros are equal.

@@ -15,8 +15,6 @@ using Integer = std::int32_t;
 // the total around to a small or zero value.
 using ConductorTotal = std::int64_t;
 
-static_assert(std::numeric_limits<Real>::digits == 64,
-              "Real must be the x87 80-bit extended format (64-bit significand)");
 static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE 754 binary64");
 
 }  // namespace sizing

@@ -13,21 +13,6 @@ using one_step::kFives;
 
 constexpr std::uint64_t kTopBit = Real::kIntegerBit;
 
-int BitLength(std::uint64_t value) { return std::bit_width(value); }
-
-// Whether a value q + fraction rounds up to nearest, ties to even: the fraction
-// is compared with one half as `twice_fraction` against `one`.
-bool RoundsUp(std::uint64_t q, UInt128 twice_fraction, UInt128 one) {
-  return twice_fraction > one || (twice_fraction == one && (q & 1) != 0);
-}
-
-// Whether q + dropped / 2^shift rounds up to nearest, ties to even; 0 < shift <= 64
-// and dropped < 2^shift.
-bool RoundsUpAt(std::uint64_t q, std::uint64_t dropped, int shift) {
-  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  return dropped > half || (dropped == half && (q & 1) != 0);
-}
-
 // The bits of a value below 2^shift, 0 < shift <= 64.
 std::uint64_t LowBits(std::uint64_t value, int shift) {
   return shift == 64 ? value : value & ((std::uint64_t{1} << shift) - 1);
@@ -39,7 +24,7 @@ BinaryReal RoundedWideProduct(UInt128 product, int exponent) {
   const std::uint64_t low = LowWord(product);
   const int shift = std::bit_width(high);
   std::uint64_t q = shift == 64 ? high : (high << (64 - shift)) | (low >> shift);
-  if (RoundsUpAt(q, LowBits(low, shift), shift)) ++q;
+  if (RoundsUpToNearestEven(q, LowBits(low, shift), HalfOfKeptUnit<std::uint64_t>(shift))) ++q;
   if (q == 0) return {kTopBit, exponent + shift + 1};  // carried out of 64 bits
   return {q, exponent + shift};
 }
@@ -52,7 +37,7 @@ namespace one_step {
 // remainder decides the rounding.
 BinaryReal RoundedQuotient(std::uint64_t integer, int k, int exponent) {
   const std::uint64_t divisor = kFives[k];
-  int shift = 63 - BitLength(integer) + BitLength(divisor);
+  int shift = 63 - std::bit_width(integer) + std::bit_width(divisor);
   UInt128 numerator = static_cast<UInt128>(integer) << shift;
   if (numerator < static_cast<UInt128>(divisor) << 63) {
     numerator <<= 1;
@@ -63,7 +48,7 @@ BinaryReal RoundedQuotient(std::uint64_t integer, int k, int exponent) {
   // Rounding up never carries out of 64 bits: a quotient within half a unit of
   // 2^64 needs a numerator within the divisor of divisor × 2^64, but numerators
   // are multiples of 2^shift, which exceeds half the divisor.
-  if (RoundsUp(q, static_cast<UInt128>(remainder) << 1, divisor)) ++q;
+  if (RoundsUpToNearestEven(q, UInt128{remainder} << 1, UInt128{divisor})) ++q;
   return {q, exponent - shift};
 }
 
@@ -78,7 +63,8 @@ std::uint64_t RoundToInteger(BinaryReal value) {
   const int shift = -value.exponent;
   if (shift > 64) return 0;  // below one half
   const std::uint64_t q = shift == 64 ? 0 : value.significand >> shift;
-  return RoundsUpAt(q, LowBits(value.significand, shift), shift) ? q + 1 : q;
+  const std::uint64_t cut = LowBits(value.significand, shift);
+  return RoundsUpToNearestEven(q, cut, HalfOfKeptUnit<std::uint64_t>(shift)) ? q + 1 : q;
 }
 
 }  // namespace sizing

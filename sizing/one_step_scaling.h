@@ -20,7 +20,6 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 #include "sizing/number_types.h"
 
@@ -70,8 +69,8 @@ constexpr PowerTable LargestQuotients() {
 }
 inline constexpr PowerTable kLargestQuotients = LargestQuotients();
 
-// A non-zero value of up to 64 bits, exact.
-inline BinaryReal Normalized(std::uint64_t value, int exponent) {
+// value × 2^exponent exactly, value non-zero, shifted up to set the top bit.
+inline BinaryReal ExactBinary(std::uint64_t value, int exponent) {
   const int shift = std::countl_zero(value);
   return {value << shift, exponent - shift};
 }
@@ -95,30 +94,11 @@ inline BinaryReal ScaleOnce(std::uint64_t integer, int power) {
     if (__builtin_mul_overflow(integer, kFives[power], &product)) {
       return RoundedProduct(integer, power);
     }
-    return Normalized(product, power);
+    return ExactBinary(product, power);
   }
   const std::uint64_t exact = integer * kInverseFives[-power];
-  if (exact <= kLargestQuotients[-power]) return Normalized(exact, power);
+  if (exact <= kLargestQuotients[-power]) return ExactBinary(exact, power);
   return RoundedQuotient(integer, -power, power);
-}
-
-// The magnitude of a normal Real as its significand and exponent, read from its
-// bits; nothing for zero, denormals, infinities, NaNs and invalid encodings.
-inline std::optional<BinaryReal> NormalMagnitude(const Real& value) {
-  if (value.Class() != RealClass::kNormal) return std::nullopt;
-  return BinaryReal{value.significand(), value.BiasedExponent() - Real::kExponentBias - 63};
-}
-
-// The sign bit of a Real, read from its bits.
-inline bool SignBit(const Real& value) { return value.SignBit(); }
-
-// A Real from a significand and an exponent within the range of normal Reals.
-inline Real RealFromBinary(BinaryReal value, bool negative) {
-  std::uint16_t sign_and_exponent = negative ? 0x8000 : 0;
-  if (value.significand != 0) {
-    sign_and_exponent |= static_cast<std::uint16_t>(value.exponent + 63 + Real::kExponentBias);
-  }
-  return Real::FromBits(sign_and_exponent, value.significand);
 }
 
 // The nearest integer, ties to even; a value of 2^63 or more gives 2^64 - 1.

@@ -1,8 +1,11 @@
 // Unsigned 128-bit integers for the exact products, sums and quotients of the
 // software Real: the compiler's own type where it has one, and a pair of 64-bit
-// words with the same operators where it has none. Plain integer arithmetic only.
+// words with the same operators where it has none; and the one rounding to nearest
+// with ties to even that the Real arithmetic and the decimal scaling share. Plain
+// integer arithmetic only.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace sizing {
@@ -115,6 +118,28 @@ constexpr UInt128 Quotient(UInt128 dividend, std::uint64_t divisor, std::uint64_
 
 constexpr UInt128 Wide(std::uint64_t high, std::uint64_t low) {
   return (UInt128{high} << 64) | UInt128{low};
+}
+
+// The number of bits of a value, as std::bit_width counts them.
+constexpr int WideBitWidth(UInt128 value) {
+  const std::uint64_t high = HighWord(value);
+  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(LowWord(value));
+}
+
+// One half of the last unit kept when the lowest `shift` bits are cut off, for
+// 0 < shift <= the bits of Word.
+template <typename Word>
+constexpr Word HalfOfKeptUnit(int shift) {
+  return Word{1} << (shift - 1);
+}
+
+// Whether a value cut down to the integer `kept` rounds up, to nearest with ties to
+// even: `cut`, the part cut off, against `half`, one half of kept's last unit, both
+// counted in the same units (the dropped bits against 2^(shift - 1), or twice a
+// remainder against the divisor).
+template <typename Word>
+constexpr bool RoundsUpToNearestEven(std::uint64_t kept, Word cut, Word half) {
+  return cut > half || (cut == half && (kept & 1) != 0);
 }
 
 }  // namespace sizing

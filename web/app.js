@@ -3,6 +3,7 @@
 // fault or how the answer came about. The texts shown come from the core.
 import * as core from './core.js';
 import { startDecimalSetting } from './decimal_setting.js';
+import { shortText } from './display_text.js';
 import { startSchedule } from './schedule.js';
 
 const startingCableRows = 5;
@@ -123,7 +124,7 @@ function fieldAtFault(fault) {
 function showFailure(answer) {
   const input = fieldAtFault(answer.fault);
   const message = input ? byId(`${input.id}-error`) : byId('run-error');
-  message.textContent = answer.record.message;
+  message.textContent = shortText(answer.record.message);
   message.hidden = false;
   shownFault = { input, message };
   if (input) {

@@ -1,12 +1,15 @@
-# Puts the web app together as plain files in SITE_DIR: the page's own files from
-# SOURCE_DIR, the WebAssembly core from CORE_DIR, the program icon as SVG and as PNG
-# in 192 and 512 pixels (drawn by rsvg-convert), and the service worker with the
-# site's version and file list written in. The version is a digest of every file's
-# content, so any change gives a new cache.
+# Puts the web app together as plain files in SITE_DIR: the page PAGE (index.html)
+# with the product's version PROJECT_VERSION written in, the page's other files
+# PAGE_FILES (a list), the WebAssembly core from CORE_DIR, the program icon as SVG and
+# as PNG in 192 and 512 pixels (drawn by rsvg-convert), and the service worker
+# SERVICE_WORKER with the site's version and file list written in. The site's version
+# is a digest of every file's content, so any change gives a new cache.
 #
-#   cmake -DSOURCE_DIR=... -DCORE_DIR=... -DICON_SVG=... -DRSVG_CONVERT=... -DSITE_DIR=...
+#   cmake -DPAGE=... -DPROJECT_VERSION=... -DPAGE_FILES=... -DSERVICE_WORKER=...
+#         -DCORE_DIR=... -DICON_SVG=... -DRSVG_CONVERT=... -DSITE_DIR=...
 #         -P assemble_site.cmake
-foreach(setting SOURCE_DIR CORE_DIR ICON_SVG RSVG_CONVERT SITE_DIR)
+foreach(setting PAGE PROJECT_VERSION PAGE_FILES SERVICE_WORKER CORE_DIR ICON_SVG
+                RSVG_CONVERT SITE_DIR)
   if(NOT DEFINED ${setting})
     message(FATAL_ERROR "assemble_site.cmake needs -D${setting}=...")
   endif()
@@ -15,11 +18,9 @@ endforeach()
 file(REMOVE_RECURSE "${SITE_DIR}")
 file(MAKE_DIRECTORY "${SITE_DIR}")
 
-file(GLOB page_files LIST_DIRECTORIES false
-     "${SOURCE_DIR}/*.html" "${SOURCE_DIR}/*.css" "${SOURCE_DIR}/*.js" "${SOURCE_DIR}/*.webmanifest")
-list(REMOVE_ITEM page_files "${SOURCE_DIR}/sw.js")
-file(COPY ${page_files} "${CORE_DIR}/sizing_web.js" "${CORE_DIR}/sizing_web.wasm"
+file(COPY ${PAGE_FILES} "${CORE_DIR}/sizing_web.js" "${CORE_DIR}/sizing_web.wasm"
      DESTINATION "${SITE_DIR}")
+configure_file("${PAGE}" "${SITE_DIR}/index.html" @ONLY)
 file(COPY_FILE "${ICON_SVG}" "${SITE_DIR}/icon.svg")
 
 foreach(pixels 192 512)
@@ -44,5 +45,5 @@ string(SUBSTRING "${site_digest}" 0 16 SITE_VERSION)
 
 list(JOIN site_files " " SITE_FILES)
 set(SITE_FILES "./ ${SITE_FILES}")
-configure_file("${SOURCE_DIR}/sw.js" "${SITE_DIR}/sw.js" @ONLY)
+configure_file("${SERVICE_WORKER}" "${SITE_DIR}/sw.js" @ONLY)
 message(STATUS "Web app version ${SITE_VERSION} in ${SITE_DIR}")

@@ -40,23 +40,13 @@ export function calculateCables(rows, kind) {
   return answerOf(sizing.cables(rows, kind));
 }
 
-// A schedule file's bytes (Uint8Array). The runs as records of tubora-calc's JSON
-// output, with the counts (lines taken into an earlier run by a quotation mark never
-// closed get no answer of their own) and, when the file cannot be read as a schedule,
-// the problem.
-export function sizeSchedule(bytes) {
-  const reply = sizing.schedule(bytes, false);
-  const runs = reply.output === '' ? [] : reply.output.trimEnd().split('\n').map((line) => JSON.parse(line));
-  return {
-    runs,
-    runCount: reply.runs,
-    failedRuns: reply.failedRuns,
-    unansweredLines: reply.unansweredLines,
-    problem: reply.problem,
-  };
+// The separator in use now: "." or ",".
+export function decimalSeparator() {
+  return sizing.decimalSeparator();
 }
 
-// The same schedule answered as `tubora-calc schedule` writes its CSV, as bytes.
-export function scheduleCsv(bytes) {
-  return sizing.schedule(bytes, true).output;
+// Answer lines of a schedule as tubora-calc's CSV writes them (UTF-8 bytes), read back
+// into their fields: one array of texts per line, in the columns of scheduleColumns.
+export function scheduleFields(lines) {
+  return sizing.scheduleFields(lines);
 }

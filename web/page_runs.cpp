@@ -1,58 +1,23 @@
 #include "web/page_runs.h"
 
-#include <vector>
-
 #include "sizing/conductor_table.h"
-#include "sizing/errors.h"
-#include "sizing/number_text.h"
 
 namespace web {
 namespace {
 
-bool SameFailure(const calc::RunResult& run, const calc::RunResult& failed) {
-  return run.outcome == calc::Outcome::kFailed && run.message == failed.message;
+// A conductor row has one field on the page, its count (the factor lines are the
+// table's); a cable row its size and its number.
+std::string_view FieldName(calc::Mode mode, sizing::RowField field) {
+  if (mode == calc::Mode::kConductors) return "count";
+  return field == sizing::RowField::kAmount ? "number" : "size";
 }
 
-bool Readable(std::string_view real_text) {
-  try {
-    sizing::TextToReal(real_text);
-    return true;
-  } catch (const sizing::Exception&) {
-    return false;
+PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label) {
+  PageRun page;
+  page.outcome = result.outcome;
+  if (result.outcome == calc::Outcome::kFailed && result.fault.InRow()) {
+    page.fault = {result.fault.row, FieldName(result.mode, result.fault.field)};
   }
-}
-
-// The rules name the failing text in their message but not its place. The run over
-// the rows up to and including the one at fault is the first that fails in the same
-// words, since the rows are read in order.
-FieldAtFault ConductorFault(const std::vector<calc::RowTexts>& entries,
-                            const std::vector<int>& entry_rows, const calc::RunResult& failed) {
-  calc::RunResult run;
-  for (std::size_t n = 1; n <= entries.size(); ++n) {
-    calc::EvaluateConductors(calc::ConductorRowsOf(std::span(entries).first(n)), false, run);
-    if (SameFailure(run, failed)) return {entry_rows[n - 1], "count"};
-  }
-  return {};
-}
-
-// Within the row at fault the size is read first; the number is at fault only when
-// the size reads and the number does not. An overflow of the row's product or of the
-// running total is shown beside the size, the row's first field.
-FieldAtFault CableFault(std::span<const sizing::CableRow> rows, int wireway_kind,
-                        const calc::RunResult& failed) {
-  calc::RunResult run;
-  for (std::size_t n = 1; n <= rows.size(); ++n) {
-    calc::EvaluateCables(rows.first(n), wireway_kind, false, run);
-    if (!SameFailure(run, failed)) continue;
-    const sizing::CableRow& row = rows[n - 1];
-    const bool number_at_fault = Readable(row.size_text) && !Readable(row.number_text);
-    return {static_cast<int>(n - 1), number_at_fault ? "number" : "size"};
-  }
-  return {};
-}
-
-PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label, FieldAtFault fault) {
-  PageRun page{.outcome = result.outcome, .fault = fault};
   calc::AppendJsonRecord(page.json_record, label, result, true);
   calc::AppendAnswerLines(page.answer_lines, result);
   return page;
@@ -61,33 +26,22 @@ PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label, Fie
 }  // namespace
 
 PageRun RunConductorFields(std::span<const std::string> counts) {
-  std::vector<calc::RowTexts> entries;
-  std::vector<int> entry_rows;
-  for (std::size_t i = 0; i < counts.size() && i < sizing::kConductorSizes.size(); ++i) {
-    if (counts[i].empty()) continue;
-    entries.push_back({sizing::kConductorSizes[i].caption, counts[i]});
-    entry_rows.push_back(static_cast<int>(i));
+  // The page's count fields are the table's rows; an empty field is no row in use.
+  calc::ConductorRowSet rows{};
+  for (std::size_t i = 0; i < counts.size() && i < rows.size(); ++i) {
+    if (!counts[i].empty()) rows[i] = {sizing::kConductorSizes[i].caption, counts[i]};
   }
   calc::RunResult result;
-  calc::EvaluateConductors(calc::ConductorRowsOf(entries), true, result);
-  const FieldAtFault fault = result.outcome == calc::Outcome::kFailed
-                                 ? ConductorFault(entries, entry_rows, result)
-                                 : FieldAtFault{};
+  calc::EvaluateConductors(rows, true, result);
   return Answered(
-      result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)},
-      fault);
+      result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)});
 }
 
-PageRun RunCableFields(std::span<const sizing::CableRow> rows, int wireway_kind) {
+PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind) {
   calc::RunResult result;
   calc::EvaluateCables(rows, wireway_kind, true, result);
-  const FieldAtFault fault = result.outcome == calc::Outcome::kFailed
-                                 ? CableFault(rows, wireway_kind, result)
-                                 : FieldAtFault{};
-  return Answered(
-      result,
-      {.mode = calc::ModeName(calc::Mode::kCables), .wireway = calc::WirewayName(wireway_kind)},
-      fault);
+  return Answered(result, {.mode = calc::ModeName(calc::Mode::kCables),
+                           .wireway = calc::WirewayName(wireway_kind)});
 }
 
 }  // namespace web

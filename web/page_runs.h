@@ -9,14 +9,16 @@
 
 #include "calc/result_format.h"
 #include "calc/run.h"
+#include "sizing/rows.h"
 
 namespace web {
 
-// The field a failed run is reported beside: a row of the page's table and which of
-// its fields. Row -1 when the run did not fail.
-struct FieldAtFault {
+// The field a failed run is reported beside: a row of the page's table and the name
+// of its field, "count" for conductors, "size" or "number" for cables. Row -1 when the
+// run did not fail or failed in no row.
+struct FieldOnPage {
   int row = -1;
-  std::string_view field;  // "count" for conductors; "size" or "number" for cables
+  std::string_view field;
 };
 
 // The run's answer as tubora-calc gives it: the JSON record of `--format json
@@ -25,7 +27,7 @@ struct PageRun {
   calc::Outcome outcome = calc::Outcome::kSized;
   std::string json_record;
   std::string answer_lines;
-  FieldAtFault fault;
+  FieldOnPage fault;
 };
 
 // One count text per size of the conductor table, in table order; an empty field is
@@ -33,6 +35,6 @@ struct PageRun {
 PageRun RunConductorFields(std::span<const std::string> counts);
 
 // The cable rows as typed, any number of them, for wireway kind 0, 1 or 2.
-PageRun RunCableFields(std::span<const sizing::CableRow> rows, int wireway_kind);
+PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind);
 
 }  // namespace web

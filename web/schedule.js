@@ -1,7 +1,10 @@
-// A whole schedule: the CSV file the user opens is sized in the browser (nothing is
-// uploaded), its runs are listed in a table with failed lines marked, and the
-// results are saved as the CSV that `tubora-calc schedule` writes.
-import { sizeSchedule, scheduleCsv } from './core.js';
+// A whole schedule: the CSV file the user opens is sized in the browser by the
+// schedule worker (nothing is uploaded), with progress and a way to stop; its runs are
+// listed in a table a page at a time with failed lines marked, and saved as the very
+// CSV that the table shows, which is what `tubora-calc schedule` writes.
+import { decimalSeparator, scheduleFields } from './core.js';
+import { shortText } from './display_text.js';
+import { ScheduleResults } from './schedule_results.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -13,40 +16,71 @@ let columns = [];
 // once keeps a phone busy for seconds.
 const pageRuns = 500;
 
-let opened = null;  // { name, bytes, runs } of the schedule on view
+let worker = null;  // the worker sizing the schedule being opened
+let opening = '';  // the name of that schedule
+let opened = null;  // { name, separator, header, results } of the schedule on view
 let shown = 0;  // how many of the listed runs the table holds
 
-function cell(tag, text) {
+// The table's own roles are written out: the cards of a phone lay the table out as
+// blocks, which would otherwise lose them.
+function cell(tag, text, column, role) {
   const made = document.createElement(tag);
-  made.textContent = text;
+  made.setAttribute('role', role);
+  made.textContent = shortText(text);
+  made.dataset.label = column;
   return made;
 }
 
-function tableRow(run) {
+function tableRow(fields, failed) {
   const row = document.createElement('tr');
-  if (run.status === 'failed') row.className = 'failed';
-  const id = cell('th', run.id ?? '');
+  row.setAttribute('role', 'row');
+  if (failed) row.className = 'failed';
+  const id = cell('th', fields[0] ?? '', columns[0], 'rowheader');
   id.scope = 'row';
   row.append(id);
-  for (const column of columns.slice(1)) row.append(cell('td', run[column] ?? ''));
+  columns.slice(1).forEach((column, index) => row.append(cell('td', fields[index + 1] ?? '', column, 'cell')));
   return row;
 }
 
-function listedRuns() {
-  const failedOnly = byId('failed-only').checked;
-  return failedOnly ? opened.runs.filter((run) => run.status === 'failed') : opened.runs;
+// The runs listed: all of them, or only the failed ones.
+function listing() {
+  const { results } = opened;
+  if (byId('failed-only').checked) {
+    const failed = results.failedRuns();
+    return { length: failed.length, run: (k) => failed[k] };
+  }
+  return { length: results.runCount, run: (k) => k };
 }
 
-// Adds the next page of runs to the table (the first page after `from` = 0).
-function showMore(from) {
+// Adds the next page of runs to the table, or shows the first page anew. The pages are
+// read from the results one after another, so that quick clicks keep their order; a
+// page read for a schedule no longer on view is dropped.
+let listed = Promise.resolve();
+
+function showMore(fromStart) {
+  listed = listed.then(() => showPage(fromStart ? 0 : shown)).catch((failure) => {
+    showProblem(`The results cannot be shown: ${failure.message ?? failure}`);
+  });
+  return listed;
+}
+
+async function showPage(from) {
+  const shownFor = opened;
+  if (!shownFor) return;
+  const list = listing();
+  const last = Math.min(list.length, from + pageRuns);
+  const runs = [];
+  for (let k = from; k < last; ++k) runs.push(list.run(k));
+  const lines = runs.length > 0 ? await shownFor.results.lines(runs) : null;
+  if (opened !== shownFor) return;
+  const records = lines ? scheduleFields(lines) : [];
   const body = byId('schedule-rows');
-  const listed = listedRuns();
   if (from === 0) body.replaceChildren();
-  shown = Math.min(listed.length, from + pageRuns);
-  body.append(...listed.slice(from, shown).map(tableRow));
+  body.append(...records.map((fields, index) => tableRow(fields, shownFor.results.failed(runs[index]))));
+  shown = last;
   const more = byId('more-runs');
-  more.hidden = shown === listed.length;
-  more.textContent = `show ${Math.min(pageRuns, listed.length - shown)} more of ${listed.length - shown}`;
+  more.hidden = shown === list.length;
+  more.textContent = `show ${Math.min(pageRuns, list.length - shown)} more of ${list.length - shown}`;
 }
 
 function resultsName(name) {
@@ -55,9 +89,8 @@ function resultsName(name) {
 }
 
 function save() {
-  const blob = new Blob([scheduleCsv(opened.bytes)], { type: 'text/csv' });
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(blob);
+  link.href = URL.createObjectURL(opened.results.blob(opened.header));
   link.download = resultsName(opened.name);
   document.body.append(link);
   link.click();
@@ -67,44 +100,112 @@ function save() {
 
 const counted = (count, what) => `${count} ${what}${count === 1 ? '' : 's'}`;
 
-function summary(name, sized) {
-  let text = `${name}: ${counted(sized.runCount, 'run')}, ${sized.failedRuns} failed`;
+function summary(name, sized, separator) {
+  let text = `${name}: ${counted(sized.runs, 'run')}, ${sized.failedRuns} failed`;
   if (sized.unansweredLines > 0) text += `, ${counted(sized.unansweredLines, 'line')} unanswered`;
-  return text;
+  return `${text}; numbers read with "${separator}" as the decimal symbol`;
 }
 
-async function open(file) {
-  const problem = byId('schedule-problem');
+// A schedule sized with another symbol than the one now chosen keeps its answers; the
+// note says how to have it sized again.
+function noteSymbol() {
+  const note = byId('schedule-note');
+  const now = decimalSeparator();
+  note.hidden = !opened || opened.separator === now;
+  if (opened) note.textContent = `The decimal symbol is now "${now}"; open the file again to size it with that.`;
+}
+
+const amount = (bytes) => (bytes < 10e6 ? `${Math.round(bytes / 1e3)} kB` : `${Math.round(bytes / 1e6)} MB`);
+
+function showProgress(name, size, runs, read) {
+  const bar = byId('schedule-progress-bar');
+  bar.max = Math.max(size, 1);
+  bar.value = read;
+  const text = `${counted(runs, 'run')} sized, ${amount(read)} of ${amount(size)} read`;
+  bar.setAttribute('aria-valuetext', text);
+  byId('schedule-progress-label').textContent = `sizing ${name}`;
+  byId('schedule-progress-text').textContent = text;
+  byId('schedule-progress').hidden = false;
+}
+
+function endWorker() {
+  if (worker) worker.terminate();
+  worker = null;
+  // A keyboard user on "stop" would otherwise be left on a hidden button.
+  const stopFocused = document.activeElement === byId('stop-sizing');
+  byId('schedule-progress').hidden = true;
+  if (stopFocused) byId('schedule-file').focus();
+}
+
+function clearSchedule() {
+  endWorker();
   const input = byId('schedule-file');
-  problem.hidden = true;
+  byId('schedule-problem').hidden = true;
+  byId('schedule-status').textContent = '';
   input.removeAttribute('aria-invalid');
   input.removeAttribute('aria-describedby');
   byId('schedule-results').hidden = true;
+  byId('schedule-rows').replaceChildren();
   opened = null;
-  if (!file) return;
-  const showProblem = (text) => {
-    problem.textContent = text;
-    problem.hidden = false;
-    input.setAttribute('aria-invalid', 'true');
-    input.setAttribute('aria-describedby', problem.id);
-  };
-  let bytes;
-  try {
-    bytes = new Uint8Array(await file.arrayBuffer());
-  } catch (failure) {
-    // The file can vanish or change between choosing and reading it.
-    showProblem(`The schedule cannot be read: ${failure.message ?? failure}`);
-    return;
-  }
-  const sized = sizeSchedule(bytes);
-  if (sized.problem) {
-    showProblem(sized.problem);
-    return;
-  }
-  opened = { name: file.name, bytes, runs: sized.runs };
-  showMore(0);
-  byId('schedule-summary').textContent = summary(file.name, sized);
+  noteSymbol();
+}
+
+function showProblem(text) {
+  const problem = byId('schedule-problem');
+  const input = byId('schedule-file');
+  problem.textContent = shortText(text);
+  problem.hidden = false;
+  input.setAttribute('aria-invalid', 'true');
+  input.setAttribute('aria-describedby', problem.id);
+}
+
+function showSized(sizing, sized) {
+  opened = sizing;
+  byId('failed-only').checked = false;
+  showMore(true);
+  byId('schedule-summary').textContent = summary(sizing.name, sized, sizing.separator);
   byId('schedule-results').hidden = false;
+  noteSymbol();
+}
+
+function open(file) {
+  clearSchedule();
+  if (!file) return;
+  const sizing = { name: file.name, separator: decimalSeparator(), header: '', results: new ScheduleResults() };
+  let runs = 0;
+  opening = file.name;
+  worker = new Worker('schedule_worker.js', { type: 'module' });
+  worker.onmessage = ({ data }) => {
+    if (data.type === 'block') {
+      sizing.results.add(data.block);
+      runs = data.runs;
+    }
+    if (data.type !== 'done') {
+      showProgress(file.name, file.size, runs, data.read);
+      return;
+    }
+    endWorker();
+    if (data.summary.problem) {
+      showProblem(data.summary.problem);
+      return;
+    }
+    sizing.header = data.header;
+    showSized(sizing, data.summary);
+  };
+  worker.onerror = (event) => {
+    event.preventDefault();
+    endWorker();
+    showProblem(`The schedule cannot be sized: ${event.message ?? 'the worker did not start'}`);
+  };
+  showProgress(file.name, file.size, 0, 0);
+  worker.postMessage({ file, separator: sizing.separator });
+}
+
+function stop() {
+  const name = opening;
+  clearSchedule();
+  byId('schedule-status').textContent = `Stopped: ${name} was not sized to its end, and nothing of it is kept.`;
+  byId('schedule-file').focus();
 }
 
 function buildHead() {
@@ -116,7 +217,9 @@ function buildHead() {
   byId('schedule-columns').replaceChildren(...cols);
   byId('schedule-head').replaceChildren(
     ...columns.map((column) => {
-      const heading = cell('th', column);
+      const heading = document.createElement('th');
+      heading.setAttribute('role', 'columnheader');
+      heading.textContent = column;
       heading.scope = 'col';
       return heading;
     }),
@@ -129,6 +232,8 @@ export function startSchedule(scheduleColumns) {
   const input = byId('schedule-file');
   input.addEventListener('change', () => open(input.files[0]));
   byId('save-results').addEventListener('click', save);
-  byId('failed-only').addEventListener('change', () => showMore(0));
-  byId('more-runs').addEventListener('click', () => showMore(shown));
+  byId('stop-sizing').addEventListener('click', stop);
+  byId('failed-only').addEventListener('change', () => showMore(true));
+  byId('more-runs').addEventListener('click', () => showMore(false));
+  byId('decimal-symbol').addEventListener('change', noteSymbol);
 }

@@ -1,6 +1,7 @@
 // The page's way into the sizing rules, for JavaScript through embind: the tables'
-// captions, the decimal separator, one conductor run, one cable run and a whole
-// schedule, each answered by tubora-calc's own run code and texts.
+// captions, the decimal separator, one conductor run, one cable run, a whole schedule
+// streamed through (in the schedule worker) and the fields of its answer lines (for
+// the page's table), each answered by tubora-calc's own run code and texts.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/csv.h"
 #include "calc/result_format.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
@@ -16,6 +18,7 @@
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
 #include "web/page_runs.h"
+#include "web/schedule_stream.h"
 
 namespace {
 
@@ -92,33 +95,68 @@ val Cables(const val& rows, int wireway_kind) {
     texts.push_back(rows[j][0].as<std::string>());
     texts.push_back(rows[j][1].as<std::string>());
   }
-  std::vector<sizing::CableRow> cable_rows;
+  std::vector<sizing::RowTexts> cable_rows;
   cable_rows.reserve(length);
   for (unsigned j = 0; j < length; ++j) cable_rows.push_back({texts[2 * j], texts[2 * j + 1]});
   return Answer(web::RunCableFields(cable_rows, wireway_kind));
 }
 
-// A schedule's bytes as opened, sized as `tubora-calc schedule` does: JSON Lines for
-// the page's table (text), or the CSV that tubora-calc writes (bytes, as they are).
-val Schedule(const std::string& bytes, bool as_csv) {
-  std::istringstream input(bytes);
-  std::ostringstream output;
-  const calc::ScheduleSummary summary = calc::RunSchedule(
-      input, output, {as_csv ? calc::OutputFormat::kCsv : calc::OutputFormat::kJson, false});
-  const std::string written = output.str();
+std::string DecimalSeparator() { return std::string(1, sizing::DecimalSeparator()); }
+
+template <typename Element>
+val MemoryView(const Element* data, std::size_t size) {
+  return val(emscripten::typed_memory_view(size, data));
+}
+
+// A whole schedule, streamed: read_piece() gives the file's next bytes (a Uint8Array,
+// empty at the end); deliver(csv, runStarts, failed, runs, failedRuns) gets each block
+// of answers as views on the module's memory, which it must copy before it returns.
+val SizeScheduleStream(val read_piece, val deliver, double block_bytes) {
+  std::vector<char> piece;
+  const web::ReadPiece read = [&]() -> std::span<const char> {
+    const val bytes = read_piece();
+    const auto length = bytes["length"].as<std::size_t>();
+    piece.resize(length);
+    if (length > 0) {
+      MemoryView(reinterpret_cast<const std::uint8_t*>(piece.data()), length)
+          .call<void>("set", bytes);
+    }
+    return {piece.data(), length};
+  };
+  const web::DeliverBlock hand_on = [&](const web::AnswerBlock& block,
+                                        const calc::ScheduleSummary& so_far) {
+    deliver(MemoryView(reinterpret_cast<const std::uint8_t*>(block.csv.data()), block.csv.size()),
+            MemoryView(block.run_starts.data(), block.run_starts.size()),
+            MemoryView(block.failed.data(), block.failed.size()), static_cast<double>(so_far.runs),
+            static_cast<double>(so_far.failed_runs));
+  };
+  const calc::ScheduleSummary summary =
+      web::SizeScheduleStream(read, hand_on, static_cast<std::size_t>(block_bytes));
   val answer = val::object();
   answer.set("runs", static_cast<double>(summary.runs));
   answer.set("failedRuns", static_cast<double>(summary.failed_runs));
   answer.set("unansweredLines", static_cast<double>(summary.unanswered_lines));
   answer.set("problem", summary.unreadable ? summary.problem : std::string());
-  if (as_csv) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(written.data());
-    answer.set("output",
-               val::global("Uint8Array").new_(emscripten::typed_memory_view(written.size(), data)));
-  } else {
-    answer.set("output", written);
-  }
   return answer;
+}
+
+std::string ScheduleCsvHeader() { return web::ScheduleCsvHeader(); }
+
+// Answer lines of a schedule as its CSV gives them (UTF-8 bytes), read back into their
+// fields for the page's table by the same CSV reader: an array of arrays of texts.
+val ScheduleFields(const std::string& lines) {
+  std::istringstream input(lines);
+  calc::CsvReader reader(input);
+  calc::CsvRecord record;
+  val records = val::array();
+  while (reader.Next(record)) {
+    val fields = val::array();
+    for (std::size_t i = 0; i < record.field_count; ++i) {
+      fields.call<void>("push", std::string(record.Field(i)));
+    }
+    records.call<void>("push", fields);
+  }
+  return records;
 }
 
 }  // namespace
@@ -128,5 +166,8 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("useDecimalSymbol", &UseDecimalSymbol);
   emscripten::function("conductors", &Conductors);
   emscripten::function("cables", &Cables);
-  emscripten::function("schedule", &Schedule);
+  emscripten::function("decimalSeparator", &DecimalSeparator);
+  emscripten::function("sizeScheduleStream", &SizeScheduleStream);
+  emscripten::function("scheduleCsvHeader", &ScheduleCsvHeader);
+  emscripten::function("scheduleFields", &ScheduleFields);
 }

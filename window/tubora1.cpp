@@ -5,14 +5,16 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <algorithm>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
 #include "sizing/conduit.h"
 #include "sizing/number_text.h"
-#include "window/about_addresses.h"
+#include "window/about_menu.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/fitted_client_area.h"
@@ -30,9 +32,19 @@ namespace {
 
 constexpr int kConductorMode = 0;
 constexpr int kCableMode = 1;
-constexpr int kConduit = 0;
-constexpr int kDucting = 1;
-constexpr int kTrunking = 2;
+
+// The wireway selector lists the kinds of the rules' table in the table's order, so
+// a kind's item index is its place in the table.
+constexpr int WirewayKindIndex(std::string_view item) {
+  const auto& kinds = sizing::kWirewayKinds;
+  const auto found = std::find_if(kinds.begin(), kinds.end(),
+                                  [item](const auto& kind) { return kind.item == item; });
+  if (found == kinds.end()) throw std::out_of_range("no such wireway kind");  // fails the build
+  return static_cast<int>(found - kinds.begin());
+}
+constexpr int kConduit = WirewayKindIndex("Conduit");
+constexpr int kDucting = WirewayKindIndex("Ducting");
+constexpr int kTrunking = WirewayKindIndex("Trunking");
 
 QString FromRules(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,7 +99,9 @@ class CableControls final : public sizing::CableRows {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setupUi(this);
-  // The two addresses are settings of the build; their access keys follow from them.
+  // The version and the two addresses are set by the build; their access keys follow
+  // from them.
+  version701->setText(QString::fromUtf8(kVersionCaption));
   contactmail1->setText(QString::fromUtf8(kContactEmail));
   homepage1->setText(QString::fromUtf8(kHomePage));
   UseFixedFrame(*this);
@@ -142,39 +156,17 @@ void TForm1::CalculateForCables() {
   }
 }
 
-void TForm1::CheckBox1Click() {
-  RunHandler([this] { FollowTick(0); });
-}
-void TForm1::CheckBox2Click() {
-  RunHandler([this] { FollowTick(1); });
-}
-void TForm1::CheckBox3Click() {
-  RunHandler([this] { FollowTick(2); });
-}
-void TForm1::CheckBox4Click() {
-  RunHandler([this] { FollowTick(3); });
-}
-void TForm1::CheckBox5Click() {
-  RunHandler([this] { FollowTick(4); });
-}
-void TForm1::CheckBox6Click() {
-  RunHandler([this] { FollowTick(5); });
-}
-void TForm1::CheckBox7Click() {
-  RunHandler([this] { FollowTick(6); });
-}
-void TForm1::CheckBox8Click() {
-  RunHandler([this] { FollowTick(7); });
-}
-void TForm1::CheckBox9Click() {
-  RunHandler([this] { FollowTick(8); });
-}
-void TForm1::CheckBox10Click() {
-  RunHandler([this] { FollowTick(9); });
-}
-void TForm1::CheckBox11Click() {
-  RunHandler([this] { FollowTick(10); });
-}
+void TForm1::CheckBox1Click() { FollowTick(0); }
+void TForm1::CheckBox2Click() { FollowTick(1); }
+void TForm1::CheckBox3Click() { FollowTick(2); }
+void TForm1::CheckBox4Click() { FollowTick(3); }
+void TForm1::CheckBox5Click() { FollowTick(4); }
+void TForm1::CheckBox6Click() { FollowTick(5); }
+void TForm1::CheckBox7Click() { FollowTick(6); }
+void TForm1::CheckBox8Click() { FollowTick(7); }
+void TForm1::CheckBox9Click() { FollowTick(8); }
+void TForm1::CheckBox10Click() { FollowTick(9); }
+void TForm1::CheckBox11Click() { FollowTick(10); }
 
 void TForm1::Button2Click() {
   RunHandler([] { Terminate(); });
@@ -265,16 +257,19 @@ void TForm1::HideResults() {
   Edit13->hide();
 }
 
-// A ticked row shows its count field as it is; an unticked row hides and empties it.
+// The handler of every tick box: a ticked row shows its count field as it is; an
+// unticked row hides and empties it.
 void TForm1::FollowTick(int row) {
-  const auto index = static_cast<std::size_t>(row);
-  QLineEdit* count_field = CountFields()[index];
-  if (TickBoxes()[index]->isChecked()) {
-    count_field->show();
-  } else {
-    count_field->hide();
-    count_field->setText(QString());
-  }
+  RunHandler([this, row] {
+    const auto index = static_cast<std::size_t>(row);
+    QLineEdit* count_field = CountFields()[index];
+    if (TickBoxes()[index]->isChecked()) {
+      count_field->show();
+    } else {
+      count_field->hide();
+      count_field->setText(QString());
+    }
+  });
 }
 
 std::array<TickBox*, TForm1::kConductorRows> TForm1::TickBoxes() const {

@@ -39,6 +39,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
  public slots:
   void Button1Click();
+  // The tick boxes of conductor rows 1 … 11, bound by name in the layout: each runs
+  // FollowTick for its row.
   void CheckBox1Click();
   void CheckBox2Click();
   void CheckBox3Click();
@@ -77,6 +79,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void ShowConductorRows();
   void ShowCableRows();
   void HideResults();
+  // The handler of the tick box of a conductor row (0 … 10).
   void FollowTick(int row);
 
   std::array<TickBox*, kConductorRows> TickBoxes() const;

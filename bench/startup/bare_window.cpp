@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStringList>
 
+#include "window/about_menu.h"
 #include "window/exit_when_shown.h"
 #include "window/window_look.h"
 
@@ -99,9 +100,9 @@ void BuildMenu(QMenuBar* menu_bar) {
       QStringLiteral("Cable size means the cross area of the whole cable, conductors included"));
   info->addAction(QStringLiteral("Calculations and data from SANS 10142-1"));
   QMenu* about = menu_bar->addMenu(QStringLiteral("about"));
-  about->addAction(QStringLiteral("version 7.1"));
-  about->addAction(QStringLiteral("tubora@example.org"));
-  about->addAction(QStringLiteral("https://example.org/tubora"));
+  about->addAction(QString::fromUtf8(kVersionCaption));
+  about->addAction(QString::fromUtf8(kContactEmail));
+  about->addAction(QString::fromUtf8(kHomePage));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 # turns, run after run, so that a change in the machine's load falls on both alike.
 # Offscreen, and on a private Xvfb display without a window manager.
 #   bash bench/startup/startup_vs_bare.sh [RUNS]      (default 200 runs of each)
-# TUBORA_BENCH_BUILD names the build folder (default build-bench, a Release build).
+# TUBORA_BENCH_BUILD names the build folder (default build-bench-startup, a Release
+# build). Every benchmark script configures its folder with all the options it
+# relies on.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
@@ -17,8 +19,9 @@ install_missing_packages "${TUBORA_BUILD_PACKAGES[@]}" time mawk xvfb xauth
 
 runs=${1:-200}
 warmup_runs=5
-build=${TUBORA_BENCH_BUILD:-build-bench}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+build=${TUBORA_BENCH_BUILD:-build-bench-startup}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUBORA_CALC=ON -DTUBORA_WINDOW=ON \
+  -DTUBORA_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel 2 --target tubora bare_window >/dev/null
 bare=$build/bench/startup/bare_window
 tubora=$build/window/tubora

@@ -14,19 +14,19 @@ namespace {
 using namespace calc;
 
 TEST(ConductorRowsOf, TicksTheNamedRowsInTableOrder) {
-  const std::vector<RowTexts> entries = {{"70", "1"}, {"1", ""}, {"2.5", "x"}};
+  const std::vector<sizing::RowTexts> entries = {{"70", "1"}, {"1", ""}, {"2.5", "x"}};
   const ConductorRowSet rows = ConductorRowsOf(entries);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].factor_line, sizing::kConductorSizes[i].factor_line);
-    EXPECT_EQ(rows[i].ticked, i == 0 || i == 2 || i == 10) << i;
+    const bool named = i == 0 || i == 2 || i == 10;
+    EXPECT_EQ(rows[i].size, named ? sizing::kConductorSizes[i].caption : "") << i;
   }
-  EXPECT_EQ(rows[0].count_text, "");
-  EXPECT_EQ(rows[2].count_text, "x");
-  EXPECT_EQ(rows[10].count_text, "1");
+  EXPECT_EQ(rows[0].amount, "");
+  EXPECT_EQ(rows[2].amount, "x");
+  EXPECT_EQ(rows[10].amount, "1");
 }
 
 TEST(ConductorRowsOf, RefusesSizesOutsideTheTableAndRepeats) {
-  for (const std::vector<RowTexts>& entries : std::vector<std::vector<RowTexts>>{
+  for (const std::vector<sizing::RowTexts>& entries : std::vector<std::vector<sizing::RowTexts>>{
            {{"3", "1"}}, {{"2,5", "1"}}, {{" 4", "1"}}, {{"", "1"}}, {{"4", "1"}, {"4", ""}}}) {
     EXPECT_THROW(ConductorRowsOf(entries), EntryError) << entries.front().size;
   }
@@ -35,13 +35,14 @@ TEST(ConductorRowsOf, RefusesSizesOutsideTheTableAndRepeats) {
 TEST(ConductorRowsOf, TakesSizesWrittenWithTheDecimalSeparatorInUse) {
   const char saved = sizing::DecimalSeparator();
   sizing::SetDecimalSeparator(',');
-  const std::vector<RowTexts> entries = {{"2,5", "4"}, {"1.5", "1"}};
+  const std::vector<sizing::RowTexts> entries = {{"2,5", "4"}, {"1.5", "1"}};
   const ConductorRowSet rows = ConductorRowsOf(entries);
-  EXPECT_TRUE(rows[1].ticked);
-  EXPECT_TRUE(rows[2].ticked);
-  EXPECT_EQ(rows[2].count_text, "4");
-  EXPECT_THROW(ConductorRowsOf(std::vector<RowTexts>{{"2,5", "1"}, {"2.5", "1"}}), EntryError);
-  EXPECT_THROW(ConductorRowsOf(std::vector<RowTexts>{{"25,", "1"}}), EntryError);
+  EXPECT_EQ(rows[1].size, "1.5");
+  EXPECT_EQ(rows[2].size, "2.5");  // the table's caption, whichever way it was written
+  EXPECT_EQ(rows[2].amount, "4");
+  EXPECT_THROW(ConductorRowsOf(std::vector<sizing::RowTexts>{{"2,5", "1"}, {"2.5", "1"}}),
+               EntryError);
+  EXPECT_THROW(ConductorRowsOf(std::vector<sizing::RowTexts>{{"25,", "1"}}), EntryError);
   sizing::SetDecimalSeparator(saved);
 }
 
@@ -56,13 +57,13 @@ TEST(WirewayKinds, AreNamedInAnyLetterCase) {
 
 TEST(Evaluate, ReusesAResultWithoutLeftovers) {
   RunResult result;
-  const std::vector<RowTexts> entries = {{"2.5", "4"}, {"4", "2"}};
+  const std::vector<sizing::RowTexts> entries = {{"2.5", "4"}, {"4", "2"}};
   EvaluateConductors(ConductorRowsOf(entries), true, result);
   EXPECT_EQ(result.outcome, Outcome::kSized);
   EXPECT_EQ(result.diameter, "20");
   EXPECT_FALSE(result.explanation.empty());
 
-  const std::vector<sizing::CableRow> unreadable = {{"1", "2"}, {"x", "1"}};
+  const std::vector<sizing::RowTexts> unreadable = {{"1", "2"}, {"x", "1"}};
   EvaluateCables(unreadable, 2, true, result);
   EXPECT_EQ(result.mode, Mode::kCables);
   EXPECT_EQ(result.wireway_kind, 2);
@@ -73,7 +74,7 @@ TEST(Evaluate, ReusesAResultWithoutLeftovers) {
   EXPECT_EQ(result.area, "");
   EXPECT_TRUE(result.explanation.empty());
 
-  const std::vector<sizing::CableRow> tiny = {{"0.001", "1"}};
+  const std::vector<sizing::RowTexts> tiny = {{"0.001", "1"}};
   EvaluateCables(tiny, 0, false, result);
   EXPECT_EQ(result.outcome, Outcome::kNothingToSize);
   EXPECT_EQ(result.message, "");
@@ -86,7 +87,7 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
   // the next row takes the Real back off. 0.1 + 0.2 is the total 0.3 of three cables
   // of 0.1, with its area 0.75.
   RunResult result;
-  const std::vector<sizing::CableRow> rounded = {{"1E308", "1"}, {"-1E308", "1"}};
+  const std::vector<sizing::RowTexts> rounded = {{"1E308", "1"}, {"-1E308", "1"}};
   EvaluateCables(rounded, 0, true, result);
   ASSERT_EQ(result.outcome, Outcome::kSized);
   ASSERT_EQ(result.explanation.size(), 3u);
@@ -94,26 +95,26 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
   EXPECT_EQ(result.explanation[1],
             "row 2: size -1E308 x number 1, running total 1.1012204832882E291");
 
-  const std::vector<sizing::CableRow> tenths = {{"0.1", "1"}, {"0.2", "1"}};
+  const std::vector<sizing::RowTexts> tenths = {{"0.1", "1"}, {"0.2", "1"}};
   EvaluateCables(tenths, 0, true, result);
   EXPECT_EQ(result.explanation[1], "row 2: size 0.2 x number 1, running total 0.3");
   EXPECT_EQ(result.area, "0.75");
 
   // A product beyond the double range is fine while the running total stays within it.
-  const std::vector<sizing::CableRow> large = {{"-1.7E308", "1"}, {"2.4E308", "1"}};
+  const std::vector<sizing::RowTexts> large = {{"-1.7E308", "1"}, {"2.4E308", "1"}};
   EvaluateCables(large, 0, true, result);
   ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
   EXPECT_EQ(result.explanation[1], "row 2: size 2.4E308 x number 1, running total 7E307");
 
   // A row the sum skips keeps the total it had.
-  const std::vector<sizing::CableRow> skipped = {{"", "5"}, {"0.1", "3"}, {"9", ""}};
+  const std::vector<sizing::RowTexts> skipped = {{"", "5"}, {"0.1", "3"}, {"9", ""}};
   EvaluateCables(skipped, 0, true, result);
   ASSERT_EQ(result.explanation.size(), 4u);
   EXPECT_EQ(result.explanation[0], "row 1: size (empty) x number 5, running total 0");
   EXPECT_EQ(result.explanation[2], "row 3: size 9 x number (empty), running total 0.3");
 
   // Conductor totals are exact in 64 bits.
-  const std::vector<RowTexts> entries = {{"1", "2147483647"}, {"70", "-2147483648"}};
+  const std::vector<sizing::RowTexts> entries = {{"1", "2147483647"}, {"70", "-2147483648"}};
   EvaluateConductors(ConductorRowsOf(entries), true, result);
   EXPECT_EQ(result.total, "-309237645320");
   EXPECT_EQ(result.explanation[0],

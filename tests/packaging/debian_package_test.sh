@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes the package tubora: its control fields, its file list under
 # /usr, library dependencies found by dpkg-shlibdeps beside the font added by hand,
-# stripped programs, and programs that run from the unpacked package.
+# stripped programs, programs that run from the unpacked package, and no error or
+# warning from lintian (where it is installed; the test scripts install it).
 # Usage: debian_package_test.sh CPACK BUILD_DIR EXPECTED_FILES VERSION MAINTAINER
 set -euo pipefail
 cpack=$1 build=$2 expected=$3
@@ -54,6 +55,17 @@ done
 diff -u <(sed 's|^|usr/|' "$expected") \
   <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort) ||
   failed=1
+
+# lintian at its default level: every error and warning fails the test.
+if command -v lintian >/dev/null; then
+  if ! lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1; then
+    echo "lintian on $(basename "$deb"):" >&2
+    cat "$out/lintian.log" >&2
+    failed=1
+  fi
+else
+  echo "lintian is not installed: the package is not checked by it"
+fi
 
 dpkg-deb --extract "$deb" "$out/root"
 for program in tubora tubora-calc; do

@@ -27,7 +27,7 @@ class CableAreas : public testing::TestWithParam<worked_examples::CableExample> 
 
 TEST_P(CableAreas, MatchTheTableForEveryKind) {
   const worked_examples::CableExample& example = GetParam();
-  std::vector<CableRow> rows;
+  std::vector<RowTexts> rows;
   for (const auto& [size, number] : example.rows) rows.push_back({size, number});
   const double total = SumCables(rows);
   for (int kind = 0; kind < 3; ++kind) {
@@ -46,27 +46,27 @@ TEST(CableAreas, OtherRoundingOrdersWouldGiveOtherTexts) {
     return RealToText(std::trunc(total / fill * 100 * 100) / 100);
   };
   const auto no_step_three = [](double total, Real fill) {
-    return RealToText(static_cast<double>((total / fill * 100 * 100).Truncated() / 100));
+    return RealToText(static_cast<double>(WholePart(total / fill * 100 * 100) / 100));
   };
   EXPECT_EQ(all_double(0.7, 40), "1.74");
   EXPECT_EQ(all_double(0.7, 35), "2");
   EXPECT_EQ(no_step_three(0.3, 40), "0.74");
   EXPECT_EQ(no_step_three(12.6, 45), "27.99");
   const Real real_total = Real::FromBits(0x3FFE, 0xB333333333333333) /* 0.7 */ * 1;
-  EXPECT_EQ(RealToText((static_cast<double>(real_total / 35 * 100) * Real(100)).Truncated() / 100),
+  EXPECT_EQ(RealToText(WholePart(static_cast<double>(real_total / 35 * 100) * Real(100)) / 100),
             "2");
   // The same rows by the rules.
-  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"0.7", "1"}}), 1)), "1.99");
-  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"0.1", "3"}}), 0)), "0.75");
+  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"0.7", "1"}}), 1)), "1.99");
+  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"0.1", "3"}}), 0)), "0.75");
 }
 
 TEST(SumCables, ReadsTheCurrentSeparator) {
   WithSeparator comma(',');
-  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"2,5", "3"}}), 0)), "18,75");
-  EXPECT_THROW(SumCables(std::vector<CableRow>{{"2.5", "3"}}), EConvertError);
+  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"2,5", "3"}}), 0)), "18,75");
+  EXPECT_THROW(SumCables(std::vector<RowTexts>{{"2.5", "3"}}), EConvertError);
 }
 
-std::string MessageOf(const std::vector<CableRow>& rows) {
+std::string MessageOf(const std::vector<RowTexts>& rows) {
   try {
     SumCables(rows);
   } catch (const Exception& error) {
@@ -84,6 +84,37 @@ TEST(SumCables, NamesTheFirstUnreadableTextSizeBeforeNumber) {
             "'bad1' is not a valid floating point value");
   EXPECT_EQ(MessageOf({{" ", "1"}}), "' ' is not a valid floating point value");
   EXPECT_EQ(MessageOf({{"1", " "}}), "' ' is not a valid floating point value");
+}
+
+// The place a failure of the sum carries: the row it was adding and the field. An
+// overflow is placed at the size of the row whose product or total overflowed; the
+// area's overflow comes from no row.
+TEST(SumCables, NamesTheRowAndFieldOfItsFailure) {
+  WithSeparator point('.');
+  const struct {
+    std::vector<RowTexts> rows;
+    FieldAtFault expected;
+  } cases[] = {
+      {{{"1", "1"}, {"abc", "2"}}, {1, RowField::kSize}},
+      {{{"1", "1"}, {"", "x"}, {"2", "xyz"}}, {2, RowField::kAmount}},
+      {{{"abc", "xyz"}}, {0, RowField::kSize}},
+      {{{"1", "1"}, {"1E4000", "1E4000"}}, {1, RowField::kSize}},
+      {{{"1E308", "1"}, {"1E308", "1"}}, {1, RowField::kSize}},
+  };
+  for (const auto& [rows, expected] : cases) {
+    try {
+      SumCables(rows);
+      ADD_FAILURE() << "no failure, row " << expected.row;
+    } catch (const Exception& failure) {
+      EXPECT_EQ(failure.AtFault(), expected) << failure.Message() << ", row " << expected.row;
+    }
+  }
+  try {
+    WirewayArea(1E308, 0);
+    ADD_FAILURE() << "no overflow";
+  } catch (const EOverflow& failure) {
+    EXPECT_FALSE(failure.AtFault().InRow());
+  }
 }
 
 TEST(SumCables, ReadsOnlyRowsWithBothTexts) {
@@ -115,7 +146,7 @@ TEST(CableOverflow, FailsWhereTheValueLeavesItsRange) {
   EXPECT_EQ(MessageOf({{"1E308", "1"}, {"1E308", "1"}}), "Floating point overflow");
   EXPECT_EQ(MessageOf({{"-1E308", "1"}, {"-1E308", "1"}}), "Floating point overflow");
   // A valid total whose scaled value leaves the double range, for every kind.
-  const double total = SumCables(std::vector<CableRow>{{"1E308", "1"}});
+  const double total = SumCables(std::vector<RowTexts>{{"1E308", "1"}});
   for (int kind = 0; kind < 3; ++kind) EXPECT_THROW(WirewayArea(total, kind), EOverflow) << kind;
   // Just below the limits: 0.4, 0.35 and 0.45 times the largest double.
   const double largest = std::numeric_limits<double>::max();
@@ -130,16 +161,16 @@ TEST(CableOverflow, FailsWhereTheValueLeavesItsRange) {
 TEST(CableOverflow, LeavesTheEnvironmentForTheNextCalculation) {
   WithSeparator point('.');
   std::feclearexcept(FE_ALL_EXCEPT);
-  EXPECT_THROW(SumCables(std::vector<CableRow>{{"1E200", "1E200"}}), EOverflow);
+  EXPECT_THROW(SumCables(std::vector<RowTexts>{{"1E200", "1E200"}}), EOverflow);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"2.5", "3"}}), 0)), "18.75");
+  EXPECT_EQ(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"2.5", "3"}}), 0)), "18.75");
 }
 
 TEST(SumCables, UnderflowIsSilent) {
   WithSeparator point('.');
-  EXPECT_EQ(SumCables(std::vector<CableRow>{{"1E-400", "1"}}), 0.0);
-  const double subnormal = SumCables(std::vector<CableRow>{{"1E-320", "1"}});
+  EXPECT_EQ(SumCables(std::vector<RowTexts>{{"1E-400", "1"}}), 0.0);
+  const double subnormal = SumCables(std::vector<RowTexts>{{"1E-320", "1"}});
   EXPECT_EQ(std::fpclassify(subnormal), FP_SUBNORMAL);
   EXPECT_EQ(WirewayArea(subnormal, 0), 0.0);
 }

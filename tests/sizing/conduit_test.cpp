@@ -7,8 +7,8 @@
 #include <array>
 #include <cfenv>
 #include <limits>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "separator_fixture.h"
@@ -21,36 +21,25 @@ using namespace sizing;
 
 namespace {
 
-// The eleven rows of the standard table with some of them ticked and counted,
-// keyed by size caption. The rows view the counts held here, so a copy points
-// its rows at its own counts.
-class Conductors {
+// Ticked rows as a window holds them, with factor lines that may differ from the
+// table's, as an edited layout would give.
+class EditedRows final : public ConductorRows {
  public:
-  Conductors(std::initializer_list<std::pair<const std::string, std::string>> counts)
-      : counts_(counts) {
-    ViewCounts();
-  }
-  explicit Conductors(const std::vector<worked_examples::ConductorEntry>& entries) {
-    for (const auto& [size, count] : entries) counts_.emplace(size, count);
-    ViewCounts();
-  }
-  Conductors(const Conductors& other) : counts_(other.counts_) { ViewCounts(); }
-  Conductors& operator=(const Conductors&) = delete;
-  ConductorTotal Sum() const { return SumConductors(rows_); }
-  std::array<ConductorRow, 11>& Rows() { return rows_; }
+  struct Row {
+    bool ticked = true;
+    std::string count;
+    std::string factor_line;
+  };
+  explicit EditedRows(std::vector<Row> rows) : rows(std::move(rows)) {}
+  int Count() const override { return static_cast<int>(rows.size()); }
+  bool Ticked(int row) const override { return At(row).ticked; }
+  std::string CountText(int row) const override { return At(row).count; }
+  std::string FactorLine(int row) const override { return At(row).factor_line; }
+
+  std::vector<Row> rows;
 
  private:
-  void ViewCounts() {
-    for (std::size_t i = 0; i < kConductorSizes.size(); ++i) {
-      const auto found = counts_.find(std::string(kConductorSizes[i].caption));
-      rows_[i] = {found != counts_.end(),
-                  found != counts_.end() ? std::string_view(found->second) : std::string_view(),
-                  kConductorSizes[i].factor_line};
-    }
-  }
-
-  std::map<std::string, std::string> counts_;
-  std::array<ConductorRow, 11> rows_;
+  const Row& At(int row) const { return rows.at(static_cast<std::size_t>(row)); }
 };
 
 // Every worked example: its total, and the conduit it chooses with that conduit's
@@ -58,7 +47,7 @@ class Conductors {
 TEST(SumConductors, GivesTheTotalAndConduitOfEachWorkedExample) {
   WithSeparator point('.');
   for (const worked_examples::ConductorExample& example : worked_examples::kConductorExamples) {
-    EXPECT_EQ(Conductors(example.entries).Sum(), example.total);
+    EXPECT_EQ(SumConductors(example.entries), example.total);
     if (!example.diameter.empty()) {
       const Integer diameter = ConduitDiameter(example.total);
       EXPECT_EQ(IntegerToText(diameter), example.diameter) << example.total;
@@ -70,36 +59,31 @@ TEST(SumConductors, GivesTheTotalAndConduitOfEachWorkedExample) {
 }
 
 TEST(SumConductors, HugeCountsGiveExactTotals) {
-  EXPECT_EQ(Conductors({{"1", "268435456"}}).Sum(), 2147483648LL);
-  EXPECT_EQ(Conductors({{"1", "536870912"}}).Sum(), 4294967296LL);
-  EXPECT_GT(Conductors({{"1", "536870912"}}).Sum(), kLargestConduitTotal);
-  EXPECT_EQ(Conductors({{"1", "-268435456"}}).Sum(), -2147483648LL);
+  const auto sum = [](std::vector<RowTexts> rows) { return SumConductors(rows); };
+  EXPECT_EQ(sum({{"1", "268435456"}}), 2147483648LL);
+  EXPECT_EQ(sum({{"1", "536870912"}}), 4294967296LL);
+  EXPECT_GT(sum({{"1", "536870912"}}), kLargestConduitTotal);
+  EXPECT_EQ(sum({{"1", "-268435456"}}), -2147483648LL);
   EXPECT_EQ(ConduitDiameter(-2147483648LL * 1000), 20);
 
-  std::array<ConductorRow, 11> all{};
-  for (auto& row : all) row = {true, "2147483647", "152"};
+  EditedRows all(std::vector<EditedRows::Row>(11, {true, "2147483647", "152"}));
   EXPECT_EQ(SumConductors(all), 11LL * 2147483647 * 152);
-  for (auto& row : all) row = {true, "-2147483648", "152"};
+  for (auto& row : all.rows) row.count = "-2147483648";
   EXPECT_EQ(SumConductors(all), -11LL * 2147483648 * 152);
 }
 
 TEST(SumConductors, ClampsTotalsOfEditedFactorsAtTheLimits) {
-  const std::array<ConductorRow, 3> up = {{{true, "2147483647", "2147483647"},
-                                           {true, "2147483647", "2147483647"},
-                                           {true, "2147483647", "2147483647"}}};
+  const EditedRows up(std::vector<EditedRows::Row>(3, {true, "2147483647", "2147483647"}));
   EXPECT_EQ(SumConductors(up), std::numeric_limits<ConductorTotal>::max());
-  const std::array<ConductorRow, 3> down = {{{true, "-2147483648", "2147483647"},
-                                             {true, "-2147483648", "2147483647"},
-                                             {true, "-2147483648", "2147483647"}}};
+  const EditedRows down(std::vector<EditedRows::Row>(3, {true, "-2147483648", "2147483647"}));
   EXPECT_EQ(SumConductors(down), std::numeric_limits<ConductorTotal>::min());
   // $FFFFFFFF still reads as -1.
-  const std::array<ConductorRow, 1> pattern = {{{true, "$FFFFFFFF", "8"}}};
-  EXPECT_EQ(SumConductors(pattern), -8);
+  EXPECT_EQ(SumConductors(std::vector<RowTexts>{{"1", "$FFFFFFFF"}}), -8);
 }
 
-std::string MessageOf(const Conductors& rows) {
+std::string MessageOf(const ConductorRows& rows) {
   try {
-    rows.Sum();
+    SumConductors(rows);
   } catch (const EConvertError& error) {
     return error.what();
   }
@@ -107,24 +91,43 @@ std::string MessageOf(const Conductors& rows) {
 }
 
 TEST(SumConductors, NamesTheFirstUnreadableTextInRowOrder) {
-  EXPECT_EQ(MessageOf({{"4", "abc"}, {"10", "xyz"}}), "'abc' is not a valid integer value");
-  EXPECT_EQ(MessageOf({{"10", "xyz"}, {"4", "abc"}}), "'abc' is not a valid integer value");
-  EXPECT_EQ(MessageOf({{"1", "12a"}}), "'12a' is not a valid integer value");
-  EXPECT_EQ(MessageOf({{"1", " "}}), "' ' is not a valid integer value");
+  const auto message_of = [](std::vector<RowTexts> rows) { return MessageOf(PlainRows(rows)); };
+  EXPECT_EQ(message_of({{"4", "abc"}, {"10", "xyz"}}), "'abc' is not a valid integer value");
+  EXPECT_EQ(message_of({{"10", "xyz"}, {"4", "abc"}}), "'xyz' is not a valid integer value");
+  EXPECT_EQ(message_of({{"", "bad"}, {"1", "12a"}}), "'12a' is not a valid integer value");
+  EXPECT_EQ(message_of({{"1", " "}}), "' ' is not a valid integer value");
 }
 
 TEST(SumConductors, ReadsTheCountBeforeTheFactorLineAndOnlyTickedRows) {
-  Conductors rows({{"1", "bad count"}});
-  rows.Rows()[0].factor_line = "bad factor";
-  EXPECT_THROW(rows.Sum(), EConvertError);
+  EditedRows rows({{true, "bad count", "bad factor"}});
+  EXPECT_THROW(SumConductors(rows), EConvertError);
   EXPECT_EQ(MessageOf(rows), "'bad count' is not a valid integer value");
 
-  rows.Rows()[0].count_text = "";  // an empty count still has its factor line read
+  rows.rows[0].count = "";  // an empty count still has its factor line read
   EXPECT_EQ(MessageOf(rows), "'bad factor' is not a valid integer value");
 
-  rows.Rows()[0].ticked = false;  // an unticked row is never read
-  rows.Rows()[1] = {false, "junk", "junk"};
-  EXPECT_EQ(rows.Sum(), 0);
+  rows.rows[0].ticked = false;  // an unticked row is never read
+  rows.rows.push_back({false, "junk", "junk"});
+  EXPECT_EQ(SumConductors(rows), 0);
+}
+
+// The place a failure of the sum carries: the row and which of its texts.
+TEST(SumConductors, NamesTheRowAndFieldOfItsFailure) {
+  const auto at_fault = [](const ConductorRows& rows) {
+    try {
+      SumConductors(rows);
+    } catch (const EConvertError& failure) {
+      return failure.AtFault();
+    }
+    return FieldAtFault{};
+  };
+  EXPECT_EQ(at_fault(EditedRows({{true, "1", "8"}, {false, "x", "x"}, {true, "bad", "8"}})),
+            (FieldAtFault{2, RowField::kAmount}));
+  EXPECT_EQ(at_fault(EditedRows({{true, "1", "8"}, {true, "", "bad"}})),
+            (FieldAtFault{1, RowField::kFactorLine}));
+  EXPECT_EQ(at_fault(EditedRows({{true, "bad", "bad"}})), (FieldAtFault{0, RowField::kAmount}));
+  const std::vector<RowTexts> table_rows = {{"", "junk"}, {"1.5", "2"}, {"2.5", "x"}};
+  EXPECT_EQ(at_fault(PlainRows(table_rows)), (FieldAtFault{2, RowField::kAmount}));
 }
 
 // A row source that records what the sum reads, as a window reading its controls would.

@@ -144,15 +144,28 @@ TEST(SumCables, MixesAreasDiametersAndListEntries) {
   ASSERT_EQ(list.Add("SWA 4 3c", "17.02", ""), "");
   const CableSizeForms forms{&list};
   // 227.51 × 3 + 10 × 2 + 314.15 × 1, as the running total rounds them.
-  const std::vector<CableRow> rows = {{"@SWA 4 3c", "3"}, {"10", "2"}, {"d20", "1"}};
+  const std::vector<RowTexts> rows = {{"@SWA 4 3c", "3"}, {"10", "2"}, {"d20", "1"}};
   EXPECT_EQ(RealToText(SumCables(rows, nullptr, &forms)), "1016.68");
   // Without the size forms (the window) a diameter is an unreadable area, as it always was.
   EXPECT_THROW(SumCables(rows, nullptr, nullptr), EConvertError);
   try {
-    SumCables(std::vector<CableRow>{{"10", "1"}, {"d0", "1"}}, nullptr, &forms);
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"d0", "1"}}, nullptr, &forms);
     ADD_FAILURE() << "d0 was read";
   } catch (const ECableSizeError& failure) {
     EXPECT_EQ(failure.Row(), 1);
+    EXPECT_EQ(failure.AtFault(), (FieldAtFault{1, RowField::kSize}));
+  }
+  try {
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"@none", "1"}, {"d1", "x"}}, nullptr, &forms);
+    ADD_FAILURE() << "@none was read";
+  } catch (const ECableSizeError& failure) {
+    EXPECT_EQ(failure.AtFault(), (FieldAtFault{1, RowField::kSize}));
+  }
+  try {
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"d1", "1"}, {"d1,5", "1"}}, nullptr, &forms);
+    ADD_FAILURE() << "d1,5 was read";
+  } catch (const EConvertError& failure) {
+    EXPECT_EQ(failure.AtFault(), (FieldAtFault{2, RowField::kSize}));
   }
 }
 
@@ -189,7 +202,7 @@ constexpr FitCase kFits[] = {
 TEST(WirewayFit, MatchesTheWorkedCases) {
   WithSeparator point('.');
   for (const FitCase& example : kFits) {
-    const double total = SumCables(std::vector<CableRow>{{example.total, "1"}});
+    const double total = SumCables(std::vector<RowTexts>{{example.total, "1"}});
     const double minimum = WirewayArea(total, example.kind);
     ASSERT_EQ(RealToText(minimum), example.minimum) << example.inside << " " << example.total;
     const WirewayFit fit =
@@ -206,7 +219,7 @@ TEST(WirewayFit, MatchesTheWorkedCases) {
 
 TEST(WirewayFit, ReadsARectangularSizeWithTheDecimalComma) {
   WithSeparator comma(',');
-  const double total = SumCables(std::vector<CableRow>{{"100", "1"}});
+  const double total = SumCables(std::vector<RowTexts>{{"100", "1"}});
   const double minimum = WirewayArea(total, 2);
   const WirewayFit fit = CheckFit(InsideSizeOf("50,5x20"), total, minimum, 45);
   EXPECT_EQ(RealToText(fit.inside_area), "1010");

@@ -323,40 +323,42 @@ INSTANTIATE_TEST_SUITE_P(
             "signalling NaN made quiet", 0x7FF0000000000001, {0x7FFF, 0xC000000000000800}, "I"},
         FromDoubleCase{"largest double", 0x7FEFFFFFFFFFFFFF, {0x43FE, 0xFFFFFFFFFFFFF800}, "-"}));
 
-struct TruncateCase {
+struct WholePartCase {
   const char* name;
   Bits value, result;
   const char* flags;
-  friend void PrintTo(const TruncateCase& c, std::ostream* out) { *out << c.name; }
+  friend void PrintTo(const WholePartCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class RealTruncate : public testing::TestWithParam<TruncateCase> {};
+class RealWholePart : public testing::TestWithParam<WholePartCase> {};
 
-TEST_P(RealTruncate, CutsTowardZero) {
+TEST_P(RealWholePart, CutsTowardZero) {
   RealExceptions raised;
-  ExpectBits(Real::Truncate(GetParam().value.Value(), raised), GetParam().result);
+  ExpectBits(Real::WholePart(GetParam().value.Value(), raised), GetParam().result);
   EXPECT_EQ(Flags(raised), GetParam().flags);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RealTruncate,
+    Cases, RealWholePart,
     testing::Values(
-        TruncateCase{"minus one half to minus zero",
-                     {0xBFFE, 0x8000000000000000},
-                     {0x8000, 0x0000000000000000},
-                     "P"},
-        TruncateCase{"2^62 + 1.5", {0x403D, 0x8000000000000003}, {0x403D, 0x8000000000000002}, "P"},
-        TruncateCase{"2^63 and beyond unchanged",
-                     {0x403E, 0x8000000000000001},
-                     {0x403E, 0x8000000000000001},
-                     "-"},
-        TruncateCase{
+        WholePartCase{"minus one half to minus zero",
+                      {0xBFFE, 0x8000000000000000},
+                      {0x8000, 0x0000000000000000},
+                      "P"},
+        WholePartCase{
+            "2^62 + 1.5", {0x403D, 0x8000000000000003}, {0x403D, 0x8000000000000002}, "P"},
+        WholePartCase{"2^63 and beyond unchanged",
+                      {0x403E, 0x8000000000000001},
+                      {0x403E, 0x8000000000000001},
+                      "-"},
+        WholePartCase{
             "denormal to zero", {0x0000, 0x0000000000000001}, {0x0000, 0x0000000000000000}, "P"},
-        TruncateCase{"signalling NaN made quiet",
-                     {0xFFFF, 0x8000000000000001},
-                     {0xFFFF, 0xC000000000000001},
-                     "I"},
-        TruncateCase{"unnormal", {0x3FFF, 0x0000000000000001}, {0xFFFF, 0xC000000000000000}, "I"}));
+        WholePartCase{"signalling NaN made quiet",
+                      {0xFFFF, 0x8000000000000001},
+                      {0xFFFF, 0xC000000000000001},
+                      "I"},
+        WholePartCase{
+            "unnormal", {0x3FFF, 0x0000000000000001}, {0xFFFF, 0xC000000000000000}, "I"}));
 
 TEST(Real, ComparesOrderedValuesAndNoNaN) {
   const Real nan = std::numeric_limits<Real>::quiet_NaN();

@@ -28,10 +28,10 @@ std::vector<std::string> RunTheRules() {
   results.push_back(RealToText(WholePart(-Real(2.5))));
   results.push_back(IntegerToText(TextToInteger("$FFFFFFFF")));
   results.push_back(RealToText(ConduitArea(25)));
-  results.push_back(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"0.7", "1"}}), 1)));
-  results.push_back(RealToText(WirewayArea(SumCables(std::vector<CableRow>{{"1E-320", "1"}}), 0)));
+  results.push_back(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"0.7", "1"}}), 1)));
+  results.push_back(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"1E-320", "1"}}), 0)));
   try {
-    SumCables(std::vector<CableRow>{{"1E200", "1E200"}});
+    SumCables(std::vector<RowTexts>{{"1E200", "1E200"}});
     results.push_back("no overflow");
   } catch (const EOverflow& error) {
     results.push_back(error.what());

@@ -172,13 +172,13 @@ const std::map<std::string, Evaluation>& Evaluations() {
        [](auto& a) { return RealToText(ConduitArea(static_cast<Integer>(WholeNumber(a.at(0))))); }},
       {"SumConductors",
        [](auto& a) {
-         std::vector<ConductorRow> rows;
-         for (const Argument& row : a) rows.push_back({true, row.pair.at(0), row.pair.at(1)});
+         std::vector<RowTexts> rows;
+         for (const Argument& row : a) rows.push_back({row.pair.at(0), row.pair.at(1)});
          return std::to_string(SumConductors(rows));
        }},
       {"SumCables",
        [](auto& a) {
-         std::vector<CableRow> rows;
+         std::vector<RowTexts> rows;
          for (const Argument& row : a) rows.push_back({row.pair.at(0), row.pair.at(1)});
          return RealToText(SumCables(rows));
        }},

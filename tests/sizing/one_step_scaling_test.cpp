@@ -23,6 +23,14 @@ Real ByTheUnit(std::uint64_t integer, int power) {
 
 bool SameBits(Real a, Real b) { return a == b && a.SignBit() == b.SignBit(); }
 
+// The value of a BinaryReal by Real arithmetic: its significand times a power of two,
+// both exact.
+Real ValueOf(BinaryReal binary) {
+  const Real power_of_two = Real::FromBits(
+      static_cast<std::uint16_t>(Real::kExponentBias + binary.exponent), Real::kIntegerBit);
+  return Real(binary.significand) * power_of_two;
+}
+
 TEST(ScaleOnce, GivesTheRealOfTheRealArithmetic) {
   constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
   std::vector<std::uint64_t> integers = {
@@ -56,15 +64,15 @@ TEST(ScaleOnce, GivesTheRealOfTheRealArithmetic) {
   for (const std::uint64_t integer : integers) {
     if (integer == 0) continue;
     for (int power = -kLargestOneStepPower; power <= kLargestOneStepPower; ++power) {
-      const Real scaled = RealFromBinary(ScaleOnce(integer, power), false);
+      const Real scaled = ValueOf(ScaleOnce(integer, power));
       ASSERT_TRUE(SameBits(scaled, ByTheUnit(integer, power))) << integer << "e" << power;
     }
   }
 }
 
 TEST(ScaleOnce, KeepsZeroAtAnyPower) {
-  EXPECT_TRUE(SameBits(RealFromBinary(ScaleOnce(0, 5000), false), Real(0)));
-  EXPECT_TRUE(SameBits(RealFromBinary(ScaleOnce(0, -5000), true), -Real(0)));
+  EXPECT_EQ(ScaleOnce(0, 5000).significand, 0u);
+  EXPECT_EQ(ScaleOnce(0, -5000).significand, 0u);
 }
 
 TEST(RoundToInteger, TiesGoToEven) {
@@ -80,24 +88,6 @@ TEST(RoundToInteger, TiesGoToEven) {
   EXPECT_EQ(RoundToInteger(BinaryReal{std::uint64_t{1} << 63, -70}), 0u);  // 2^-7
   EXPECT_EQ(RoundToInteger(BinaryReal{std::uint64_t{1} << 63, 0}),
             std::numeric_limits<std::uint64_t>::max());  // 2^63 saturates
-}
-
-TEST(NormalMagnitude, ReadsOnlyNormalReals) {
-  const auto three = NormalMagnitude(-Real(3));
-  ASSERT_TRUE(three.has_value());
-  EXPECT_EQ(three->significand, std::uint64_t{3} << 62);
-  EXPECT_EQ(three->exponent, -62);
-  EXPECT_TRUE(SameBits(RealFromBinary(*three, true), -Real(3)));
-  EXPECT_TRUE(SignBit(-Real(3)));
-  EXPECT_FALSE(SignBit(Real(3)));
-  EXPECT_TRUE(SignBit(-Real(0)));
-  for (const Real other :
-       {Real(0), std::numeric_limits<Real>::denorm_min(), std::numeric_limits<Real>::infinity(),
-        std::numeric_limits<Real>::quiet_NaN()}) {
-    EXPECT_FALSE(NormalMagnitude(other).has_value()) << other.sign_exponent();
-  }
-  EXPECT_TRUE(NormalMagnitude(std::numeric_limits<Real>::min()).has_value());
-  EXPECT_TRUE(NormalMagnitude(std::numeric_limits<Real>::max()).has_value());
 }
 
 }  // namespace

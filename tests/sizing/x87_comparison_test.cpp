@@ -152,8 +152,8 @@ TEST_F(X87Comparison, TruncationClassAndNegation) {
                            Real::kExponentBias + operands_.Within(-3, 66));
     }
     RealExceptions raised;
-    const Real software = Real::Truncate(a, raised);
-    const auto hardware = test_support::X87Truncate(a);
+    const Real software = Real::WholePart(a, raised);
+    const auto hardware = test_support::X87WholePart(a);
     const long double negated = -test_support::ToLongDouble(a);
     if (!SameBits(software, hardware.value) || raised != hardware.raised ||
         a.Class() != test_support::X87Class(a) ||

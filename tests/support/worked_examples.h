@@ -9,17 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "sizing/rows.h"
+
 namespace worked_examples {
 
-// A ticked conductor row: the caption of its tick box and the count typed beside it.
-struct ConductorEntry {
-  std::string_view size;
-  std::string_view count;
-};
-
 struct ConductorExample {
-  std::vector<ConductorEntry> entries;  // in any order; unlisted rows stay unticked
-  std::int64_t total;                   // the sum of count × factor
+  // Ticked rows as {caption of the tick box, count typed beside it}, in any order;
+  // unlisted rows stay unticked.
+  std::vector<sizing::RowTexts> entries;
+  std::int64_t total;  // the sum of count × factor
   // The conduit shown, as its diameter and area texts; both empty when none is: a
   // total of 0 shows nothing, and above 640 the cable method takes over.
   std::string_view diameter;
@@ -82,14 +80,8 @@ inline constexpr std::array<ConduitArea, 5> kConduitAreas = {{
     {50, "1963.49"},
 }};
 
-// A cable row as typed: the cable size and the number of such cables.
-struct CableEntry {
-  std::string_view size;
-  std::string_view number;
-};
-
 struct CableExample {
-  std::vector<CableEntry> rows;  // in row order
+  std::vector<sizing::RowTexts> rows;  // {size, number} in row order
   // The area shown for conduit, ducting and trunking; empty where it comes out as 0
   // and nothing is shown.
   std::array<std::string_view, 3> areas;

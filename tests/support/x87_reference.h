@@ -124,7 +124,7 @@ inline sizing::Real X87FromInteger(std::int32_t integer) {
 }
 
 // frndint with the rounding field set to toward zero (control word 0x0F7F).
-inline X87Outcome<sizing::Real> X87Truncate(sizing::Real a) {
+inline X87Outcome<sizing::Real> X87WholePart(sizing::Real a) {
   long double x = ToLongDouble(a);
   std::uint16_t saved = 0;
   std::uint16_t status = 0;

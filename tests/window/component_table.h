@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "window/about_addresses.h"
+#include "window/about_menu.h"
 
 struct ComponentRow {
   std::string_view name;
@@ -77,7 +77,7 @@ inline constexpr std::array<ComponentRow, 54> kComponents = {{
     {"Cablesizemeansthecrossareaofthewholecableconductorsincluded1", "QAction", "info1", -1, -1, -1,
      -1, "Cable size means the cross area of the whole cable, conductors included", true, -1, ""},
     {"about1", "QMenu", "MainMenu1", -1, -1, -1, -1, "about", true, -1, ""},
-    {"version701", "QAction", "about1", -1, -1, -1, -1, "version 7.1", true, -1, ""},
+    {"version701", "QAction", "about1", -1, -1, -1, -1, kVersionCaption, true, -1, ""},
     {"contactmail1", "QAction", "about1", -1, -1, -1, -1, kContactEmail, true, -1, ""},
     {"homepage1", "QAction", "about1", -1, -1, -1, -1, kHomePage, true, -1, ""},
     {"Button3", "QPushButton", "window", 112, 402, 75, 25, "reset", true, 9, "Button3Click"},

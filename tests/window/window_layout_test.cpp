@@ -21,6 +21,7 @@
 #include <map>
 
 #include "component_table.h"
+#include "sizing/cables.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/fitted_client_area.h"
@@ -268,6 +269,11 @@ class WindowLayoutTest : public QObject {
       QCOMPARE(window_->RadioGroup1->Item(static_cast<int>(item))->text(),
                Text(kWirewayItems[item]));
     }
+    // The window takes a wireway item's index for the kind at that place of the rules.
+    QCOMPARE(sizing::kWirewayKinds.size(), kWirewayItems.size());
+    for (std::size_t item = 0; item < kWirewayItems.size(); ++item) {
+      QCOMPARE(Text(sizing::kWirewayKinds[item].item), Text(kWirewayItems[item]));
+    }
     QCOMPARE(window_->cable_type->ItemIndex(), 0);
     QCOMPARE(window_->RadioGroup1->ItemIndex(), 0);
   }
@@ -349,7 +355,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(window_->Cablesizemeansthecrossareaofthewholecableconductorsincluded1->text().left(4),
              QStringLiteral("C&ab"));
     QCOMPARE(window_->CalculationsanddatafromSANS1014211->text().left(4), QStringLiteral("Ca&l"));
-    QCOMPARE(window_->version701->text(), QStringLiteral("&version 7.1"));
+    QCOMPARE(window_->version701->text(), QStringLiteral("&") + QString::fromUtf8(kVersionCaption));
     // The stored captions carry no marks.
     QFile file(QStringLiteral(TUBORA_LAYOUT_FILE));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -370,7 +376,7 @@ class WindowLayoutTest : public QObject {
                             << "CalculationsanddatafromSANS1014211";
     QTest::newRow("about V") << "about1" << Qt::Key_A << Qt::Key_V << "version701";
     // The addresses are build settings: their keys follow from whatever they are.
-    const QString about[] = {QStringLiteral("version 7.1"), QString::fromUtf8(kContactEmail),
+    const QString about[] = {QString::fromUtf8(kVersionCaption), QString::fromUtf8(kContactEmail),
                              QString::fromUtf8(kHomePage)};
     const QList<qsizetype> keys = AccessKeyPositions({about[0], about[1], about[2]});
     QVERIFY(keys[1] >= 0 && keys[2] >= 0);

@@ -71,10 +71,10 @@ struct Model {
 
   void ExecuteConductors() {
     std::array<std::string, kRows> texts;
-    std::array<sizing::ConductorRow, kRows> rows;
+    std::array<sizing::RowTexts, kRows> rows;
     for (std::size_t row = 0; row < kRows; ++row) {
       texts[row] = counts[row].toStdString();
-      rows[row] = {ticked[row], texts[row], sizing::kConductorSizes[row].factor_line};
+      if (ticked[row]) rows[row] = {sizing::kConductorSizes[row].caption, texts[row]};
     }
     conductor_sum = sizing::SumConductors(rows);
     if (conductor_sum == 0) return;
@@ -93,7 +93,7 @@ struct Model {
 
   void ExecuteCables() {
     std::array<std::string, 2 * kCableRows> texts;
-    std::array<sizing::CableRow, kCableRows> rows;
+    std::array<sizing::RowTexts, kCableRows> rows;
     for (std::size_t row = 0; row < kCableRows; ++row) {
       texts[2 * row] = sizes[row].toStdString();
       texts[2 * row + 1] = numbers[row].toStdString();

@@ -1,7 +1,7 @@
 // Speed and size of the web app, measured in headless chromium against the built
 // site: the compressed transfer size of the whole site, the time from navigation to
 // a usable page from the service worker's cache, one calculation, and a schedule of
-// 10,000 cable runs. A benchmark to read, not a test: it prints figures and fails
+// 10,000 cable runs opened in the page. A benchmark to read, not a test: it prints figures and fails
 // only when it cannot measure.
 //
 //   node bench/web_bench.js            (after scripts/build-web.sh; from web/, after npm ci)
@@ -108,36 +108,31 @@ async function schedule(browser, url) {
     const core = await import('./core.js');
     core.useDecimalSymbol('.');
     const bytes = new TextEncoder().encode(text);
-    const sizes = [];
-    for (let i = 0; i < 5; ++i) {
-      const start = performance.now();
-      const sized = core.sizeSchedule(bytes);
-      sizes.push(performance.now() - start);
-      if (sized.runs.length !== runs) throw new Error(`sized ${sized.runs.length} runs`);
-    }
-    const csvStart = performance.now();
-    core.scheduleCsv(bytes);
-    const csvTime = performance.now() - csvStart;
-    // Opening the file in the page: read, sized, and the first page of the table built.
+    // Opening the file in the page: sized in the schedule worker, and the first page of
+    // the table built; then saved as a Blob of the answers.
     const input = document.getElementById('schedule-file');
-    const transfer = new DataTransfer();
-    transfer.items.add(new File([bytes], 'schedule.csv', { type: 'text/csv' }));
     const rows = document.getElementById('schedule-rows');
-    const start = performance.now();
-    input.files = transfer.files;
-    input.dispatchEvent(new Event('change'));
-    const firstPage = Math.min(runs, 500);
-    while (rows.children.length !== firstPage) await new Promise((resolve) => setTimeout(resolve, 1));
-    const opened = performance.now() - start;
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-    const shown = performance.now() - start;
-    return { sizes, csvTime, opened, shown };
+    const results = document.getElementById('schedule-results');
+    const opened = [];
+    const shown = [];
+    for (let round = 0; round < 5; ++round) {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([bytes], `schedule-${round}.csv`, { type: 'text/csv' }));
+      const start = performance.now();
+      input.files = transfer.files;
+      input.dispatchEvent(new Event('change'));
+      const firstPage = Math.min(runs, 500);
+      while (results.hidden || rows.children.length !== firstPage) await new Promise((resolve) => setTimeout(resolve, 1));
+      opened.push(performance.now() - start);
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      shown.push(performance.now() - start);
+    }
+    return { opened, shown };
   }, { text: csv.toString('utf8'), runs: scheduleRuns });
   await page.close();
-  console.log(`A schedule of ${scheduleRuns} cable runs (${(csv.length / 1024).toFixed(0)} KiB):`);
-  console.log(`  sized through the bridge (JSON Lines, parsed): median ${format(median(figures.sizes))} of 5 (goal: under 1 s)`);
-  console.log(`  answered as tubora-calc's CSV for saving: ${format(figures.csvTime)}`);
-  console.log(`  opened in the page, first page of the table built: ${format(figures.opened)}; drawn: ${format(figures.shown)}`);
+  console.log(`A schedule of ${scheduleRuns} cable runs (${(csv.length / 1024).toFixed(0)} KiB), median of 5:`);
+  console.log(`  opened in the page, sized in the worker, first page of the table built: ${format(median(figures.opened))}; drawn: ${format(median(figures.shown))}`);
+  console.log('  (a 50 MB schedule, with saving, the main thread and memory: bench/schedule_bench.js)');
 }
 
 transferSizes();

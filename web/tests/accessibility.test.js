@@ -42,6 +42,25 @@ for (const colorScheme of ['light', 'dark']) {
       await expect(page.locator('#schedule-rows tr.failed')).toHaveCount(1);
       expect(await scanned(page)).toEqual([]);
     });
+
+    test('no violations while a schedule is sized, with its progress bar', async ({ calculator: page }) => {
+      // The file reaches the worker only once the page has been scanned.
+      await page.evaluate(() => {
+        const post = Worker.prototype.postMessage;
+        Worker.prototype.postMessage = function held(...message) {
+          window.release = () => post.apply(this, message);
+        };
+      });
+      await page.getByLabel('open a schedule (CSV)').setInputFiles({
+        name: 's.csv',
+        mimeType: 'text/csv',
+        buffer: Buffer.from('id,mode,wireway,size,count\nA,conductors,,2.5,4\n'),
+      });
+      await expect(page.getByRole('progressbar', { name: 'sizing s.csv' })).toBeVisible();
+      expect(await scanned(page)).toEqual([]);
+      await page.evaluate(() => window.release());
+      await expect(page.getByText('s.csv: 1 run, 0 failed')).toBeVisible();
+    });
   });
 }
 

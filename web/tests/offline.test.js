@@ -26,7 +26,7 @@ test('opens and calculates offline after the first visit', async ({ calculator: 
     const cache = await caches.open(name);
     return (await cache.keys()).map((request) => new URL(request.url).pathname).sort();
   });
-  expect(siteFiles).toEqual(expect.arrayContaining(['/', '/index.html', '/app.js', '/sizing_web.js', '/sizing_web.wasm', '/icon-512.png']));
+  expect(siteFiles).toEqual(expect.arrayContaining(['/', '/index.html', '/app.js', '/sizing_web.js', '/sizing_web.wasm', '/icon-512.png', '/schedule_worker.js']));
 
   await context.setOffline(true);
   await page.reload();
@@ -36,6 +36,13 @@ test('opens and calculates offline after the first visit', async ({ calculator: 
   await page.getByLabel('count of 4 mm² conductors').fill('2');
   await page.getByRole('button', { name: 'calculate' }).click();
   await expect(page.getByRole('status', { name: 'Conduit cross area mm square' })).toHaveText('314.15');
+  // The schedule worker and its core come from the cache too.
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({
+    name: 'offline.csv',
+    mimeType: 'text/csv',
+    buffer: Buffer.from('id,mode,wireway,size,count\nA,conductors,,2.5,4\n'),
+  });
+  await expect(page.getByText('offline.csv: 1 run, 0 failed')).toBeVisible();
 
   // A new tab opened offline works too, while the network is really gone: what the
   // cache does not hold cannot be fetched.

@@ -1,0 +1,92 @@
+// The schedule worker: sizes one schedule file away from the page, so that a file of
+// any length neither freezes the page nor keeps its memory. The file is read in pieces
+// and each piece goes through the core's schedule reader; the answers go back to the
+// page in blocks of tubora-calc's CSV, with progress, as they are made. The page ends
+// the worker to stop it, and starts a new one for each schedule.
+//
+// Reading is synchronous (FileReaderSync on slices of the file): the core's reader
+// pulls its bytes as it needs them, within one call.
+import loadSizing from './sizing_web.js';
+
+const pieceBytes = 1 << 20;
+const blockBytes = 1 << 20;
+
+const notText =
+  'The schedule is not UTF-8 text (nor UTF-16 with a byte-order mark): save it from the spreadsheet as CSV UTF-8';
+
+// The file's bytes in pieces, as UTF-8: UTF-8 as it is, checked; UTF-16 with a
+// byte-order mark turned into UTF-8. Anything else ends the reading with `problem`.
+class FilePieces {
+  constructor(file) {
+    this.file = file;
+    this.read = 0;
+    this.reader = new FileReaderSync();
+    this.decoder = null;  // for UTF-16 only
+    this.check = new TextDecoder('utf-8', { fatal: true });
+    this.encoder = new TextEncoder();
+    this.problem = '';
+    this.ended = false;
+  }
+
+  next() {
+    if (this.ended) return new Uint8Array(0);
+    try {
+      return this.convert(this.take());
+    } catch (failure) {
+      this.problem = failure instanceof TypeError ? notText : `The schedule cannot be read: ${failure.message ?? failure}`;
+      this.ended = true;
+      return new Uint8Array(0);
+    }
+  }
+
+  take() {
+    const end = Math.min(this.file.size, this.read + pieceBytes);
+    const bytes = new Uint8Array(this.reader.readAsArrayBuffer(this.file.slice(this.read, end)));
+    if (this.read === 0) this.chooseEncoding(bytes);
+    this.read = end;
+    postMessage({ type: 'progress', read: this.read });
+    return bytes;
+  }
+
+  chooseEncoding(first) {
+    if (first[0] === 0xff && first[1] === 0xfe) this.decoder = new TextDecoder('utf-16le', { fatal: true });
+    if (first[0] === 0xfe && first[1] === 0xff) this.decoder = new TextDecoder('utf-16be', { fatal: true });
+  }
+
+  // Throws TypeError for bytes that are not text in the file's encoding.
+  convert(bytes) {
+    const last = bytes.length === 0;
+    if (last) this.ended = true;
+    if (this.decoder) {
+      // The decoder drops the byte-order mark; the text goes on as UTF-8 without one.
+      return this.encoder.encode(this.decoder.decode(bytes, { stream: !last }));
+    }
+    this.check.decode(bytes, { stream: !last });
+    return bytes;
+  }
+}
+
+function size(sizing, file) {
+  const pieces = new FilePieces(file);
+  const summary = sizing.sizeScheduleStream(
+    () => pieces.next(),
+    (csv, runStarts, failed, runs, failedRuns) => {
+      const block = { csv: csv.slice(), runStarts: runStarts.slice(), failed: failed.slice() };
+      postMessage({ type: 'block', block, runs, failedRuns, read: pieces.read }, [block.csv.buffer, block.runStarts.buffer, block.failed.buffer]);
+    },
+    blockBytes,
+  );
+  if (pieces.problem) return { problem: pieces.problem };
+  return summary;
+}
+
+onmessage = async ({ data: { file, separator } }) => {
+  try {
+    const sizing = await loadSizing();
+    sizing.useDecimalSymbol(separator);
+    const summary = size(sizing, file);
+    postMessage({ type: 'done', header: sizing.scheduleCsvHeader(), summary });
+  } catch (failure) {
+    postMessage({ type: 'done', summary: { problem: `The schedule cannot be sized: ${failure.message ?? failure}` } });
+  }
+};

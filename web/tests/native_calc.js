@@ -1,0 +1,22 @@
+// The native tubora-calc, run on a schedule to compare the page's answers with.
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import { tuboraCalc } from './site.js';
+
+// The CSV that the native tubora-calc writes for the schedule `text`.
+export async function nativeCsv(text, separator = '.') {
+  const directory = await mkdtemp(path.join(os.tmpdir(), 'tubora-schedule-'));
+  try {
+    const file = path.join(directory, 'schedule.csv');
+    await writeFile(file, text);
+    // Failed runs give exit status 1 with the CSV on standard output all the same.
+    const run = promisify(execFile)(tuboraCalc, ['--decimal-separator', separator, 'schedule', file], { encoding: 'buffer' });
+    return await run.then((done) => done.stdout, (failed) => failed.stdout);
+  } finally {
+    await rm(directory, { recursive: true, force: true });
+  }
+}
+
