@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "calc/cable_list_file.h"
 #include "calc/checked_output.h"
 #include "calc/decimal_text.h"
 #include "calc/exit_status.h"
@@ -36,7 +37,7 @@ constexpr std::string_view kFooter =
     "--decimal-separator names one. Exit status: 0 answered (nothing to size included),\n"
     "1 a run failed (unreadable text or overflow), 2 wrong command line, 3 too many\n"
     "conductors for any conduit (the cable method applies), 4 the schedule cannot be read,\n"
-    "5 the answer could not be written.";
+    "5 the answer could not be written, 6 the cable list cannot be used (no run is made).";
 
 struct Settings {
   std::string format;  // empty: the command's own default
@@ -44,6 +45,9 @@ struct Settings {
   std::string decimal_separator;  // empty: the user's decimal symbol
   std::string wireway = "conduit";
   std::string schedule_path;
+  std::string cable_list_path;  // empty: no list
+  std::string inside_size;      // cables --fit: empty when not checked
+  bool fit = false;             // schedule --fit
 };
 
 // One character that cannot be mistaken for a digit, a sign, an exponent or the row
@@ -75,6 +79,10 @@ void AddCommonOptions(CLI::App& command, Settings& settings, bool with_format = 
                   "Read and write numbers with this decimal separator")
       ->check(CLI::Validator([](std::string& value) { return SeparatorProblem(value); }, ""))
       ->option_text("CHAR");
+  command
+      .add_option("--cables", settings.cable_list_path,
+                  "Your cable list (CSV name,diameter[,note]) for sizes written @NAME")
+      ->option_text("FILE");
 }
 
 OutputFormat FormatOf(const std::string& name, OutputFormat fallback) {
@@ -85,15 +93,15 @@ OutputFormat FormatOf(const std::string& name, OutputFormat fallback) {
 }
 
 int Answer(const RunResult& result, const RunLabel& label, OutputFormat format, bool explain,
-           std::ostream& out, std::ostream& err) {
+           std::ostream& out, std::ostream& err, bool with_fit = false) {
   std::string text;
   switch (format) {
     case OutputFormat::kText:
       AppendTextAnswer(text, result, explain);
       break;
     case OutputFormat::kCsv:
-      AppendCsvHeader(text, explain);
-      AppendCsvRecord(text, label.id, result, explain);
+      AppendCsvHeader(text, explain, with_fit);
+      AppendCsvRecord(text, label.id, result, explain, with_fit);
       break;
     case OutputFormat::kJson:
       AppendJsonRecord(text, label, result, explain);
@@ -108,16 +116,16 @@ int Answer(const RunResult& result, const RunLabel& label, OutputFormat format, 
   return result.outcome == Outcome::kCableMethod ? kExitCableMethod : kExitAnswered;
 }
 
-// A schedule file, open for reading as long as the run lasts.
-class ScheduleFile {
+// A schedule or cable list file, open for reading as long as it is read.
+class InputFile {
  public:
-  explicit ScheduleFile(const std::string& path)
+  explicit InputFile(const std::string& path)
       : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), open_error_(errno) {}
-  ~ScheduleFile() {
+  ~InputFile() {
     if (descriptor_ >= 0) ::close(descriptor_);
   }
-  ScheduleFile(const ScheduleFile&) = delete;
-  ScheduleFile& operator=(const ScheduleFile&) = delete;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
 
   bool IsOpen() const { return descriptor_ >= 0; }
   int OpenError() const { return open_error_; }
@@ -128,13 +136,31 @@ class ScheduleFile {
   int open_error_;
 };
 
-int Schedule(const Settings& settings, std::istream& in, std::ostream& out, std::ostream& err) {
-  const ScheduleOptions options{FormatOf(settings.format, OutputFormat::kCsv), settings.explain};
+// The user's cable list, read whole before any run; the problem is empty when it was.
+CableListReading CableListOf(const std::string& path) {
+  const InputFile file(path);
+  if (!file.IsOpen()) {
+    CableListReading refused;
+    refused.problem = sizing::FailureMessageText("Cannot open the cable list '" + path + "': " +
+                                                 std::generic_category().message(file.OpenError()));
+    return refused;
+  }
+  FileDescriptorInput buffer(file.Descriptor());
+  std::istream input(&buffer);
+  return ReadCableList(input);
+}
+
+int Schedule(const Settings& settings, const sizing::CableList* cable_list, std::istream& in,
+             std::ostream& out, std::ostream& err) {
+  const ScheduleOptions options{.format = FormatOf(settings.format, OutputFormat::kCsv),
+                                .explain = settings.explain,
+                                .fit = settings.fit,
+                                .cable_list = cable_list};
   ScheduleSummary summary;
   if (settings.schedule_path == "-") {
     summary = RunSchedule(in, out, options);
   } else {
-    const ScheduleFile file(settings.schedule_path);
+    const InputFile file(settings.schedule_path);
     if (!file.IsOpen()) {
       const std::string reason = std::generic_category().message(file.OpenError());
       TellUser(err, sizing::FailureMessageText("Cannot open the schedule '" +
@@ -204,11 +230,23 @@ CLI::App& AddCablesCommand(CLI::App& app, Settings& settings) {
   cables.add_option("--wireway", settings.wireway, "conduit (the default), ducting or trunking")
       ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
       ->option_text("conduit|ducting|trunking");
+  cables
+      .add_option("--fit", settings.inside_size,
+                  "Check the cables against a wireway's inside size in mm: a round one's\n"
+                  "diameter (17) or a rectangular one's width x height (50x50)")
+      ->option_text("SIZE");
   cables.allow_extras();
   cables.footer(
-      "SIZE is the cross-section of the whole cable in mm square, NUMBER how many such\n"
-      "cables run together; a row with an empty size or number is left out. Every\n"
-      "argument holding a colon is a row, also one that starts with a minus sign.");
+      "SIZE is the cross-section of the whole cable in mm square (10), or its outside\n"
+      "diameter in mm after d or \xC3\x98 (d17.02: the area of that circle), or @NAME for\n"
+      "a cable of the list given with --cables (@SWA 4 3c). A flat cable is given by\n"
+      "its larger outside dimension as the diameter. NUMBER is how many such cables run\n"
+      "together; a row with an empty size or number is left out. Every argument holding\n"
+      "a colon is a row, also one that starts with a minus sign. Examples:\n"
+      "  tubora-calc cables d17.02:3 \xC3\x98"
+      "8.6:2 10:2\n"
+      "  tubora-calc --cables my-cables.csv cables \"@SWA 4 3c:3\"\n"
+      "  tubora-calc cables --wireway trunking --fit 50x50 d17.02:3    (or --fit 17: round)");
   return cables;
 }
 
@@ -218,6 +256,13 @@ CLI::App& AddScheduleCommand(CLI::App& app, Settings& settings) {
   AddCommonOptions(schedule, settings);
   schedule.add_option("FILE", settings.schedule_path, "The schedule, or - for standard input")
       ->required();
+  schedule.footer(
+      "A cable run's wireway column may hold the kind, a blank and the inside size to\n"
+      "check (trunking 50x50, conduit 17); its sizes take the forms of the cables\n"
+      "command (d17.02, @SWA 4 3c). Example: tubora-calc schedule --fit runs.csv");
+  schedule.add_flag("--fit", settings.fit,
+                    "Check each cable run whose wireway column gives an inside size\n"
+                    "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room");
   return schedule;
 }
 
@@ -245,13 +290,24 @@ int RunConductors(const std::vector<std::string>& arguments, const Settings& set
 }
 
 int RunCables(const std::vector<std::string>& arguments, const Settings& settings,
-              std::ostream& out, std::ostream& err) {
+              const sizing::CableSizeForms& size_forms, std::ostream& out, std::ostream& err) {
   const std::vector<sizing::RowTexts> rows =
       SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
+  const bool checked = !settings.inside_size.empty();
+  InsideCheck inside;
+  if (checked) {
+    try {
+      inside = InsideCheckOf(sizing::InsideSizeOf(settings.inside_size));
+    } catch (const sizing::Exception& unusable) {
+      throw UsageError("--fit: " + unusable.Message());
+    }
+  }
   RunResult result;
-  EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result);
+  EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result,
+                 {.size_forms = &size_forms, .inside = checked ? &inside : nullptr});
   return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway},
-                FormatOf(settings.format, OutputFormat::kText), settings.explain, out, err);
+                FormatOf(settings.format, OutputFormat::kText), settings.explain, out, err,
+                checked);
 }
 
 int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
@@ -272,15 +328,26 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
   try {
     app.parse(argc, argv);
     UseDecimalSeparator(settings, system_decimal_symbol);
-    if (schedule.parsed()) return Schedule(settings, in, out, err);
+    // The cable list is read whole before any run, whatever the command.
+    CableListReading cable_list;
+    if (!settings.cable_list_path.empty()) {
+      cable_list = CableListOf(settings.cable_list_path);
+      if (!cable_list.problem.empty()) {
+        TellUser(err, cable_list.problem + '\n');
+        return kExitCableListRefused;
+      }
+    }
+    const sizing::CableSizeForms size_forms{settings.cable_list_path.empty() ? nullptr
+                                                                             : &cable_list.list};
+    if (schedule.parsed()) return Schedule(settings, size_forms.list, in, out, err);
     if (sheet.Parsed()) {
       if (!settings.format.empty()) {
         throw UsageError("A sheet is written as PDF: --format does not apply");
       }
-      return sheet.Run(settings.explain, in, err);
+      return sheet.Run(settings.explain, size_forms, in, err);
     }
     if (conductors.parsed()) return RunConductors(conductors.remaining(), settings, out, err);
-    return RunCables(cables.remaining(), settings, out, err);
+    return RunCables(cables.remaining(), settings, size_forms, out, err);
   } catch (const CLI::CallForHelp& help) {
     return ExitByParser(app, help, out, err);
   } catch (const CLI::CallForAllHelp& help) {

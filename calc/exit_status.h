@@ -11,6 +11,7 @@ enum ExitStatus : int {
   kExitCableMethod = 3,         // too many conductors for any conduit of the table
   kExitScheduleUnreadable = 4,  // the schedule cannot be opened or read, or has no header line
   kExitOutputFailed = 5,        // the answer could not be written to standard output
+  kExitCableListRefused = 6,    // the cable list cannot be read or is refused; no run was made
 };
 
 }  // namespace calc

@@ -30,6 +30,18 @@ void AppendJsonMember(std::string& out, std::string_view name, std::string_view 
   AppendJsonString(out, text);
 }
 
+// The fit check of a cable run, after its area.
+void AppendFitLines(std::string& out, const FitTexts& fit) {
+  if (fit.fits.empty()) return;
+  AppendCaptioned(out, "Inside area in mm square", fit.inside);
+  AppendCaptioned(out, "Fill in % of the inside area",
+                  fit.fill + " (limit " + DecimalText(fit.fill_limit) + ")");
+  AppendCaptioned(out, "Fits",
+                  fit.fits == "yes"
+                      ? "yes, room for " + fit.room + " mm square more cable cross-section"
+                      : "no, short by " + fit.short_by + " mm square of inside area");
+}
+
 std::string JoinedExplanation(const RunResult& result) {
   std::string joined;
   for (const std::string& line : result.explanation) {
@@ -73,6 +85,7 @@ void AppendAnswerLines(std::string& out, const RunResult& result) {
       } else {
         out += "Nothing to size: " + std::string(AreaCaption(result)) + " comes out as " +
                result.area + ".\n";
+        AppendFitLines(out, result.fit);
       }
       return;
     case Outcome::kSized:
@@ -80,6 +93,7 @@ void AppendAnswerLines(std::string& out, const RunResult& result) {
         AppendCaptioned(out, sizing::kDiameterCaption, result.diameter);
       }
       AppendCaptioned(out, AreaCaption(result), result.area);
+      AppendFitLines(out, result.fit);
       return;
   }
 }
@@ -120,14 +134,15 @@ void AppendTextRecord(std::string& out, std::string_view id, const RunResult& re
   out += '\n';
 }
 
-void AppendCsvHeader(std::string& out, bool with_explanation) {
+void AppendCsvHeader(std::string& out, bool with_explanation, bool with_fit) {
   out += "id,status,total,diameter,area,message";
+  if (with_fit) out += ",inside,fill,fits,room";
   if (with_explanation) out += ",explanation";
   out += '\n';
 }
 
 void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& result,
-                     bool with_explanation) {
+                     bool with_explanation, bool with_fit) {
   AppendCsvField(out, id);
   out += ',';
   out += StatusName(result.outcome);
@@ -139,6 +154,13 @@ void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& res
   AppendCsvField(out, result.area);
   out += ',';
   AppendCsvField(out, result.message);
+  if (with_fit) {
+    for (const std::string* text :
+         {&result.fit.inside, &result.fit.fill, &result.fit.fits, &result.fit.room}) {
+      out += ',';
+      AppendCsvField(out, *text);
+    }
+  }
   if (with_explanation) {
     out += ',';
     AppendCsvField(out, JoinedExplanation(result));
@@ -168,6 +190,12 @@ void AppendJsonRecord(std::string& out, const RunLabel& label, const RunResult& 
   if (!result.area.empty()) {
     AppendJsonMember(out, "area_caption", AreaCaption(result));
     AppendJsonMember(out, "area", result.area);
+  }
+  if (!result.fit.fits.empty()) {
+    AppendJsonMember(out, "inside", result.fit.inside);
+    AppendJsonMember(out, "fill", result.fit.fill);
+    AppendJsonMember(out, "fits", result.fit.fits);
+    AppendJsonMember(out, "room", result.fit.room);
   }
   if (result.outcome == Outcome::kFailed) AppendJsonMember(out, "message", result.message);
   if (with_explanation) {

@@ -39,13 +39,15 @@ void AppendTextAnswer(std::string& out, const RunResult& result, bool with_expla
 void AppendTextRecord(std::string& out, std::string_view id, const RunResult& result,
                       bool with_explanation);
 
-// The header line and one line per run: id,status,total,diameter,area,message and,
-// when explaining, an explanation column.
-void AppendCsvHeader(std::string& out, bool with_explanation);
+// The header line and one line per run: id,status,total,diameter,area,message; with
+// the fit check the columns inside,fill,fits,room (empty for runs without an inside
+// size); when explaining, an explanation column last.
+void AppendCsvHeader(std::string& out, bool with_explanation, bool with_fit = false);
 void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& result,
-                     bool with_explanation);
+                     bool with_explanation, bool with_fit = false);
 
-// One JSON object on one line, ending in "\n".
+// One JSON object on one line, ending in "\n"; a run with a fit check has the members
+// inside, fill, fits and room after the area.
 void AppendJsonRecord(std::string& out, const RunLabel& label, const RunResult& result,
                       bool with_explanation);
 

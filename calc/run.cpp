@@ -6,6 +6,8 @@
 
 #include "calc/ascii_case.h"
 #include "calc/decimal_text.h"
+#include "sizing/cable_size.h"
+#include "sizing/conduit_headroom.h"
 #include "sizing/decimal_separator.h"
 #include "sizing/error_text.h"
 #include "sizing/errors.h"
@@ -44,6 +46,13 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.message.clear();
   result.fault = {};
   result.explanation.clear();
+  // Kept with their capacity: a schedule fills them anew for every run.
+  result.fit.inside.clear();
+  result.fit.fill.clear();
+  result.fit.fits.clear();
+  result.fit.room.clear();
+  result.fit.short_by.clear();
+  result.fit.fill_limit = 0;
 }
 
 void FailRun(RunResult& result, const sizing::Exception& failure) {
@@ -71,13 +80,32 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
     lines.push_back(total_text + ": above " + DecimalText(sizing::kLargestConduitTotal) +
                     ", the most the largest conduit of the table takes");
   } else {
-    const sizing::Integer diameter = sizing::ConduitDiameter(total);
-    for (const sizing::ConduitBound& bound : sizing::kConduitDiameters) {
-      if (bound.diameter_mm != diameter) continue;
-      lines.push_back(total_text + ": a conduit of " + sizing::IntegerToText(diameter) +
-                      " mm takes totals up to " + DecimalText(bound.largest_total));
-    }
+    const sizing::ConduitHeadroom headroom = sizing::ConduitHeadroomOf(total);
+    const std::string diameter = sizing::IntegerToText(headroom.diameter_mm);
+    const std::string bound = DecimalText(headroom.largest_total);
+    lines.push_back(total_text + ": a conduit of " + diameter + " mm takes totals up to " + bound);
+    lines.push_back("a " + diameter + " mm conduit takes totals up to " + bound + ": " +
+                    (headroom.spare == 0 ? "no spare" : DecimalText(headroom.spare) + " to spare") +
+                    "; " +
+                    (headroom.next_diameter_mm == 0
+                         ? std::string("no conduit of the table takes more")
+                         : sizing::IntegerToText(headroom.next_diameter_mm) + " mm takes up to " +
+                               DecimalText(headroom.next_largest_total)));
   }
+}
+
+// How a row's size came about: the text as given, or for the diameter forms the
+// diameter (and list entry) and the area it gave.
+std::string SizeShown(std::string_view size_text, int row, bool added,
+                      const sizing::CableSizeForms* size_forms) {
+  if (!added || size_forms == nullptr || !sizing::IsDiameterForm(size_text)) {
+    return "size " + Shown(size_text);
+  }
+  const sizing::CableSize size = sizing::ReadCableSize(size_text, row, size_forms->list);
+  std::string shown;
+  if (size.entry != nullptr) shown = size.entry->name + ", ";
+  return shown + "outside diameter " + sizing::RealToText(size.diameter) + " mm, size " +
+         sizing::RealToText(size.area);
 }
 
 // Each row with the running total after it, as the sum reported it while adding the
@@ -86,18 +114,21 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
 // line may hold a quarter of a million.
 void ExplainCables(const sizing::CableRows& rows, ExplainedRows shown,
                    std::span<const std::pair<int, double>> totals_after_rows, int wireway_kind,
-                   double total, double area, std::vector<std::string>& lines) {
+                   double total, double area, const sizing::CableSizeForms* size_forms,
+                   std::vector<std::string>& lines) {
   double running_total = sizing::SumCables(std::span<const sizing::RowTexts>());
   auto next_added = totals_after_rows.begin();
   for (int j = 0; j < rows.Count(); ++j) {
-    if (next_added != totals_after_rows.end() && next_added->first == j) {
+    const bool added = next_added != totals_after_rows.end() && next_added->first == j;
+    if (added) {
       running_total = next_added->second;
       ++next_added;
     } else if (shown == ExplainedRows::kCountedRows) {
       continue;
     }
-    lines.push_back("row " + DecimalText(j + 1) + ": size " + Shown(rows.SizeText(j)) +
-                    " x number " + Shown(rows.NumberText(j)) + ", running total " +
+    lines.push_back("row " + DecimalText(j + 1) + ": " +
+                    SizeShown(rows.SizeText(j), j, added, size_forms) + " x number " +
+                    Shown(rows.NumberText(j)) + ", running total " +
                     sizing::RealToText(running_total));
   }
   const sizing::WirewayKind& kind = sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)];
@@ -105,6 +136,19 @@ void ExplainCables(const sizing::CableRows& rows, ExplainedRows shown,
                   DecimalText(kind.fill_percentage) + " (fill percentage of " +
                   WirewayName(wireway_kind) +
                   ") x 100, truncated to two decimals: " + sizing::RealToText(area));
+}
+
+void CheckFit(const InsideCheck& inside, double total, double area, int wireway_kind,
+              RunResult& result) {
+  const int fill_limit =
+      sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)].fill_percentage;
+  const sizing::WirewayFit fit = sizing::CheckFit(inside.prepared, total, area, fill_limit);
+  result.fit.inside = inside.inside_text;
+  result.fit.fill = sizing::RealToText(fit.fill);
+  result.fit.fits = fit.fits ? "yes" : "no";
+  result.fit.room = sizing::RealToText(fit.RoomOrShortfall());
+  if (!fit.fits) result.fit.short_by = sizing::RealToText(fit.short_by);
+  result.fit.fill_limit = fill_limit;
 }
 
 // Finds the first row after which a cable run is out of range: the overflow of a
@@ -159,6 +203,11 @@ ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries) {
   return rows;
 }
 
+InsideCheck InsideCheckOf(const sizing::InsideSize& size) {
+  const sizing::PreparedInside prepared = sizing::PrepareInside(size);
+  return {prepared, sizing::RealToText(prepared.shown)};
+}
+
 void FailRun(RunResult& result, std::string_view message) {
   Clear(result, result.mode, result.wireway_kind);
   result.outcome = Outcome::kFailed;
@@ -208,26 +257,31 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
 }
 
 void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
-                    RunResult& result, ExplainedRows shown) {
-  EvaluateCables(sizing::PlainRows(rows), wireway_kind, explain, result, shown);
+                    RunResult& result, const CableRunOptions& options) {
+  EvaluateCables(sizing::PlainRows(rows), wireway_kind, explain, result, options);
 }
 
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
-                    RunResult& result, ExplainedRows shown) {
+                    RunResult& result, const CableRunOptions& options) {
   Clear(result, Mode::kCables, wireway_kind);
   AreaRangeWatch area_range(wireway_kind);
   std::vector<std::pair<int, double>> totals_after_rows;
   auto* const kept_totals = explain ? &totals_after_rows : nullptr;
   try {
-    const double total = sizing::SumCables(rows, [&area_range, kept_totals](int row, double after) {
-      area_range.Watch(row, after);
-      if (kept_totals) kept_totals->emplace_back(row, after);
-    });
+    const double total = sizing::SumCables(
+        rows,
+        [&area_range, kept_totals](int row, double after) {
+          area_range.Watch(row, after);
+          if (kept_totals) kept_totals->emplace_back(row, after);
+        },
+        options.size_forms);
     const double area = sizing::WirewayArea(total, wireway_kind);
+    if (options.inside != nullptr) CheckFit(*options.inside, total, area, wireway_kind, result);
     result.total = sizing::RealToText(total);
     result.area = sizing::RealToText(area);
     if (explain) {
-      ExplainCables(rows, shown, totals_after_rows, wireway_kind, total, area, result.explanation);
+      ExplainCables(rows, options.explained_rows, totals_after_rows, wireway_kind, total, area,
+                    options.size_forms, result.explanation);
     }
     if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
   } catch (const sizing::EOverflow& failure) {

@@ -13,6 +13,7 @@
 #include "sizing/conductor_table.h"
 #include "sizing/conduit.h"
 #include "sizing/rows.h"
+#include "sizing/wireway_fit.h"
 
 namespace calc {
 
@@ -23,6 +24,17 @@ enum class Outcome {
   kNothingToSize,  // conductor total 0, or a wireway area of 0: the window shows nothing
   kCableMethod,    // a conductor total beyond the largest conduit of the table
   kFailed,         // a text could not be read, or the arithmetic overflowed
+};
+
+// The fit check of a cable run against a wireway's inside size, as texts; all empty
+// when the run has none.
+struct FitTexts {
+  std::string inside;    // the inside area as shown, mm²
+  std::string fill;      // percent of the inside area the cables take
+  std::string fits;      // "yes" or "no"
+  std::string room;      // mm² of cable still to add; the shortfall as a negative number
+  std::string short_by;  // does not fit: mm² of inside area missing
+  int fill_limit = 0;    // the fill percentage of the wireway kind
 };
 
 struct RunResult {
@@ -41,6 +53,31 @@ struct RunResult {
   // gave a wireway area beyond the double range.
   sizing::FieldAtFault fault;
   std::vector<std::string> explanation;  // with explaining only: how the answer came about
+  FitTexts fit;                          // cable runs given an inside size to check
+};
+
+// A wireway's inside size ready for checks: its area worked out and shown once for
+// all the runs checked against it.
+struct InsideCheck {
+  sizing::PreparedInside prepared;
+  std::string inside_text;  // the inside area as shown
+};
+
+// Throws EOverflow when the area leaves the Real range.
+InsideCheck InsideCheckOf(const sizing::InsideSize& size);
+
+// What a cable run may take beyond its rows: the size forms that its size texts may
+// use, and a wireway's inside size to check the cables against.
+// Which cable rows an explanation lists: every row given, as tubora-calc shows the rows
+// of its command line and schedule lines, or only the rows the sum counted (a row with
+// an empty size or number is left out), keeping their numbers, as the page shows its
+// table of fields that are mostly left empty.
+enum class ExplainedRows { kEveryRow, kCountedRows };
+
+struct CableRunOptions {
+  const sizing::CableSizeForms* size_forms = nullptr;
+  const InsideCheck* inside = nullptr;
+  ExplainedRows explained_rows = ExplainedRows::kEveryRow;
 };
 
 // A run that cannot be calculated because of how it is written (a conductor size the
@@ -70,21 +107,15 @@ std::vector<std::string> WirewayNames();
 // Marks the run as failed with the error box's text for the message, in no row.
 void FailRun(RunResult& result, std::string_view message);
 
-// Which cable rows an explanation lists: every row given, as tubora-calc shows the rows
-// of its command line and schedule lines, or only the rows the sum counted (a row with
-// an empty size or number is left out), keeping their numbers, as the page shows its
-// table of fields that are mostly left empty.
-enum class ExplainedRows { kEveryRow, kCountedRows };
-
 // The calculation command for conductor rows and for cable rows of one wireway kind.
 // A failure of the rules ends as Outcome::kFailed with the error box's text; nothing
 // is thrown. The result is filled in anew (its strings keep their capacity).
 void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result);
 void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
-                    RunResult& result, ExplainedRows shown = ExplainedRows::kEveryRow);
+                    RunResult& result, const CableRunOptions& options = {});
 // The same for rows that are read only when needed: the sum reads each row once, and
 // explaining reads its texts once more to show them.
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
-                    RunResult& result, ExplainedRows shown = ExplainedRows::kEveryRow);
+                    RunResult& result, const CableRunOptions& options = {});
 
 }  // namespace calc

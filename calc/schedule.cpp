@@ -1,6 +1,9 @@
 #include "calc/schedule.h"
 
 #include <array>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/ascii_case.h"
@@ -9,6 +12,7 @@
 #include "calc/decimal_text.h"
 #include "calc/run.h"
 #include "sizing/error_text.h"
+#include "sizing/wireway_fit.h"
 
 namespace calc {
 namespace {
@@ -39,7 +43,8 @@ bool IsHeader(const CsvRecord& record) {
 // the schedule so that a long schedule allocates nothing per line.
 class LineRunner {
  public:
-  explicit LineRunner(bool explain) : explain_(explain) {}
+  explicit LineRunner(const ScheduleOptions& options)
+      : explain_(options.explain), fit_(options.fit), size_forms_{options.cable_list} {}
 
   std::span<const sizing::RowTexts> Rows() const { return rows_; }
 
@@ -62,9 +67,16 @@ class LineRunner {
       throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
     }
     label.mode = ModeName(conductors ? Mode::kConductors : Mode::kCables);
-    const int kind = record.Field(2).empty() ? 0 : WirewayKindOf(record.Field(2));
-    if (kind < 0) {
-      throw EntryError("Unknown wireway '" + std::string(record.Field(2)) +
+    // The kind, then after a blank the inside size of the wireway in place.
+    const std::string_view wireway = record.Field(2);
+    const std::size_t blank = wireway.find(' ');
+    const std::string_view kind_name = wireway.substr(0, blank);
+    const std::string_view inside_text =
+        blank == std::string_view::npos ? std::string_view() : wireway.substr(blank + 1);
+    const int kind = kind_name.empty() ? 0 : WirewayKindOf(kind_name);
+    if (kind < 0 || (kind_name.empty() && !wireway.empty()) ||
+        (blank != std::string_view::npos && inside_text.empty())) {
+      throw EntryError("Unknown wireway '" + std::string(wireway) +
                        "': conduit, ducting or trunking");
     }
     wireway_name_ = WirewayName(kind);
@@ -73,11 +85,19 @@ class LineRunner {
       throw EntryError("The wireway is '" + std::string(record.Field(2)) +
                        "', but conductor runs take only conduit");
     }
+    if (conductors && blank != std::string_view::npos) {
+      throw EntryError("The wireway is '" + std::string(record.Field(2)) +
+                       "', but conductor runs take their conduit from the table: an inside "
+                       "size is checked for cable runs only");
+    }
+    const bool checked = blank != std::string_view::npos;
+    const InsideCheck* inside = checked ? &InsideCheckFor(inside_text) : nullptr;
     CollectRows(record, conductors);
     if (conductors) {
       EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
     } else {
-      EvaluateCables(rows_, kind, explain_, result);
+      EvaluateCables(rows_, kind, explain_, result,
+                     {.size_forms = &size_forms_, .inside = fit_ ? inside : nullptr});
     }
   }
 
@@ -96,7 +116,32 @@ class LineRunner {
     }
   }
 
+  // The check for an inside size; a schedule names the same few sizes again and
+  // again, so each is read once (up to a bound that keeps memory small). An inside size
+  // that cannot be used is a fault of how the line is written.
+  const InsideCheck& InsideCheckFor(std::string_view text) {
+    const auto known = inside_checks_.find(text);
+    if (known != inside_checks_.end()) return known->second;
+    if (inside_checks_.size() >= kKeptInsideSizes) inside_checks_.clear();
+    try {
+      return inside_checks_.emplace(std::string(text), InsideCheckOf(sizing::InsideSizeOf(text)))
+          .first->second;
+    } catch (const sizing::Exception& unusable) {
+      throw EntryError(unusable.Message());
+    }
+  }
+
+  static constexpr std::size_t kKeptInsideSizes = 64;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  std::unordered_map<std::string, InsideCheck, TextHash, std::equal_to<>> inside_checks_;
   bool explain_;
+  bool fit_;
+  sizing::CableSizeForms size_forms_;
   std::string wireway_name_;
   std::vector<sizing::RowTexts> rows_;
 };
@@ -104,14 +149,17 @@ class LineRunner {
 }  // namespace
 
 struct ScheduleReader::State {
-  State(std::istream& input, bool explain) : reader(input), runner(explain) {}
+  State(std::istream& input, const ScheduleOptions& options) : reader(input), runner(options) {}
   CsvReader reader;
   CsvRecord record;  // one record's buffers for every line
   LineRunner runner;
 };
 
 ScheduleReader::ScheduleReader(std::istream& input, bool explain)
-    : state_(std::make_unique<State>(input, explain)) {}
+    : ScheduleReader(input, ScheduleOptions{.explain = explain}) {}
+
+ScheduleReader::ScheduleReader(std::istream& input, const ScheduleOptions& options)
+    : state_(std::make_unique<State>(input, options)) {}
 
 ScheduleReader::~ScheduleReader() = default;
 
@@ -171,7 +219,7 @@ void AppendAnswer(std::string& block, const RunLabel& label, const RunResult& re
                   const ScheduleOptions& options) {
   switch (options.format) {
     case OutputFormat::kCsv:
-      AppendCsvRecord(block, label.id, result, options.explain);
+      AppendCsvRecord(block, label.id, result, options.explain, options.fit);
       break;
     case OutputFormat::kJson:
       AppendJsonRecord(block, label, result, options.explain);
@@ -188,7 +236,7 @@ void AnswerRuns(ScheduleReader& schedule, std::ostream& output, const ScheduleOp
                 ScheduleSummary& summary) {
   std::string block;
   block.reserve(kOutputBlock + 4096);
-  if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain);
+  if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain, options.fit);
   RunLabel label;
   RunResult result;
   while (schedule.Next(label, result, summary)) {
@@ -207,7 +255,7 @@ void AnswerRuns(ScheduleReader& schedule, std::ostream& output, const ScheduleOp
 ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
                             const ScheduleOptions& options) {
   ScheduleSummary summary;
-  ScheduleReader schedule(input, options.explain);
+  ScheduleReader schedule(input, options);
   if (!schedule.ReadHeader(summary)) return summary;
   AnswerRuns(schedule, output, options, summary);
   schedule.Finish(summary);

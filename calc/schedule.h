@@ -11,12 +11,18 @@
 
 #include "calc/result_format.h"
 #include "calc/run.h"
+#include "sizing/cable_list.h"
 
 namespace calc {
 
 struct ScheduleOptions {
   OutputFormat format = OutputFormat::kCsv;
   bool explain = false;
+  // Answer the fit check of every cable run whose wireway column gives an inside size
+  // ("trunking 50x50"); the CSV gets the columns inside,fill,fits,room.
+  bool fit = false;
+  // The user's cable list for sizes written "@NAME"; none when null.
+  const sizing::CableList* cable_list = nullptr;
 };
 
 struct ScheduleSummary {
@@ -37,6 +43,8 @@ struct ScheduleSummary {
 class ScheduleReader {
  public:
   ScheduleReader(std::istream& input, bool explain);
+  // With the fit check and the cable list of the options (its format plays no part).
+  ScheduleReader(std::istream& input, const ScheduleOptions& options);
   ~ScheduleReader();
   ScheduleReader(const ScheduleReader&) = delete;
   ScheduleReader& operator=(const ScheduleReader&) = delete;

@@ -174,13 +174,13 @@ Sheet SingleRunSheet(const TitleBlock& title, SheetRun run) {
 }
 
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
-                    ScheduleSummary& summary) {
+                    const sizing::CableList* cable_list, ScheduleSummary& summary) {
   Sheet sheet;
   sheet.title = TitleFields(title);
   sheet.made_by = MadeByText();
   sheet.is_schedule = true;
   summary = {};
-  ScheduleReader runs(schedule, explain);
+  ScheduleReader runs(schedule, ScheduleOptions{.explain = explain, .cable_list = cable_list});
   if (runs.ReadHeader(summary)) {
     RunLabel label;
     RunResult result;

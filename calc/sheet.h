@@ -125,6 +125,6 @@ Sheet SingleRunSheet(const TitleBlock& title, SheetRun run);
 // schedule cannot be read whole, `summary.unreadable` is set with the problem, and the
 // sheet, which lacks runs, is not to be printed.
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
-                    ScheduleSummary& summary);
+                    const sizing::CableList* cable_list, ScheduleSummary& summary);
 
 }  // namespace calc

@@ -48,10 +48,11 @@ Sheet ConductorSheet(const TitleBlock& title, const std::vector<std::string>& ar
 }
 
 Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
-                 const std::string& wireway, RunResult& result) {
+                 const std::string& wireway, const sizing::CableSizeForms& size_forms,
+                 RunResult& result) {
   const std::vector<sizing::RowTexts> entries =
       SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
-  EvaluateCables(entries, WirewayKindOf(wireway), true, result);
+  EvaluateCables(entries, WirewayKindOf(wireway), true, result, {.size_forms = &size_forms});
   return SingleRunSheet(title, SheetRunOf({}, ModeName(Mode::kCables), wireway, entries, result));
 }
 
@@ -103,7 +104,8 @@ SheetCommand::SheetCommand(CLI::App& app,
 
 bool SheetCommand::Parsed() const { return sheet_->parsed(); }
 
-int SheetCommand::Run(bool explain, std::istream& in, std::ostream& err) const {
+int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms, std::istream& in,
+                      std::ostream& err) const {
   TitleBlock title = title_;
   if (title.date.empty()) {
     title.date = TodaysDate();
@@ -122,7 +124,7 @@ int SheetCommand::Run(bool explain, std::istream& in, std::ostream& err) const {
     RunResult result;
     const Sheet sheet = conductors_->parsed()
                             ? ConductorSheet(title, conductors_->remaining(), result)
-                            : CableSheet(title, cables_->remaining(), wireway_, result);
+                            : CableSheet(title, cables_->remaining(), wireway_, size_forms, result);
     if (const int status = Write(sheet, err); status != kExitAnswered) return status;
     return SingleRunStatus(result, err);
   }
@@ -130,7 +132,7 @@ int SheetCommand::Run(bool explain, std::istream& in, std::ostream& err) const {
   ScheduleSummary summary;
   Sheet sheet;
   if (schedule_path_ == "-") {
-    sheet = ScheduleSheet(title, in, explain, summary);
+    sheet = ScheduleSheet(title, in, explain, size_forms.list, summary);
   } else {
     const int descriptor = ::open(schedule_path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -142,7 +144,7 @@ int SheetCommand::Run(bool explain, std::istream& in, std::ostream& err) const {
     }
     FileDescriptorInput buffer(descriptor);
     std::istream input(&buffer);
-    sheet = ScheduleSheet(title, input, explain, summary);
+    sheet = ScheduleSheet(title, input, explain, size_forms.list, summary);
     ::close(descriptor);
   }
   // A sheet to sign must hold every run: none is written for a schedule read in part.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/sheet.h"
+#include "sizing/cables.h"
 
 namespace CLI {
 class App;
@@ -28,7 +29,9 @@ class SheetCommand {
   // After parsing: evaluates the run or the schedule and writes the sheet; gives the exit
   // status. A schedule's runs are explained on the sheet when `explain` is set; a single
   // run always is. Throws UsageError (row_arguments.h) for a wrong command line.
-  int Run(bool explain, std::istream& in, std::ostream& err) const;
+  // Cable sizes may be written in the size forms (outside diameters, "@NAME" of the list).
+  int Run(bool explain, const sizing::CableSizeForms& size_forms, std::istream& in,
+          std::ostream& err) const;
 
  private:
   int Write(const Sheet& sheet, std::ostream& err) const;

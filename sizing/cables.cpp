@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "sizing/cable_size.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
 #include "sizing/overflow_checks.h"
@@ -11,14 +12,18 @@ namespace sizing {
 // Products and sums are Reals; the running total is rounded to double after every
 // row. Keeping the total as a Real across rows would change results (0.7 cables
 // ducting would come out 2 instead of 1.99).
-double SumCables(const CableRows& rows, const CableRowAdded& row_added) {
+double SumCables(const CableRows& rows, const CableRowAdded& row_added,
+                 const CableSizeForms* size_forms) {
   double total = +0.0;
   for (int row = 0; row < rows.Count(); ++row) {
     const std::string size_text = rows.SizeText(row);
     if (size_text.empty()) continue;
     const std::string number_text = rows.NumberText(row);
     if (number_text.empty()) continue;
-    const Real size = AtField({row, RowField::kSize}, [&] { return TextToReal(size_text); });
+    const Real size = AtField({row, RowField::kSize}, [&] {
+      return size_forms == nullptr ? TextToReal(size_text)
+                                   : ReadCableSize(size_text, row, size_forms->list).area;
+    });
     const Real number = AtField({row, RowField::kAmount}, [&] { return TextToReal(number_text); });
     total = AtField({row, RowField::kSize}, [&] {
       const Real product = CheckedForOverflow(size * number);
@@ -29,8 +34,9 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added) {
   return total;
 }
 
-double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added) {
-  return SumCables(PlainRows(rows), row_added);
+double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added,
+                 const CableSizeForms* size_forms) {
+  return SumCables(PlainRows(rows), row_added, size_forms);
 }
 
 // The rounding to double between scaling and truncation lets a Real a few units

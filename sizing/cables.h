@@ -27,6 +27,15 @@ inline constexpr std::array<WirewayKind, 3> kWirewayKinds = {{
     {"Trunking", 45, "Trunking size in mm square"},
 }};
 
+class CableList;
+
+// The size texts a sum reads beyond areas: outside diameters ("d17.02") and, with a
+// list, its entries ("@SWA 4 3c"), as cable_size.h reads them. Without it (the window)
+// a size text is an area and nothing else.
+struct CableSizeForms {
+  const CableList* list = nullptr;
+};
+
 // Told the running total each time the sum has added a row, so that a caller can
 // show the sum's own rounding row by row without summing again.
 using CableRowAdded = std::function<void(int row, double running_total)>;
@@ -42,8 +51,12 @@ using CableRowAdded = std::function<void(int row, double running_total)>;
 //   SumCables({"abc", ""}, {"2.5", "3"})   →  7.5
 //   SumCables({"abc", "2"})                →  EConvertError
 //   SumCables({"1E200", "1E200"})          →  EOverflow
-double SumCables(const CableRows& rows, const CableRowAdded& row_added = nullptr);
-double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added = nullptr);
+// With size forms, a size text in one of them gives its area and fails as cable_size.h
+// says, placed at the row's size.
+double SumCables(const CableRows& rows, const CableRowAdded& row_added = nullptr,
+                 const CableSizeForms* size_forms = nullptr);
+double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added = nullptr,
+                 const CableSizeForms* size_forms = nullptr);
 
 // Cross-section in mm² for the total at the fill percentage of kind 0, 1 or 2,
 // truncated to two decimals. Throws EOverflow beyond the double range (placed in no

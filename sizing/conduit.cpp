@@ -2,15 +2,13 @@
 
 #include <limits>
 
+#include "sizing/circle_area.h"
 #include "sizing/conductor_table.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
 
 namespace sizing {
 namespace {
-
-// π rounded to a Real: C90FDAA22168C235 hexadecimal × 2^-62.
-constexpr Real kPi = Real::FromBits(0x4000, 0xC90FDAA22168C235);
 
 ConductorTotal SaturatingAdd(ConductorTotal total, ConductorTotal addend) {
   ConductorTotal sum = 0;
@@ -48,13 +46,8 @@ Integer ConduitDiameter(ConductorTotal total) {
   return 0;
 }
 
-Real ConduitArea(Integer diameter_mm) {
-  const Integer square = diameter_mm * diameter_mm;
-  Real x = static_cast<Real>(square) / 4;
-  x = x * kPi;
-  x = x * 100;
-  x = WholePart(x);
-  return x / 100;
-}
+// The square of a whole diameter of the table is exact in a Real, so the circle's
+// steps are the conduit's: d × d, / 4, × π, × 100, WholePart, / 100.
+Real ConduitArea(Integer diameter_mm) { return CircleAreaInHundredths(Real(diameter_mm)); }
 
 }  // namespace sizing

@@ -1,7 +1,8 @@
 // The failures of the sizing rules: conversion failures for unreadable texts and
 // the arithmetic faults, each with the message the error box shows. The whole
 // family is declared on purpose, also the classes no rule raises today (the rules
-// raise only EConvertError and EOverflow): callers catch by this tree, so it stays
+// raise EConvertError and EOverflow, and the size forms of cable_size.h and
+// wireway_fit.h their own two): callers catch by this tree, so it stays
 // complete, and the tests raise each class to check its message and its place.
 #pragma once
 

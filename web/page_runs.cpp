@@ -41,7 +41,8 @@ PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind)
   calc::RunResult result;
   // The page's hint says that a row with an empty field is left out: so does its
   // explanation.
-  calc::EvaluateCables(rows, wireway_kind, true, result, calc::ExplainedRows::kCountedRows);
+  calc::EvaluateCables(rows, wireway_kind, true, result,
+                       {.explained_rows = calc::ExplainedRows::kCountedRows});
   return Answered(result, {.mode = calc::ModeName(calc::Mode::kCables),
                            .wireway = calc::WirewayName(wireway_kind)});
 }

@@ -166,7 +166,7 @@ val CableRunSheet(const val& fields, const val& rows, int wireway_kind) {
 val ScheduleRunSheet(const val& fields, const std::string& schedule) {
   std::istringstream input(schedule);
   calc::ScheduleSummary summary;
-  val made = SheetOf(calc::ScheduleSheet(TitleOf(fields), input, true, summary));
+  val made = SheetOf(calc::ScheduleSheet(TitleOf(fields), input, true, nullptr, summary));
   made.set("problem", summary.unreadable ? summary.problem : std::string());
   return made;
 }

@@ -77,6 +77,7 @@ TEST(Explain, ShowsEachRowTheTotalAndTheTable) {
             "size 4: count 2 x factor 17, running total 90\n"
             "size 10: count (empty) x factor 30, running total 90\n"
             "conductor total 90: a conduit of 20 mm takes totals up to 90\n"
+            "a 20 mm conduit takes totals up to 90: no spare; 25 mm takes up to 144\n"
             "Conduit diameter in mm: 20\n"
             "Conduit cross area mm square: 314.15\n");
 

@@ -115,13 +115,13 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
 
   // Listing only the rows counted leaves out the skipped ones and keeps the numbers of
   // the others; an explanation of no row counted is the division alone.
-  EvaluateCables(skipped, 0, true, result, ExplainedRows::kCountedRows);
+  EvaluateCables(skipped, 0, true, result, {.explained_rows = ExplainedRows::kCountedRows});
   EXPECT_EQ(result.explanation,
             (std::vector<std::string>{"row 2: size 0.1 x number 3, running total 0.3",
                                       "cable total 0.3 / 40 (fill percentage of conduit) x 100, "
                                       "truncated to two decimals: 0.75"}));
   const std::vector<sizing::RowTexts> empty = {{"", ""}, {"", "1"}};
-  EvaluateCables(empty, 0, true, result, ExplainedRows::kCountedRows);
+  EvaluateCables(empty, 0, true, result, {.explained_rows = ExplainedRows::kCountedRows});
   EXPECT_EQ(result.outcome, Outcome::kNothingToSize);
   ASSERT_EQ(result.explanation.size(), 1u);
   EXPECT_EQ(result.explanation[0].rfind("cable total 0 / 40", 0), 0u) << result.explanation[0];

@@ -79,7 +79,7 @@ TEST(SheetDate, OnlyDatesOfTheCalendarWrittenYearMonthDay) {
 
 Sheet SheetOf(const std::string& schedule, ScheduleSummary& summary, bool explain = false) {
   std::istringstream input(schedule);
-  return ScheduleSheet(Title("C1"), input, explain, summary);
+  return ScheduleSheet(Title("C1"), input, explain, nullptr, summary);
 }
 
 TEST(SheetSchedule, EveryRunInOrderWithTheTextsOfTheTextOutput) {

@@ -16,10 +16,14 @@
 #include <vector>
 
 #include "separator_fixture.h"
+#include "sizing/cable_size.h"
 #include "sizing/cables.h"
+#include "sizing/circle_area.h"
 #include "sizing/conduit.h"
+#include "sizing/conduit_headroom.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
+#include "sizing/wireway_fit.h"
 
 namespace {
 
@@ -140,6 +144,17 @@ Real RealNumber(const Argument& argument) {
   return TextToReal(text.substr(0, slash)) / TextToReal(text.substr(slash + 1));
 }
 
+// An inside size written as InsideSizeOf("50x50").
+InsideSize InsideSizeArgument(const Argument& argument) {
+  return InsideSizeOf(QuotedTexts(argument.text).at(0));
+}
+
+std::string FitText(const WirewayFit& fit) {
+  return (fit.fits ? "fits " : "short ") + RealToText(fit.inside_area) + ", fill " +
+         RealToText(fit.fill) +
+         (fit.fits ? ", room " + RealToText(fit.room) : ", short by " + RealToText(fit.short_by));
+}
+
 using Evaluation = std::function<std::string(const std::vector<Argument>&)>;
 
 // What each function of the headers gives for the written arguments, as text.
@@ -172,6 +187,28 @@ const std::map<std::string, Evaluation>& Evaluations() {
          const auto total = static_cast<double>(RealNumber(a.at(0)));
          return RealToText(WirewayArea(total, static_cast<int>(WholeNumber(a.at(1)))));
        }},
+      {"CircleArea", [](auto& a) { return RealToText(CircleArea(RealNumber(a.at(0)))); }},
+      {"CutToHundredths", [](auto& a) { return RealToText(CutToHundredths(RealNumber(a.at(0)))); }},
+      {"CircleAreaInHundredths",
+       [](auto& a) { return RealToText(CircleAreaInHundredths(RealNumber(a.at(0)))); }},
+      {"ReadCableSize",
+       [](auto& a) { return RealToText(ReadCableSize(a.at(0).text, 0, nullptr).area); }},
+      {"InsideArea", [](auto& a) { return RealToText(InsideArea(InsideSizeArgument(a.at(0)))); }},
+      {"NearestWhole", [](auto& a) { return RealToText(NearestWhole(RealNumber(a.at(0)))); }},
+      {"CheckFit",
+       [](auto& a) {
+         return FitText(CheckFit(
+             InsideSizeArgument(a.at(0)), static_cast<double>(RealNumber(a.at(1))),
+             static_cast<double>(RealNumber(a.at(2))), static_cast<int>(WholeNumber(a.at(3)))));
+       }},
+      {"ConduitHeadroomOf",
+       [](auto& a) {
+         const ConduitHeadroom h = ConduitHeadroomOf(WholeNumber(a.at(0)));
+         return std::to_string(h.diameter_mm) + " mm up to " + std::to_string(h.largest_total) +
+                ", spare " + std::to_string(h.spare) + "; next " +
+                std::to_string(h.next_diameter_mm) + " mm up to " +
+                std::to_string(h.next_largest_total);
+       }},
       {"WirewayAreaShown",
        [](auto& a) {
          return std::string(WirewayAreaShown(static_cast<double>(RealNumber(a.at(0)))) ? "true"
@@ -190,6 +227,8 @@ std::string Evaluate(const Example& example) {
     return "EConvertError";
   } catch (const EOverflow&) {
     return "EOverflow";
+  } catch (const ECableSizeError&) {
+    return "ECableSizeError";
   }
 }
 
@@ -206,7 +245,9 @@ TEST_P(HeaderExamples, AreWhatTheRulesDo) {
 
 INSTANTIATE_TEST_SUITE_P(SizingHeaders, HeaderExamples,
                          testing::Values("sizing/number_text.h", "sizing/conduit.h",
-                                         "sizing/cables.h"),
+                                         "sizing/cables.h", "sizing/circle_area.h",
+                                         "sizing/cable_size.h", "sizing/wireway_fit.h",
+                                         "sizing/conduit_headroom.h"),
                          [](const testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param.substr(info.param.find('/') + 1);
                            return name.substr(0, name.find('.'));

@@ -22,10 +22,10 @@ const calculate = (page) => page.getByRole('button', { name: 'calculate', exact:
 
 test.describe('conductors', () => {
   const examples = [
-    { counts: { 2.5: '4', 4: '2' }, diameter: '20', area: '314.15', lastLine: 'conductor total 90: a conduit of 20 mm takes totals up to 90' },
-    { counts: { 1: '80' }, diameter: '50', area: '1963.49', lastLine: 'conductor total 640: a conduit of 50 mm takes totals up to 640' },
-    { counts: { 1: '-5' }, diameter: '20', area: '314.15', lastLine: 'conductor total -40: a conduit of 20 mm takes totals up to 90' },
-    { counts: { 16: '$A', 1.5: '' }, diameter: '50', area: '1963.49', lastLine: 'conductor total 420: a conduit of 50 mm takes totals up to 640' },
+    { counts: { 2.5: '4', 4: '2' }, diameter: '20', area: '314.15', lastLine: 'a 20 mm conduit takes totals up to 90: no spare; 25 mm takes up to 144' },
+    { counts: { 1: '80' }, diameter: '50', area: '1963.49', lastLine: 'a 50 mm conduit takes totals up to 640: no spare; no conduit of the table takes more' },
+    { counts: { 1: '-5' }, diameter: '20', area: '314.15', lastLine: 'a 20 mm conduit takes totals up to 90: 130 to spare; 25 mm takes up to 144' },
+    { counts: { 16: '$A', 1.5: '' }, diameter: '50', area: '1963.49', lastLine: 'a 50 mm conduit takes totals up to 640: 220 to spare; no conduit of the table takes more' },
   ];
   for (const example of examples) {
     test(`sizes ${JSON.stringify(example.counts)}`, async ({ calculator: page }) => {

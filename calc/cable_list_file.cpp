@@ -1,0 +1,136 @@
+#include "calc/cable_list_file.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "calc/ascii_case.h"
+#include "calc/csv.h"
+#include "calc/decimal_text.h"
+#include "calc/utf8.h"
+#include "sizing/error_text.h"
+
+namespace calc {
+namespace {
+
+constexpr std::array<std::string_view, 3> kColumns = {"name", "diameter", "note"};
+constexpr std::size_t kRequiredColumns = 2;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(const CsvRecord& record) {
+  if (!record.error.empty()) return false;
+  for (std::size_t i = 0; i < record.field_count; ++i) {
+    if (!record.fields[i].empty()) return false;
+  }
+  return true;
+}
+
+// UTF-8 text without NUL bytes: anything else is taken for a binary file.
+bool IsText(const CsvRecord& record) {
+  for (std::size_t i = 0; i < record.field_count; ++i) {
+    std::string_view field = record.fields[i];
+    while (!field.empty()) {
+      const std::size_t length = Utf8SequenceLength(field);
+      if (length == 0 || field.front() == '\0') return false;
+      field.remove_prefix(length);
+    }
+  }
+  return true;
+}
+
+// The number of columns the header names, 0 when it is not a header of the list.
+std::size_t HeaderColumns(const CsvRecord& record) {
+  if (!record.error.empty() || record.field_count < kRequiredColumns ||
+      record.field_count > kColumns.size()) {
+    return 0;
+  }
+  for (std::size_t i = 0; i < record.field_count; ++i) {
+    if (!EqualIgnoringAsciiCase(record.Field(i), kColumns[i])) return 0;
+  }
+  return record.field_count;
+}
+
+std::string Refusal(std::size_t line, std::string_view reason) {
+  return sizing::FailureMessageText("The cable list cannot be used, line " + DecimalText(line) +
+                                    ": " + std::string(reason));
+}
+
+}  // namespace
+
+CableListReading ReadCableList(std::istream& input) {
+  CableListReading reading;
+  const auto refuse = [&](std::string problem) {
+    reading.list = sizing::CableList();
+    reading.problem = std::move(problem);
+    return std::move(reading);
+  };
+  CsvReader reader(input);
+  CsvRecord record;
+  bool found = reader.Next(record);
+  while (found && IsBlank(record)) found = reader.Next(record);
+  if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
+    record.fields[0].erase(0, kByteOrderMark.size());
+  }
+  std::size_t columns = 0;
+  if (found) {
+    if (!IsText(record)) {
+      return refuse(Refusal(record.first_line, "it is not UTF-8 text (a binary file?)"));
+    }
+    columns = HeaderColumns(record);
+    if (columns == 0) {
+      return refuse(Refusal(record.first_line,
+                            "the first line must be the header name,diameter or "
+                            "name,diameter,note"));
+    }
+  } else if (!reader.ReadError()) {
+    return refuse(sizing::FailureMessageText(
+        "The cable list cannot be used: it is empty; its first line must be the header "
+        "name,diameter or name,diameter,note"));
+  }
+  std::vector<std::size_t> entry_lines;
+  while (found && reader.Next(record)) {
+    if (IsBlank(record)) continue;
+    const std::size_t line = record.first_line;
+    if (record.swallowed_lines > 0) {
+      return refuse(Refusal(line, "a quotation mark opens a field that is never closed"));
+    }
+    if (!record.error.empty()) return refuse(Refusal(line, record.error));
+    if (!IsText(record)) return refuse(Refusal(line, "it is not UTF-8 text (a binary file?)"));
+    for (std::size_t i = columns; i < record.field_count; ++i) {
+      if (!record.fields[i].empty()) {
+        return refuse(Refusal(line, "it has " + DecimalText(record.field_count) +
+                                        " fields, but the header names " + DecimalText(columns)));
+      }
+    }
+    const std::string_view name = record.Field(0);
+    if (const sizing::CableListEntry* earlier = reading.list.Find(name)) {
+      const std::size_t first =
+          entry_lines[static_cast<std::size_t>(earlier - reading.list.Entries().data())];
+      return refuse(Refusal(line, "the name '" + std::string(name) +
+                                      "' is listed twice, first on line " + DecimalText(first)));
+    }
+    const std::string refused =
+        reading.list.Add(name, record.Field(1), columns > 2 ? record.Field(2) : std::string_view());
+    if (!refused.empty()) return refuse(Refusal(line, refused));
+    entry_lines.push_back(line);
+  }
+  if (reader.ReadError()) {
+    return refuse(sizing::FailureMessageText("The cable list cannot be read: " +
+                                             reader.ReadError().message()));
+  }
+  return reading;
+}
+
+void AppendCableListCsv(std::string& out, const sizing::CableList& list) {
+  out += "name,diameter,note\n";
+  for (const sizing::CableListEntry& entry : list.Entries()) {
+    AppendCsvField(out, entry.name);
+    out += ',';
+    AppendCsvField(out, entry.diameter_text);
+    out += ',';
+    AppendCsvField(out, entry.note);
+    out += '\n';
+  }
+}
+
+}  // namespace calc

@@ -1,0 +1,108 @@
+#include "sizing/wireway_fit.h"
+
+#include <string>
+
+#include "sizing/circle_area.h"
+#include "sizing/number_text.h"
+#include "sizing/overflow_checks.h"
+
+namespace sizing {
+namespace {
+
+constexpr std::string_view kTimesSign = "\xC3\x97";  // ×, U+00D7 in UTF-8
+
+[[noreturn]] void RefuseInsideSize(std::string_view text, std::string_view why) {
+  throw EInsideSizeError("The inside size '" + std::string(text) + "' " + std::string(why));
+}
+
+// One dimension of the inside size: a readable number above 0.
+Real Dimension(std::string_view whole_text, std::string_view number_text) {
+  Real value;
+  try {
+    value = TextToReal(number_text);
+  } catch (const EConvertError&) {
+    RefuseInsideSize(whole_text,
+                     "is not a size in mm: a round wireway's inside diameter such as 17, or a "
+                     "rectangular one's inside width x height such as 50x50");
+  }
+  if (!(value > 0)) RefuseInsideSize(whole_text, "must be above 0 mm");
+  return value;
+}
+
+}  // namespace
+
+InsideSize InsideSizeOf(std::string_view text) {
+  InsideSize size;
+  std::size_t times = text.find('x');
+  std::size_t sign_length = 1;
+  if (times == std::string_view::npos) {
+    times = text.find(kTimesSign);
+    sign_length = kTimesSign.size();
+  }
+  if (times == std::string_view::npos) {
+    size.shape = InsideShape::kRound;
+    size.diameter = Dimension(text, text);
+  } else {
+    size.shape = InsideShape::kRectangular;
+    size.width = Dimension(text, text.substr(0, times));
+    size.height = Dimension(text, text.substr(times + sign_length));
+  }
+  if (InsideArea(size).IsZero()) RefuseInsideSize(text, "is too small: its area comes out as 0");
+  return size;
+}
+
+Real InsideArea(const InsideSize& size) {
+  if (size.shape == InsideShape::kRound) return CircleArea(size.diameter);
+  return CheckedForOverflow(size.width * size.height);
+}
+
+// The fraction left by truncation is exact in a Real, so the comparison with one
+// half decides alone, and the step away from zero is exact too; so is halving.
+Real NearestWhole(Real value) {
+  constexpr Real kHalf = Real::FromBits(Real::kExponentBias - 1, Real::kIntegerBit);
+  const Real whole = WholePart(value);
+  const Real fraction = value - whole;
+  const Real magnitude = fraction < 0 ? -fraction : fraction;
+  const bool away =
+      magnitude > kHalf || (magnitude == kHalf && !(WholePart(whole * kHalf) * 2 == whole));
+  if (!away) return whole;
+  return value < 0 ? whole - 1 : whole + 1;
+}
+
+PreparedInside PrepareInside(const InsideSize& size) {
+  const Real area = InsideArea(size);
+  const Real hundredths = NearestWhole(CheckedForOverflow(area * 100));
+  return {area, hundredths, hundredths / 100};
+}
+
+WirewayFit CheckFit(const InsideSize& size, double total, double minimum_area,
+                    int fill_percentage) {
+  return CheckFit(PrepareInside(size), total, minimum_area, fill_percentage);
+}
+
+WirewayFit CheckFit(const PreparedInside& inside, double total, double minimum_area,
+                    int fill_percentage) {
+  const Real inside_area = inside.area;
+  if (inside_area.IsZero()) throw EZeroDivide();  // InsideSizeOf refuses such sizes
+  const Real inside_hundredths = inside.hundredths;
+  const Real minimum_hundredths = NearestWhole(Real(minimum_area) * 100);
+
+  WirewayFit fit;
+  fit.inside_area = inside.shown;
+  Real x = CheckedForOverflow(Real(total) / inside_area);
+  x = CheckedForOverflow(x * 100);
+  x = CheckedForOverflow(x * 100);
+  fit.fill = WholePart(x) / 100;
+  fit.fits = inside_hundredths >= minimum_hundredths;
+  if (fit.fits) {
+    x = CheckedForOverflow(inside_hundredths - minimum_hundredths);
+    x = CheckedForOverflow(x * fill_percentage);
+    x = x / 100;
+    fit.room = WholePart(x) / 100;
+  } else {
+    fit.short_by = CheckedForOverflow(minimum_hundredths - inside_hundredths) / 100;
+  }
+  return fit;
+}
+
+}  // namespace sizing

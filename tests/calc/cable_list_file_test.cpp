@@ -1,0 +1,143 @@
+// The user's cable list read from CSV: the entries it gives, and every reason a list
+// is refused as a whole, with hostile files among them.
+#include "calc/cable_list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sstream>
+#include <string>
+
+#include "sizing/number_text.h"
+#include "tests/calc/failing_streams.h"
+#include "tests/sizing/separator_fixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+using calc::CableListReading;
+using calc::ReadCableList;
+
+CableListReading Read(const std::string& text) {
+  std::istringstream input(text);
+  return ReadCableList(input);
+}
+
+TEST(CableListFile, GivesEveryEntryWithItsDiameterAndNote) {
+  WithSeparator point('.');
+  const CableListReading reading = Read(
+      "\xEF\xBB\xBFName,Diameter,Note\r\n"
+      "SWA 4 3c,17.02,maker A datasheet\r\n"
+      ",,\r\n"
+      "\"NYM \"\"3x1,5\"\"\",8.6,\"measured, site 2\"\n"
+      "H07RN-F 5G2.5, 13.5 ,\n");
+  ASSERT_EQ(reading.problem, "");
+  ASSERT_EQ(reading.list.Entries().size(), 3U);
+  const sizing::CableListEntry* nym = reading.list.Find("NYM \"3x1,5\"");
+  ASSERT_NE(nym, nullptr);
+  EXPECT_EQ(sizing::RealToText(nym->diameter), "8.6");
+  EXPECT_EQ(nym->note, "measured, site 2");
+  EXPECT_EQ(sizing::RealToText(reading.list.Find("H07RN-F 5G2.5")->diameter), "13.5");
+  EXPECT_EQ(reading.list.Find("SWA 4 3c")->note, "maker A datasheet");
+}
+
+TEST(CableListFile, TheNoteColumnIsOptional) {
+  WithSeparator comma(',');
+  const CableListReading reading = Read("name,diameter\nA,\"17,02\"\nB,9\n");
+  ASSERT_EQ(reading.problem, "");
+  EXPECT_EQ(sizing::RealToText(reading.list.Find("A")->diameter), "17,02");
+}
+
+TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
+  WithSeparator point('.');
+  const std::string header = "name,diameter,note\n";
+  const struct {
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"",
+       "The cable list cannot be used: it is empty; its first line must be the header "
+       "name,diameter or name,diameter,note."},
+      {"\n\nname,size\nA,10\n",
+       "The cable list cannot be used, line 3: the first line must be the header name,diameter "
+       "or name,diameter,note."},
+      {"diameter,name\n",
+       "The cable list cannot be used, line 1: the first line must be the "
+       "header name,diameter or name,diameter,note."},
+      {"name,diameter,note,price\n",
+       "The cable list cannot be used, line 1: the first line must "
+       "be the header name,diameter or name,diameter,note."},
+      {header + "A,10\nB,11\nA,12\n",
+       "The cable list cannot be used, line 4: the name 'A' is listed twice, first on line 2."},
+      {header + "A,0\n",
+       "The cable list cannot be used, line 2: the diameter '0' of 'A' is not a number of mm "
+       "above 0."},
+      {header + "A,-5\n",
+       "The cable list cannot be used, line 2: the diameter '-5' of 'A' is not a number of mm "
+       "above 0."},
+      {header + "A,d17\n",
+       "The cable list cannot be used, line 2: the diameter 'd17' of 'A' is not a number of mm "
+       "above 0."},
+      {header + "A\n",
+       "The cable list cannot be used, line 2: the diameter '' of 'A' is not a number of mm "
+       "above 0."},
+      {header + ",10\n", "The cable list cannot be used, line 2: the cable has no name."},
+      {header + "\"A\nB\",10\n",
+       "The cable list cannot be used, line 2: the name holds a control character such as a "
+       "line break; a name is one line of text."},
+      {"name,diameter\nA,10,x\n",
+       "The cable list cannot be used, line 2: it has 3 fields, but the header names 2."},
+      {header + "A,10\n\"B,11\nC,12\n",
+       "The cable list cannot be used, line 3: a quotation mark opens a field that is never "
+       "closed."},
+      {header + "A,10\nB\xFF\xFE,11\n",
+       "The cable list cannot be used, line 3: it is not UTF-8 text (a binary file?)"},
+      {"\x7F"
+       "ELF\x02\x01\x01\0\0\0,\0\x03\n"s,
+       "The cable list cannot be used, line 1: it is not UTF-8 text (a binary file?)"},
+      {header + "A\0,10\n"s,
+       "The cable list cannot be used, line 2: it is not UTF-8 text (a binary file?)"},
+  };
+  for (const auto& example : cases) {
+    const CableListReading reading = Read(example.text);
+    EXPECT_EQ(reading.problem, example.problem) << example.text;
+    EXPECT_TRUE(reading.list.Entries().empty()) << example.text;
+  }
+}
+
+TEST(CableListFile, AReadingErrorRefusesTheList) {
+  FailingInput device("name,diameter\nA,10\nB,1", EIO);
+  std::istream input(&device);
+  const CableListReading reading = ReadCableList(input);
+  EXPECT_EQ(reading.problem, "The cable list cannot be read: Input/output error.");
+  EXPECT_TRUE(reading.list.Entries().empty());
+}
+
+TEST(CableListFile, TakesAHundredThousandEntries) {
+  WithSeparator point('.');
+  std::string text = "name,diameter\n";
+  for (int i = 0; i < 100000; ++i)
+    text += "cable " + std::to_string(i) + ",1" + std::to_string(i % 10) + ".5\n";
+  const CableListReading reading = Read(text);
+  ASSERT_EQ(reading.problem, "");
+  ASSERT_EQ(reading.list.Entries().size(), 100000U);
+  EXPECT_EQ(sizing::RealToText(reading.list.Find("cable 99999")->diameter), "19.5");
+  // One duplicate at the very end still refuses all of it.
+  const CableListReading refused = Read(text + "cable 0,3\n");
+  EXPECT_EQ(refused.problem,
+            "The cable list cannot be used, line 100002: the name 'cable 0' is listed twice, "
+            "first on line 2.");
+}
+
+TEST(CableListFile, WhatIsWrittenReadsBack) {
+  WithSeparator point('.');
+  const CableListReading reading =
+      Read("name,diameter,note\n\"a, \"\"b\"\"\",1.5,\"x\ny\"\nc,2,\n");
+  ASSERT_EQ(reading.problem, "");
+  std::string written;
+  calc::AppendCableListCsv(written, reading.list);
+  EXPECT_EQ(written, "name,diameter,note\n\"a, \"\"b\"\"\",1.5,\"x\ny\"\nc,2,\n");
+  EXPECT_EQ(Read(written).list.Entries().size(), 2U);
+}
+
+}  // namespace

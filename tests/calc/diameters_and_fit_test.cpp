@@ -1,0 +1,239 @@
+// tubora-calc with cables given by outside diameter or from the user's cable list,
+// the fit check against a wireway's inside size, and the conduit's headroom in the
+// conductor explanation. The figures come from tests/sizing/diameter_and_fit_cases.py.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/calc/call_tubora_calc.h"
+
+namespace {
+
+class WithFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tubora-calc-cables-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  std::filesystem::path folder_;
+};
+
+const std::string kList =
+    "name,diameter,note\n"
+    "SWA 4 3c,17.02,maker A datasheet\n"
+    "\"NYM 3x1,5\",8.6,measured\n";
+
+TEST(Diameters, AnOutsideDiameterGivesItsAreaAndSaysSo) {
+  const CalcAnswer answer = CallTuboraCalc({"cables", "--explain", "d17.02:3"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.out,
+            "row 1: outside diameter 17.02 mm, size 227.51 x number 3, running total 682.53\n"
+            "cable total 682.53 / 40 (fill percentage of conduit) x 100, truncated to two "
+            "decimals: 1706.32\n"
+            "Conduit size in mm square: 1706.32\n");
+  // The same as the area typed.
+  EXPECT_EQ(CallTuboraCalc({"cables", "Ø17.02:3"}).out, CallTuboraCalc({"cables", "227.51:3"}).out);
+  const CalcAnswer comma = CallTuboraCalc({"--decimal-separator", ",", "cables", "d17,02:3"});
+  EXPECT_EQ(comma.out, "Conduit size in mm square: 1706,32\n");
+}
+
+TEST(Diameters, FailuresNameTheTextOrTheRow) {
+  const CalcAnswer unreadable = CallTuboraCalc({"cables", "10:1", "d17,02:3"});
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_EQ(unreadable.err, "'d17,02' is not a valid floating point value.\n");
+  const CalcAnswer zero = CallTuboraCalc({"cables", "10:1", "d0:3"});
+  EXPECT_EQ(zero.status, 1);
+  EXPECT_EQ(zero.err,
+            "Row 2: the outside diameter in 'd0' must be a number of mm above 0, such as "
+            "d17.02.\n");
+  EXPECT_EQ(CallTuboraCalc({"cables", "d:3"}).err,
+            "Row 1: the outside diameter in 'd' must be a number of mm above 0, such as d17.02.\n");
+  // A row the sum leaves out is not read, in any form.
+  EXPECT_EQ(CallTuboraCalc({"cables", "d0:", "10:1"}).status, 0);
+}
+
+TEST_F(WithFiles, ListEntriesTakeTheirDiameter) {
+  const std::string list = Write("cables.csv", kList);
+  const CalcAnswer answer =
+      CallTuboraCalc({"--cables", list, "cables", "--explain", "@SWA 4 3c:3", "10:2", "d20:1"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_EQ(answer.out,
+            "row 1: SWA 4 3c, outside diameter 17.02 mm, size 227.51 x number 3, running total "
+            "682.53\n"
+            "row 2: size 10 x number 2, running total 702.53\n"
+            "row 3: outside diameter 20 mm, size 314.15 x number 1, running total 1016.68\n"
+            "cable total 1016.68 / 40 (fill percentage of conduit) x 100, truncated to two "
+            "decimals: 2541.69\n"
+            "Conduit size in mm square: 2541.69\n");
+  const CalcAnswer unknown = CallTuboraCalc({"cables", "--cables", list, "@SWA 4 3C:1"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.err, "Row 1: the cable list has no cable named 'SWA 4 3C'\n");
+  const CalcAnswer no_list = CallTuboraCalc({"cables", "@SWA 4 3c:1"});
+  EXPECT_EQ(no_list.err, "Row 1: no cable list is in use for the size '@SWA 4 3c'\n");
+}
+
+TEST_F(WithFiles, AnUnknownNameFailsItsRunAndTheOthersGoOn) {
+  const std::string list = Write("cables.csv", kList);
+  const CalcAnswer answer = CallTuboraCalc({"schedule", "--cables", list, "-"},
+                                           "id,mode,wireway,size,number\n"
+                                           "A,cables,,@SWA 4 3c,3\n"
+                                           "B,cables,,@SWA 6 3c,1\n"
+                                           "C,cables,ducting,\"@NYM 3x1,5\",2\n");
+  EXPECT_EQ(answer.status, 1);
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "A,sized,682.53,,1706.32,\n"
+            "B,failed,,,,Row 1: the cable list has no cable named 'SWA 6 3c'\n"
+            "C,sized,116.16,,331.88,\n");
+  EXPECT_EQ(answer.err, "Failed runs: 1 of 3.\n");
+}
+
+TEST_F(WithFiles, ABadListIsRefusedBeforeAnyRun) {
+  const std::string duplicate = Write("twice.csv", "name,diameter\nA,10\nA,11\n");
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"--cables", duplicate, "cables", "10:1"},
+        std::vector<std::string>{"schedule", "--cables", duplicate, "-"},
+        std::vector<std::string>{"conductors", "--cables", duplicate, "4=2"}}) {
+    const CalcAnswer answer = CallTuboraCalc(command, "id,mode,wireway\nA,cables,,10,1\n");
+    EXPECT_EQ(answer.status, 6);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err,
+              "The cable list cannot be used, line 3: the name 'A' is listed twice, first on "
+              "line 2.\n");
+  }
+  const CalcAnswer missing =
+      CallTuboraCalc({"--cables", (folder_ / "none.csv").string(), "cables", "1:1"});
+  EXPECT_EQ(missing.status, 6);
+  EXPECT_EQ(missing.err, "Cannot open the cable list '" + (folder_ / "none.csv").string() +
+                             "': No such file or directory.\n");
+  const CalcAnswer folder = CallTuboraCalc({"--cables", folder_.string(), "cables", "1:1"});
+  EXPECT_EQ(folder.status, 6);
+  EXPECT_EQ(folder.err, "The cable list cannot be read: Is a directory.\n");
+}
+
+TEST(Fit, AddsTheFitLinesToTheAnswer) {
+  const CalcAnswer fits =
+      CallTuboraCalc({"cables", "--wireway", "ducting", "--fit", "50x50", "10:2", "4.5:3"});
+  EXPECT_EQ(fits.status, 0);
+  EXPECT_EQ(fits.out,
+            "Ducting size in mm square: 95.71\n"
+            "Inside area in mm square: 2500\n"
+            "Fill in % of the inside area: 1.34 (limit 35)\n"
+            "Fits: yes, room for 841.5 mm square more cable cross-section\n");
+  const CalcAnswer short_of = CallTuboraCalc({"cables", "--fit", "17", "90.8:1"});
+  EXPECT_EQ(short_of.status, 0);
+  EXPECT_EQ(short_of.out,
+            "Conduit size in mm square: 227\n"
+            "Inside area in mm square: 226.98\n"
+            "Fill in % of the inside area: 40 (limit 40)\n"
+            "Fits: no, short by 0.02 mm square of inside area\n");
+  const CalcAnswer comma = CallTuboraCalc(
+      {"--decimal-separator", ",", "cables", "--wireway", "trunking", "--fit", "50,5×20", "100:1"});
+  EXPECT_EQ(comma.out,
+            "Trunking size in mm square: 222,22\n"
+            "Inside area in mm square: 1010\n"
+            "Fill in % of the inside area: 9,9 (limit 45)\n"
+            "Fits: yes, room for 354,5 mm square more cable cross-section\n");
+  const CalcAnswer json = CallTuboraCalc({"cables", "--format", "json", "--fit", "17", "90.8:1"});
+  EXPECT_EQ(json.out,
+            "{\"mode\":\"cables\",\"wireway\":\"conduit\",\"status\":\"sized\",\"total\":\"90.8\","
+            "\"area_caption\":\"Conduit size in mm square\",\"area\":\"227\",\"inside\":\"226.98\","
+            "\"fill\":\"40\",\"fits\":\"no\",\"room\":\"-0.02\"}\n");
+}
+
+TEST(Fit, AnInsideSizeThatIsNoSizeIsAUsageError) {
+  for (const char* size : {"abc", "0", "50x", "-3x4"}) {
+    const CalcAnswer answer = CallTuboraCalc({"cables", "--fit", size, "10:1"});
+    EXPECT_EQ(answer.status, 2) << size;
+    EXPECT_EQ(answer.out, "") << size;
+    EXPECT_EQ(answer.err.rfind("--fit: The inside size '" + std::string(size) + "'", 0), 0)
+        << answer.err;
+  }
+}
+
+const std::string kSchedule =
+    "id,mode,wireway,size,number\n"
+    "A,cables,trunking 37.5x25.4,120,1\n"
+    "B,cables,conduit 17,90.8,1\n"
+    "C,cables,ducting,10,2\n"
+    "D,conductors,,2.5,4\n"
+    "E,cables,conduit 0,1,1\n"
+    "F,conductors,conduit 20,2.5,4\n";
+
+TEST(Fit, ScheduleAddsTheColumnsAndMembers) {
+  const CalcAnswer csv = CallTuboraCalc({"schedule", "--fit", "-"}, kSchedule);
+  EXPECT_EQ(csv.status, 1);
+  EXPECT_EQ(csv.out,
+            "id,status,total,diameter,area,message,inside,fill,fits,room\n"
+            "A,sized,120,,266.66,,952.5,12.59,yes,308.62\n"
+            "B,sized,90.8,,227,,226.98,40,no,-0.02\n"
+            "C,sized,20,,57.14,,,,,\n"
+            "D,sized,56,20,314.15,,,,,\n"
+            "E,failed,,,,Line 6: The inside size '0' must be above 0 mm.,,,,\n"
+            "F,failed,,,,\"Line 7: The wireway is 'conduit 20', but conductor runs take their "
+            "conduit from the table: an inside size is checked for cable runs only.\",,,,\n");
+  const CalcAnswer json = CallTuboraCalc({"schedule", "--fit", "--format", "json", "-"}, kSchedule);
+  EXPECT_NE(json.out.find("{\"id\":\"A\",\"mode\":\"cables\",\"wireway\":\"trunking\","
+                          "\"status\":\"sized\",\"total\":\"120\",\"area_caption\":\"Trunking size "
+                          "in mm square\",\"area\":\"266.66\",\"inside\":\"952.5\",\"fill\":"
+                          "\"12.59\",\"fits\":\"yes\",\"room\":\"308.62\"}\n"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("{\"id\":\"C\",\"mode\":\"cables\",\"wireway\":\"ducting\","
+                          "\"status\":\"sized\",\"total\":\"20\",\"area_caption\":\"Ducting size "
+                          "in mm square\",\"area\":\"57.14\"}\n"),
+            std::string::npos);
+}
+
+TEST(Fit, WithoutTheOptionTheOutputIsAsBefore) {
+  const std::string plain =
+      "id,mode,wireway,size,number\n"
+      "A,cables,trunking,120,1\n"
+      "B,cables,conduit,90.8,1\n";
+  const std::string sized =
+      "id,mode,wireway,size,number\n"
+      "A,cables,trunking 37.5x25.4,120,1\n"
+      "B,cables,conduit 17,90.8,1\n";
+  for (const char* format : {"csv", "json", "text"}) {
+    EXPECT_EQ(CallTuboraCalc({"schedule", "--format", format, "-"}, sized).out,
+              CallTuboraCalc({"schedule", "--format", format, "-"}, plain).out)
+        << format;
+  }
+  // A blank with nothing after it is no inside size: the wireway is unknown, as it was.
+  EXPECT_NE(CallTuboraCalc({"schedule", "-"}, "id,mode,wireway\nA,cables,conduit ,1,1\n")
+                .out.find("Line 2: Unknown wireway 'conduit ': conduit, ducting or trunking."),
+            std::string::npos);
+}
+
+TEST(Explain, TellsTheConduitsHeadroom) {
+  const struct {
+    const char* count;
+    const char* line;
+  } cases[] = {
+      {"1=11", "a 20 mm conduit takes totals up to 90: 2 to spare; 25 mm takes up to 144"},
+      {"10=3", "a 20 mm conduit takes totals up to 90: no spare; 25 mm takes up to 144"},
+      {"1=80",
+       "a 50 mm conduit takes totals up to 640: no spare; no conduit of the table takes "
+       "more"},
+  };
+  for (const auto& example : cases) {
+    const CalcAnswer answer = CallTuboraCalc({"conductors", "--explain", example.count});
+    EXPECT_NE(answer.out.find(std::string(example.line) + "\nConduit diameter in mm:"),
+              std::string::npos)
+        << answer.out;
+  }
+}
+
+}  // namespace

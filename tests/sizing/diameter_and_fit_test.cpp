@@ -1,0 +1,291 @@
+// A cable by its outside diameter, the size forms of a cable row, the user's cable
+// list and the fit check of a wireway. The expected values were worked out in exact
+// rational arithmetic with the rounding points of the rules
+// (tests/sizing/diameter_and_fit_cases.py prints them).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "separator_fixture.h"
+#include "sizing/cable_list.h"
+#include "sizing/cable_size.h"
+#include "sizing/cables.h"
+#include "sizing/circle_area.h"
+#include "sizing/conduit.h"
+#include "sizing/conduit_headroom.h"
+#include "sizing/errors.h"
+#include "sizing/number_text.h"
+#include "sizing/wireway_fit.h"
+
+using namespace sizing;
+
+namespace {
+
+struct DiameterCase {
+  const char* size_text;
+  const char* area;
+};
+
+// 1 and 2.5 need the truncation: rounded they would give 0.79 and 4.91.
+constexpr DiameterCase kDiameters[] = {
+    {"d17.02", "227.51"}, {"Ø17.02", "227.51"}, {"d20", "314.15"},   {"d1", "0.78"},
+    {"d2.5", "4.9"},      {"d0.5", "0.19"},     {"d13.5", "143.13"}, {"d18.5", "268.8"},
+    {"d7.98", "50.01"},   {"d0.01", "0"},       {"d100", "7853.98"}, {"d 17.02 ", "227.51"},
+};
+
+TEST(OutsideDiameter, GivesTheAreaCutToTwoDecimals) {
+  WithSeparator point('.');
+  for (const DiameterCase& example : kDiameters) {
+    const CableSize size = ReadCableSize(example.size_text, 0, nullptr);
+    EXPECT_EQ(size.form, CableSizeForm::kOutsideDiameter) << example.size_text;
+    EXPECT_EQ(RealToText(size.area), example.area) << example.size_text;
+  }
+}
+
+TEST(OutsideDiameter, ReadsTheDecimalSeparatorInUse) {
+  WithSeparator comma(',');
+  EXPECT_EQ(RealToText(ReadCableSize("d17,02", 0, nullptr).area), "227,51");
+  EXPECT_EQ(RealToText(ReadCableSize("d17,02", 0, nullptr).diameter), "17,02");
+}
+
+TEST(OutsideDiameter, TheConduitTableTakesTheSameSteps) {
+  WithSeparator point('.');
+  for (const Integer diameter : {20, 25, 32, 40, 50}) {
+    EXPECT_EQ(RealToText(ReadCableSize("d" + std::to_string(diameter), 0, nullptr).area),
+              RealToText(ConduitArea(diameter)));
+  }
+}
+
+std::string FailureOf(std::string_view size_text, int row = 0, const CableList* list = nullptr) {
+  try {
+    const CableSize size = ReadCableSize(size_text, row, list);
+    return "no failure: " + RealToText(size.area);
+  } catch (const ECableSizeError& failure) {
+    EXPECT_EQ(failure.Row(), row);
+    return std::string("ECableSizeError: ") + failure.what();
+  } catch (const EConvertError& failure) {
+    return std::string("EConvertError: ") + failure.what();
+  } catch (const EOverflow& failure) {
+    return std::string("EOverflow: ") + failure.what();
+  }
+}
+
+TEST(OutsideDiameter, FailuresNameTheTextOrTheRow) {
+  WithSeparator point('.');
+  const std::string not_above_0 = "' must be a number of mm above 0, such as d17.02";
+  const struct {
+    const char* text;
+    int row;
+    std::string failure;
+  } cases[] = {
+      {"d17,02", 0, "EConvertError: 'd17,02' is not a valid floating point value"},
+      {"dabc", 0, "EConvertError: 'dabc' is not a valid floating point value"},
+      {"Ø", 0, "ECableSizeError: Row 1: the outside diameter in 'Ø" + not_above_0},
+      {"d", 2, "ECableSizeError: Row 3: the outside diameter in 'd" + not_above_0},
+      {"d0", 0, "ECableSizeError: Row 1: the outside diameter in 'd0" + not_above_0},
+      {"d-0", 0, "ECableSizeError: Row 1: the outside diameter in 'd-0" + not_above_0},
+      {"d-17", 4, "ECableSizeError: Row 5: the outside diameter in 'd-17" + not_above_0},
+      {"d1E3000", 0, "EOverflow: Floating point overflow"},
+      // Not a size form: read as an area, failing as it always has.
+      {"D17", 0, "EConvertError: 'D17' is not a valid floating point value"},
+      {" d17", 0, "EConvertError: ' d17' is not a valid floating point value"},
+  };
+  for (const auto& example : cases) {
+    EXPECT_EQ(FailureOf(example.text, example.row), example.failure) << example.text;
+  }
+}
+
+TEST(CableSize, AnAreaReadsAsItAlwaysHas) {
+  WithSeparator point('.');
+  const CableSize size = ReadCableSize("227.51", 0, nullptr);
+  EXPECT_EQ(size.form, CableSizeForm::kArea);
+  EXPECT_EQ(size.area, TextToReal("227.51"));
+  EXPECT_EQ(FailureOf("4,5"), "EConvertError: '4,5' is not a valid floating point value");
+}
+
+TEST(CableSize, AListEntryTakesItsDiameter) {
+  WithSeparator point('.');
+  CableList list;
+  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", "maker A datasheet"), "");
+  ASSERT_EQ(list.Add("NYM \"3x1,5\"", "8.6", ""), "");
+  const CableSize size = ReadCableSize("@SWA 4 3c", 0, &list);
+  EXPECT_EQ(size.form, CableSizeForm::kListEntry);
+  EXPECT_EQ(RealToText(size.area), "227.51");
+  EXPECT_EQ(size.entry->name, "SWA 4 3c");
+  EXPECT_EQ(RealToText(ReadCableSize("@NYM \"3x1,5\"", 0, &list).area), "58.08");
+  EXPECT_EQ(FailureOf("@swa 4 3c", 1, &list),
+            "ECableSizeError: Row 2: the cable list has no cable named 'swa 4 3c'");
+  EXPECT_EQ(FailureOf("@", 0, &list),
+            "ECableSizeError: Row 1: the cable list has no cable named ''");
+  EXPECT_EQ(FailureOf("@SWA 4 3c", 0, nullptr),
+            "ECableSizeError: Row 1: no cable list is in use for the size '@SWA 4 3c'");
+}
+
+TEST(CableList, RefusesEntriesItCannotUse) {
+  WithSeparator point('.');
+  CableList list;
+  ASSERT_EQ(list.Add("A", "10", ""), "");
+  EXPECT_EQ(list.Add("A", "11", ""), "the name 'A' is listed twice");
+  EXPECT_EQ(list.Add("", "11", ""), "the cable has no name");
+  EXPECT_EQ(list.Add("B\nC", "11", ""),
+            "the name holds a control character such as a line break; a name is one line of text");
+  EXPECT_EQ(list.Add("B", "0", ""), "the diameter '0' of 'B' is not a number of mm above 0");
+  EXPECT_EQ(list.Add("B", "-3", ""), "the diameter '-3' of 'B' is not a number of mm above 0");
+  EXPECT_EQ(list.Add("B", "1,5", ""), "the diameter '1,5' of 'B' is not a number of mm above 0");
+  EXPECT_EQ(list.Add("B", "", ""), "the diameter '' of 'B' is not a number of mm above 0");
+  EXPECT_EQ(list.Entries().size(), 1U);
+  EXPECT_EQ(list.Find("B"), nullptr);
+}
+
+TEST(SumCables, MixesAreasDiametersAndListEntries) {
+  WithSeparator point('.');
+  CableList list;
+  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", ""), "");
+  const CableSizeForms forms{&list};
+  // 227.51 × 3 + 10 × 2 + 314.15 × 1, as the running total rounds them.
+  const std::vector<RowTexts> rows = {{"@SWA 4 3c", "3"}, {"10", "2"}, {"d20", "1"}};
+  EXPECT_EQ(RealToText(SumCables(rows, nullptr, &forms)), "1016.68");
+  // Without the size forms (the window) a diameter is an unreadable area, as it always was.
+  EXPECT_THROW(SumCables(rows, nullptr, nullptr), EConvertError);
+  try {
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"d0", "1"}}, nullptr, &forms);
+    ADD_FAILURE() << "d0 was read";
+  } catch (const ECableSizeError& failure) {
+    EXPECT_EQ(failure.Row(), 1);
+    EXPECT_EQ(failure.AtFault(), (FieldAtFault{1, RowField::kSize}));
+  }
+  try {
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"@none", "1"}, {"d1", "x"}}, nullptr, &forms);
+    ADD_FAILURE() << "@none was read";
+  } catch (const ECableSizeError& failure) {
+    EXPECT_EQ(failure.AtFault(), (FieldAtFault{1, RowField::kSize}));
+  }
+  try {
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"d1", "1"}, {"d1,5", "1"}}, nullptr, &forms);
+    ADD_FAILURE() << "d1,5 was read";
+  } catch (const EConvertError& failure) {
+    EXPECT_EQ(failure.AtFault(), (FieldAtFault{2, RowField::kSize}));
+  }
+}
+
+struct FitCase {
+  const char* inside;
+  const char* total;
+  int kind;
+  const char* minimum;
+  const char* inside_area;
+  const char* fill;
+  bool fits;
+  const char* room;  // the shortfall as a negative number
+};
+
+constexpr FitCase kFits[] = {
+    {"50x50", "33.5", 1, "95.71", "2500", "1.34", true, "841.5"},
+    // Inside area shown equal to the minimum fits; one hundredth less does not.
+    {"50x50", "1000", 0, "2500", "2500", "40", true, "0"},
+    {"49.9998x50", "1000", 0, "2500", "2499.99", "40", false, "-0.01"},
+    {"50x50", "1000.004", 0, "2500.01", "2500", "40", false, "-0.01"},
+    {"17", "90.792", 0, "226.98", "226.98", "39.99", true, "0"},
+    {"17", "90.796", 0, "226.99", "226.98", "40", false, "-0.01"},
+    {"17", "90.78", 0, "226.94", "226.98", "39.99", true, "0.01"},
+    {"17", "90.8", 0, "227", "226.98", "40", false, "-0.02"},
+    {"17", "90.83", 0, "227.07", "226.98", "40.01", false, "-0.09"},
+    {"16.5", "85.5", 0, "213.75", "213.82", "39.98", true, "0.02"},
+    // The inside area is rounded, not cut, where the conduit table cuts (314.15).
+    {"20", "682.53", 0, "1706.32", "314.16", "217.25", false, "-1392.16"},
+    {"37.5x25.4", "120", 2, "266.66", "952.5", "12.59", true, "308.62"},
+    {"37.5×25.4", "120", 2, "266.66", "952.5", "12.59", true, "308.62"},
+    {"25", "-7.5", 0, "-18.75", "490.87", "-1.52", true, "203.84"},
+};
+
+TEST(WirewayFit, MatchesTheWorkedCases) {
+  WithSeparator point('.');
+  for (const FitCase& example : kFits) {
+    const double total = SumCables(std::vector<RowTexts>{{example.total, "1"}});
+    const double minimum = WirewayArea(total, example.kind);
+    ASSERT_EQ(RealToText(minimum), example.minimum) << example.inside << " " << example.total;
+    const WirewayFit fit =
+        CheckFit(InsideSizeOf(example.inside), total, minimum,
+                 kWirewayKinds[static_cast<std::size_t>(example.kind)].fill_percentage);
+    EXPECT_EQ(RealToText(fit.inside_area), example.inside_area)
+        << example.inside << " " << example.total;
+    EXPECT_EQ(RealToText(fit.fill), example.fill) << example.inside << " " << example.total;
+    EXPECT_EQ(fit.fits, example.fits) << example.inside << " " << example.total;
+    EXPECT_EQ(RealToText(fit.RoomOrShortfall()), example.room)
+        << example.inside << " " << example.total;
+  }
+}
+
+TEST(WirewayFit, ReadsARectangularSizeWithTheDecimalComma) {
+  WithSeparator comma(',');
+  const double total = SumCables(std::vector<RowTexts>{{"100", "1"}});
+  const double minimum = WirewayArea(total, 2);
+  const WirewayFit fit = CheckFit(InsideSizeOf("50,5x20"), total, minimum, 45);
+  EXPECT_EQ(RealToText(fit.inside_area), "1010");
+  EXPECT_EQ(RealToText(fit.fill), "9,9");
+  EXPECT_TRUE(fit.fits);
+  EXPECT_EQ(RealToText(fit.room), "354,5");
+}
+
+TEST(InsideSize, RefusesWhatIsNoSize) {
+  WithSeparator point('.');
+  const std::string no_size =
+      "' is not a size in mm: a round wireway's inside diameter such as 17, or a rectangular "
+      "one's inside width x height such as 50x50";
+  const struct {
+    const char* text;
+    std::string message;
+  } cases[] = {
+      {"", "The inside size '" + no_size},
+      {"abc", "The inside size 'abc" + no_size},
+      {"50x", "The inside size '50x" + no_size},
+      {"50,5x20", "The inside size '50,5x20" + no_size},
+      {"50xx50", "The inside size '50xx50" + no_size},
+      {"0", "The inside size '0' must be above 0 mm"},
+      {"50x-1", "The inside size '50x-1' must be above 0 mm"},
+      {"1E-3000", "The inside size '1E-3000' is too small: its area comes out as 0"},
+  };
+  for (const auto& example : cases) {
+    try {
+      InsideSizeOf(example.text);
+      ADD_FAILURE() << "no failure for " << example.text;
+    } catch (const EInsideSizeError& failure) {
+      EXPECT_EQ(failure.what(), example.message);
+    }
+  }
+  EXPECT_THROW(InsideSizeOf("1E3000"), EOverflow);
+}
+
+TEST(NearestWhole, RoundsTiesToEven) {
+  WithSeparator point('.');
+  const struct {
+    const char* value;
+    const char* nearest;
+  } cases[] = {{"2.5", "2"},     {"3.5", "4"},           {"-2.5", "-2"}, {"-3.5", "-4"},
+               {"2.49", "2"},    {"2.51", "3"},          {"0.5", "0"},   {"-0.7", "-1"},
+               {"1E30", "1E30"}, {"22698.0069", "22698"}};
+  for (const auto& example : cases) {
+    EXPECT_EQ(RealToText(NearestWhole(TextToReal(example.value))), example.nearest)
+        << example.value;
+  }
+}
+
+TEST(ConduitHeadroom, ComesFromTheDiameterTable) {
+  const struct {
+    ConductorTotal total;
+    Integer diameter, largest, spare, next, next_largest;
+  } cases[] = {{90, 20, 90, 0, 25, 144},   {85, 20, 90, 5, 25, 144},   {-42, 20, 90, 132, 25, 144},
+               {91, 25, 144, 53, 32, 240}, {398, 40, 398, 0, 50, 640}, {640, 50, 640, 0, 0, 0}};
+  for (const auto& example : cases) {
+    const ConduitHeadroom headroom = ConduitHeadroomOf(example.total);
+    EXPECT_EQ(headroom.diameter_mm, example.diameter) << example.total;
+    EXPECT_EQ(headroom.largest_total, example.largest) << example.total;
+    EXPECT_EQ(headroom.spare, example.spare) << example.total;
+    EXPECT_EQ(headroom.next_diameter_mm, example.next) << example.total;
+    EXPECT_EQ(headroom.next_largest_total, example.next_largest) << example.total;
+  }
+  EXPECT_EQ(ConduitHeadroomOf(641).diameter_mm, 0);
+}
+
+}  // namespace
