@@ -236,6 +236,7 @@ TEST(DecimalComma, NamesConductorSizesToo) {
   EXPECT_EQ(CallTuboraCalc({"conductors", "--explain", "--decimal-separator", ",", "2.5=4"}).out,
             "size 2,5: count 4 x factor 14, running total 56\n"
             "conductor total 56: a conduit of 20 mm takes totals up to 90\n"
+            "a 20 mm conduit takes totals up to 90: 34 to spare; 25 mm takes up to 144\n"
             "Conduit diameter in mm: 20\nConduit cross area mm square: 314,15\n");
   const CalcAnswer from_locale = CallTuboraCalc({"conductors", "1,5=1"}, {}, ",");
   EXPECT_EQ(from_locale.status, 0) << from_locale.err;

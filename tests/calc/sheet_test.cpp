@@ -155,7 +155,8 @@ TEST(SheetRun, ASingleRunKeepsItsRowsAsTypedWithTheSeparatorInUse) {
   EXPECT_FALSE(sheet.is_schedule);
   EXPECT_EQ(sheet.runs[0].rows, (std::vector<std::string>{"2,5=$4", "1="}));
   EXPECT_EQ(sheet.runs[0].answer.back(), "Conduit cross area mm square: 314,15");
-  EXPECT_EQ(sheet.runs[0].explanation.size(), 3u);
+  // The rows, the total against the table and what the conduit has to spare.
+  EXPECT_EQ(sheet.runs[0].explanation.size(), 4u);
 }
 
 // Takes `room` bytes, then fails as a full disk does.
