@@ -18,7 +18,6 @@
 #include "calc/file_descriptor_buffer.h"
 #include "calc/result_format.h"
 #include "calc/row_arguments.h"
-#include "calc/row_marks.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
 #include "calc/sheet_command.h"
@@ -275,14 +274,8 @@ void UseDecimalSeparator(const Settings& settings,
 
 int RunConductors(const std::vector<std::string>& arguments, const Settings& settings,
                   std::ostream& out, std::ostream& err) {
-  const std::vector<sizing::RowTexts> entries =
-      SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
-  ConductorRowSet rows;
-  try {
-    rows = ConductorRowsOf(entries);
-  } catch (const EntryError& wrong_entry) {
-    throw UsageError(wrong_entry.what());
-  }
+  const std::vector<sizing::RowTexts> entries = ConductorArguments(arguments);
+  const ConductorRowSet rows = ConductorTableRows(entries);
   RunResult result;
   EvaluateConductors(rows, settings.explain, result);
   return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"},
@@ -291,17 +284,9 @@ int RunConductors(const std::vector<std::string>& arguments, const Settings& set
 
 int RunCables(const std::vector<std::string>& arguments, const Settings& settings,
               const sizing::CableSizeForms& size_forms, std::ostream& out, std::ostream& err) {
-  const std::vector<sizing::RowTexts> rows =
-      SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
+  const std::vector<sizing::RowTexts> rows = CableArguments(arguments);
   const bool checked = !settings.inside_size.empty();
-  InsideCheck inside;
-  if (checked) {
-    try {
-      inside = InsideCheckOf(sizing::InsideSizeOf(settings.inside_size));
-    } catch (const sizing::Exception& unusable) {
-      throw UsageError("--fit: " + unusable.Message());
-    }
-  }
+  const InsideCheck inside = checked ? FitOption(settings.inside_size) : InsideCheck{};
   RunResult result;
   EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result,
                  {.size_forms = &size_forms, .inside = checked ? &inside : nullptr});

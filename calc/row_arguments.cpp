@@ -1,5 +1,9 @@
 #include "calc/row_arguments.h"
 
+#include "calc/row_marks.h"
+#include "sizing/errors.h"
+#include "sizing/wireway_fit.h"
+
 namespace calc {
 
 std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
@@ -15,6 +19,30 @@ std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& argument
     rows.push_back({text.substr(0, at), text.substr(at + 1)});
   }
   return rows;
+}
+
+std::vector<sizing::RowTexts> ConductorArguments(const std::vector<std::string>& arguments) {
+  return SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
+}
+
+std::vector<sizing::RowTexts> CableArguments(const std::vector<std::string>& arguments) {
+  return SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
+}
+
+ConductorRowSet ConductorTableRows(std::span<const sizing::RowTexts> entries) {
+  try {
+    return ConductorRowsOf(entries);
+  } catch (const EntryError& wrong_entry) {
+    throw UsageError(wrong_entry.what());
+  }
+}
+
+InsideCheck FitOption(const std::string& inside_size) {
+  try {
+    return InsideCheckOf(sizing::InsideSizeOf(inside_size));
+  } catch (const sizing::Exception& unusable) {
+    throw UsageError("--fit: " + unusable.Message());
+  }
 }
 
 }  // namespace calc

@@ -15,7 +15,6 @@
 #include "calc/replacing_file.h"
 #include "calc/result_format.h"
 #include "calc/row_arguments.h"
-#include "calc/row_marks.h"
 #include "calc/run.h"
 #include "calc/sheet_pdf.h"
 #include "sizing/error_text.h"
@@ -34,25 +33,21 @@ int SingleRunStatus(const RunResult& result, std::ostream& err) {
 
 Sheet ConductorSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
                      RunResult& result) {
-  const std::vector<sizing::RowTexts> entries =
-      SplitRows(arguments, kConductorRowMark, "SIZE=COUNT, such as 2.5=4");
-  ConductorRowSet rows;
-  try {
-    rows = ConductorRowsOf(entries);
-  } catch (const EntryError& wrong_entry) {
-    throw UsageError(wrong_entry.what());
-  }
+  const std::vector<sizing::RowTexts> entries = ConductorArguments(arguments);
+  const ConductorRowSet rows = ConductorTableRows(entries);
   EvaluateConductors(rows, true, result);
   return SingleRunSheet(
       title, SheetRunOf({}, ModeName(Mode::kConductors), WirewayName(0), entries, result));
 }
 
 Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
-                 const std::string& wireway, const sizing::CableSizeForms& size_forms,
-                 RunResult& result) {
-  const std::vector<sizing::RowTexts> entries =
-      SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
-  EvaluateCables(entries, WirewayKindOf(wireway), true, result, {.size_forms = &size_forms});
+                 const std::string& wireway, const std::string& inside_size,
+                 const sizing::CableSizeForms& size_forms, RunResult& result) {
+  const std::vector<sizing::RowTexts> entries = CableArguments(arguments);
+  const bool checked = !inside_size.empty();
+  const InsideCheck inside = checked ? FitOption(inside_size) : InsideCheck{};
+  EvaluateCables(entries, WirewayKindOf(wireway), true, result,
+                 {.size_forms = &size_forms, .inside = checked ? &inside : nullptr});
   return SingleRunSheet(title, SheetRunOf({}, ModeName(Mode::kCables), wireway, entries, result));
 }
 
@@ -65,7 +60,7 @@ SheetCommand::SheetCommand(CLI::App& app,
   add_common_options(*sheet_);
   sheet_->footer(
       "tubora-calc sheet [OPTIONS] --output FILE.pdf (SCHEDULE.csv | conductors SIZE=COUNT ...\n"
-      "| cables [--wireway KIND] SIZE:NUMBER ...)\n"
+      "| cables [--wireway KIND] [--fit SIZE] SIZE:NUMBER ...)\n"
       "The sheet carries the title block on every page and a signature line at the end; a\n"
       "single run is shown with its explanation, a schedule as a table with a summary.\n"
       "FILE.pdf is replaced only once the whole sheet was written. Exit status as for the\n"
@@ -99,6 +94,10 @@ SheetCommand::SheetCommand(CLI::App& app,
   cables_->add_option("--wireway", wireway_, "conduit (the default), ducting or trunking")
       ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
       ->option_text("conduit|ducting|trunking");
+  cables_
+      ->add_option("--fit", inside_size_,
+                   "Check the cables against a wireway's inside size in mm: 17 or 50x50")
+      ->option_text("SIZE");
   cables_->allow_extras();
 }
 
@@ -122,9 +121,10 @@ int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms, st
 
   if (single_run) {
     RunResult result;
-    const Sheet sheet = conductors_->parsed()
-                            ? ConductorSheet(title, conductors_->remaining(), result)
-                            : CableSheet(title, cables_->remaining(), wireway_, size_forms, result);
+    const Sheet sheet =
+        conductors_->parsed()
+            ? ConductorSheet(title, conductors_->remaining(), result)
+            : CableSheet(title, cables_->remaining(), wireway_, inside_size_, size_forms, result);
     if (const int status = Write(sheet, err); status != kExitAnswered) return status;
     return SingleRunStatus(result, err);
   }

@@ -40,6 +40,7 @@ class SheetCommand {
   std::string output_;
   std::string schedule_path_;
   std::string wireway_ = "conduit";
+  std::string inside_size_;  // cables --fit: empty when not checked
   CLI::App* sheet_ = nullptr;
   CLI::App* conductors_ = nullptr;
   CLI::App* cables_ = nullptr;

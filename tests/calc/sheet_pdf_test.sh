@@ -89,6 +89,19 @@ check "a cable run's sheet with the decimal comma" test $? -eq 0
 printf '%s\n' "ducting" "10:2" "4,5:3" "Ducting size in mm square: 95,71" >"$work/cable.txt"
 check "cable run: rows as typed, the comma in the result" texts_in_order "$cable" "$work/cable.txt"
 
+# The cable in hand: a diameter, an entry of the user's list, and the fit check.
+printf 'name,diameter,note\nSWA 4 3c,18.3,maker sheet\n' >"$work/my_cables.csv"
+fitted="$work/fitted.pdf"
+"$calc" sheet --cables "$work/my_cables.csv" --date 2026-01-02 --output "$fitted" \
+  cables --fit 50x50 d17.02:3 "@SWA 4 3c:1"
+check "a fit check's sheet" test $? -eq 0
+printf '%s\n' "d17.02:3" "@SWA4 3c:1" "Inside area in mm square: 2500" "Fits: yes" \
+  "row 1: outside diameter 17.02 mm, size 227.51 x number 3" >"$work/fitted.txt"
+check "fit check: the rows as typed, the fit lines, the diameter explained" \
+  texts_in_order "$fitted" "$work/fitted.txt"
+"$calc" sheet --output "$work/nofit.pdf" cables --fit 0x5 4:2 2>"$work/err"
+check "an unusable inside size: status 2 and no file" test $? -eq 2 -a ! -e "$work/nofit.pdf"
+
 "$calc" sheet --date 2026-01-02 --output "$work/method.pdf" conductors 4=3 50=5 2>"$work/err"
 check "the cable method: status 3 and its sheet" test $? -eq 3 -a -s "$work/method.pdf"
 
