@@ -15,6 +15,7 @@
 #include "calc/sheet.h"
 #include "sizing/conductor_table.h"
 #include "sizing/rows.h"
+#include "web/cable_pairs.h"
 
 namespace {
 
@@ -136,23 +137,14 @@ val ConductorRunSheet(const val& fields, const val& counts) {
 
 // One cable run's sheet: rows as [size, number] pairs as typed, the wireway kind 0, 1, 2.
 val CableRunSheet(const val& fields, const val& rows, int wireway_kind) {
-  if (wireway_kind < 0 || wireway_kind >= static_cast<int>(sizing::kWirewayKinds.size())) {
-    val::global("RangeError").new_(std::string("no such wireway kind")).throw_();
-  }
-  const auto length = rows["length"].as<unsigned>();
-  std::vector<std::string> texts;
-  texts.reserve(2 * length);
-  for (unsigned j = 0; j < length; ++j) {
-    texts.push_back(rows[j][0].as<std::string>());
-    texts.push_back(rows[j][1].as<std::string>());
-  }
+  const std::vector<std::string> texts = web::CablePairTexts(rows, wireway_kind);
   // The run reads every row as the page's calculation does; the sheet lists the rows
   // with something typed in them.
   std::vector<sizing::RowTexts> rows_read;
   std::vector<sizing::RowTexts> entries;
-  for (unsigned j = 0; j < length; ++j) {
-    rows_read.push_back({texts[2 * j], texts[2 * j + 1]});
-    if (!texts[2 * j].empty() || !texts[2 * j + 1].empty()) entries.push_back(rows_read.back());
+  for (std::size_t j = 0; j + 1 < texts.size(); j += 2) {
+    rows_read.push_back({texts[j], texts[j + 1]});
+    if (!texts[j].empty() || !texts[j + 1].empty()) entries.push_back(rows_read.back());
   }
   calc::RunResult result;
   calc::EvaluateCables(rows_read, wireway_kind, true, result);

@@ -17,6 +17,7 @@
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
+#include "web/cable_pairs.h"
 #include "web/page_runs.h"
 #include "web/schedule_stream.h"
 
@@ -94,19 +95,11 @@ val Conductors(const val& counts) {
 
 // rows: an array of [size, number] pairs.
 val Cables(const val& rows, int wireway_kind) {
-  if (wireway_kind < 0 || wireway_kind >= static_cast<int>(sizing::kWirewayKinds.size())) {
-    val::global("RangeError").new_(std::string("no such wireway kind")).throw_();
-  }
-  const auto length = rows["length"].as<unsigned>();
-  std::vector<std::string> texts;
-  texts.reserve(2 * length);
-  for (unsigned j = 0; j < length; ++j) {
-    texts.push_back(rows[j][0].as<std::string>());
-    texts.push_back(rows[j][1].as<std::string>());
-  }
+  const std::vector<std::string> texts = web::CablePairTexts(rows, wireway_kind);
   std::vector<sizing::RowTexts> cable_rows;
-  cable_rows.reserve(length);
-  for (unsigned j = 0; j < length; ++j) cable_rows.push_back({texts[2 * j], texts[2 * j + 1]});
+  cable_rows.reserve(texts.size() / 2);
+  for (std::size_t j = 0; j + 1 < texts.size(); j += 2)
+    cable_rows.push_back({texts[j], texts[j + 1]});
   return Answer(web::RunCableFields(cable_rows, wireway_kind));
 }
 
