@@ -33,6 +33,7 @@ test.describe('a German-language browser', () => {
       'size 1,5: count 1 x factor 10, running total 10',
       'size 2,5: count 4 x factor 14, running total 66',
       'conductor total 66: a conduit of 20 mm takes totals up to 90',
+      'a 20 mm conduit takes totals up to 90: 24 to spare; 25 mm takes up to 144',
     ]);
 
     await page.getByLabel('decimal symbol').selectOption('.');
