@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/cable_list_file.h"
+#include "calc/cable_run_options.h"
 #include "calc/checked_output.h"
 #include "calc/decimal_text.h"
 #include "calc/exit_status.h"
@@ -226,14 +227,7 @@ CLI::App& AddCablesCommand(CLI::App& app, Settings& settings) {
   CLI::App& cables = *app.add_subcommand(
       "cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3");
   AddCommonOptions(cables, settings);
-  cables.add_option("--wireway", settings.wireway, "conduit (the default), ducting or trunking")
-      ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
-      ->option_text("conduit|ducting|trunking");
-  cables
-      .add_option("--fit", settings.inside_size,
-                  "Check the cables against a wireway's inside size in mm: a round one's\n"
-                  "diameter (17) or a rectangular one's width x height (50x50)")
-      ->option_text("SIZE");
+  AddCableRunOptions(cables, settings.wireway, settings.inside_size);
   cables.allow_extras();
   cables.footer(
       "SIZE is the cross-section of the whole cable in mm square (10), or its outside\n"

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "calc/cable_run_options.h"
 #include "calc/calendar_date.h"
 #include "calc/checked_output.h"
 #include "calc/exit_status.h"
@@ -91,13 +92,7 @@ SheetCommand::SheetCommand(CLI::App& app,
   conductors_->allow_extras();
   cables_ = sheet_->add_subcommand("cables", "One cable run: arguments SIZE:NUMBER");
   add_common_options(*cables_);
-  cables_->add_option("--wireway", wireway_, "conduit (the default), ducting or trunking")
-      ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
-      ->option_text("conduit|ducting|trunking");
-  cables_
-      ->add_option("--fit", inside_size_,
-                   "Check the cables against a wireway's inside size in mm: 17 or 50x50")
-      ->option_text("SIZE");
+  AddCableRunOptions(*cables_, wireway_, inside_size_);
   cables_->allow_extras();
 }
 

@@ -1,0 +1,23 @@
+// The options of a cable run on the command line, --wireway and --fit, the same for
+// `cables` and for the cable run of `sheet`.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "calc/run.h"
+
+namespace calc {
+
+inline void AddCableRunOptions(CLI::App& command, std::string& wireway, std::string& inside_size) {
+  command.add_option("--wireway", wireway, "conduit (the default), ducting or trunking")
+      ->transform(CLI::IsMember(WirewayNames(), CLI::ignore_case))
+      ->option_text("conduit|ducting|trunking");
+  command
+      .add_option("--fit", inside_size,
+                  "Check the cables against a wireway's inside size in mm: a round one's\n"
+                  "diameter (17) or a rectangular one's width x height (50x50)")
+      ->option_text("SIZE");
+}
+
+}  // namespace calc
