@@ -30,18 +30,6 @@ void AppendJsonMember(std::string& out, std::string_view name, std::string_view 
   AppendJsonString(out, text);
 }
 
-// The fit check of a cable run, after its area.
-void AppendFitLines(std::string& out, const FitTexts& fit) {
-  if (fit.fits.empty()) return;
-  AppendCaptioned(out, "Inside area in mm square", fit.inside);
-  AppendCaptioned(out, "Fill in % of the inside area",
-                  fit.fill + " (limit " + DecimalText(fit.fill_limit) + ")");
-  AppendCaptioned(out, "Fits",
-                  fit.fits == "yes"
-                      ? "yes, room for " + fit.room + " mm square more cable cross-section"
-                      : "no, short by " + fit.short_by + " mm square of inside area");
-}
-
 std::string JoinedExplanation(const RunResult& result) {
   std::string joined;
   for (const std::string& line : result.explanation) {
@@ -52,6 +40,17 @@ std::string JoinedExplanation(const RunResult& result) {
 }
 
 }  // namespace
+
+void AppendFitLines(std::string& out, const FitTexts& fit) {
+  if (fit.fits.empty()) return;
+  AppendCaptioned(out, "Inside area in mm square", fit.inside);
+  AppendCaptioned(out, "Fill in % of the inside area",
+                  fit.fill + " (limit " + DecimalText(fit.fill_limit) + ")");
+  AppendCaptioned(out, "Fits",
+                  fit.fits == "yes"
+                      ? "yes, room for " + fit.room + " mm square more cable cross-section"
+                      : "no, short by " + fit.short_by + " mm square of inside area");
+}
 
 std::string_view ModeName(Mode mode) { return mode == Mode::kConductors ? "conductors" : "cables"; }
 

@@ -28,6 +28,10 @@ std::string_view StatusName(Outcome outcome);  // "sized", "nothing-to-size", ..
 // window shows them, or what happened instead; a failed run gives its error box text.
 void AppendAnswerLines(std::string& out, const RunResult& result);
 
+// The fit check's lines among them (inside area, fill, fits with room or shortfall),
+// each ending in "\n"; nothing for a run without a check.
+void AppendFitLines(std::string& out, const FitTexts& fit);
+
 // Text output shows user text through AppendVisible (visible_text.h), so that every
 // line written is one line and no byte of user text reaches a terminal as a command.
 

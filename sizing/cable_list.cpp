@@ -20,8 +20,7 @@ bool HoldsControlCharacter(std::string_view name) {
 
 }  // namespace
 
-std::string CableList::Add(std::string_view name, std::string_view diameter_text,
-                           std::string_view note) {
+std::string CableList::NameProblem(std::string_view name) const {
   if (name.empty()) return "the cable has no name";
   if (HoldsControlCharacter(name)) {
     return "the name holds a control character such as a line break; a name is one line of text";
@@ -29,6 +28,12 @@ std::string CableList::Add(std::string_view name, std::string_view diameter_text
   if (index_.find(name) != index_.end()) {
     return "the name '" + std::string(name) + "' is listed twice";
   }
+  return {};
+}
+
+std::string CableList::Add(std::string_view name, std::string_view diameter_text,
+                           std::string_view note) {
+  if (std::string problem = NameProblem(name); !problem.empty()) return problem;
   const std::string not_positive = "the diameter '" + std::string(diameter_text) + "' of '" +
                                    std::string(name) + "' is not a number of mm above 0";
   Real diameter;

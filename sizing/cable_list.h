@@ -33,6 +33,10 @@ class CableList {
   // the entry was added.
   std::string Add(std::string_view name, std::string_view diameter_text, std::string_view note);
 
+  // Add's reasons that concern the name alone (empty, a control character, listed
+  // already); empty when the name can be added.
+  std::string NameProblem(std::string_view name) const;
+
   // The entry of that name, exactly as written (letter case and blanks count); null
   // when there is none.
   const CableListEntry* Find(std::string_view name) const;

@@ -23,4 +23,12 @@ std::string WithDecimalSeparator(std::string_view table_text) {
   return text;
 }
 
+std::string WithPointSeparator(std::string_view text) {
+  std::string point_text(text);
+  for (char& c : point_text) {
+    if (c == current_separator) c = '.';
+  }
+  return point_text;
+}
+
 }  // namespace sizing

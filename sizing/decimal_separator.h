@@ -20,4 +20,9 @@ char DecimalSeparatorFromSymbol(std::string_view symbol);
 // separator in force writes it: "2.5" gives "2,5" under ",".
 std::string WithDecimalSeparator(std::string_view table_text);
 
+// The other way: a decimal text written with the separator in force, as the tables
+// write it, with ".": "17,02" gives "17.02" under ",". A text kept to be read again
+// under whatever separator is in force then goes through this and WithDecimalSeparator.
+std::string WithPointSeparator(std::string_view text);
+
 }  // namespace sizing

@@ -3,20 +3,43 @@
 // reloads, runs the calculation command on "calculate" or Enter, and shows the
 // result, the field at fault or how the answer came about. The texts shown come from
 // the core.
+import {
+  addCableRow,
+  asNumberField,
+  cableFieldAtFault,
+  cableRowTexts,
+  clearCableRows,
+  describe,
+  restoreCableRows,
+  startCableRows,
+  typedCableRows,
+  updateHints,
+  useListedNames,
+} from './cable_rows.js';
 import * as core from './core.js';
 import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
+import { keptCables, showWithSeparator, startMyCables } from './my_cables.js';
 import { startOfflineApp } from './offline_app.js';
 import { startSchedule } from './schedule.js';
 import { openSheet, startSheet } from './sheet.js';
 import { savedTyped, saveTyped } from './typed_state.js';
+import {
+  clearInside,
+  hideFit,
+  insideFieldAtFault,
+  insideSize,
+  restoreInside,
+  showFit,
+  startWirewayCheck,
+  typedInside,
+} from './wireway_check.js';
 
 const startingCableRows = 5;
 
 const byId = (id) => document.getElementById(id);
 const form = byId('calculator');
 const conductorRows = byId('conductor-rows');
-const cableRows = byId('cable-rows');
 const result = byId('result');
 
 function element(tag, className, text) {
@@ -26,36 +49,7 @@ function element(tag, className, text) {
   return made;
 }
 
-// A text field for a number: the number keypad on phones, while every text the
-// rules read ("$1F", "1e3", a sign) can still be typed.
-function asNumberField(input) {
-  input.type = 'text';
-  input.classList.add('number');
-  input.setAttribute('inputmode', 'decimal');
-  input.autocomplete = 'off';
-  input.spellcheck = false;
-  input.setAttribute('autocapitalize', 'off');
-  input.setAttribute('enterkeyhint', 'go');
-  return input;
-}
-
-function numberField(id, name) {
-  const input = asNumberField(element('input'));
-  input.id = id;
-  input.setAttribute('aria-label', name);
-  return input;
-}
-
-function errorFor(input) {
-  const message = element('p', 'field-error');
-  message.id = `${input.id}-error`;
-  message.hidden = true;
-  return message;
-}
-
 const countFields = () => [...conductorRows.querySelectorAll('input')];
-const cableFields = (line) => line.querySelectorAll('input');
-
 // The count fields' labels with the sizes as the separator in use writes them.
 function labelConductorFields() {
   const sizes = core.conductorSizeTexts();
@@ -64,24 +58,6 @@ function labelConductorFields() {
     label.querySelector('.size-text').textContent = sizes[row];
     input.setAttribute('aria-label', `count of ${label.textContent} conductors`);
   });
-}
-
-function addCableRow() {
-  const row = cableRows.children.length + 1;
-  const line = element('div', 'cable');
-  line.setAttribute('role', 'group');
-  line.setAttribute('aria-label', `row ${row}`);
-  const size = numberField(`cable-size-${row}`, `cable size, row ${row}`);
-  const number = numberField(`cable-number-${row}`, `number of cables, row ${row}`);
-  line.append(element('span', 'row-number', String(row)), size, number, errorFor(size), errorFor(number));
-  line.querySelector('.row-number').setAttribute('aria-hidden', 'true');
-  cableRows.append(line);
-  return size;
-}
-
-function setCableRowCount(count) {
-  while (cableRows.children.length > count) cableRows.lastElementChild.remove();
-  while (cableRows.children.length < count) addCableRow();
 }
 
 const method = () => form.elements.method.value;
@@ -99,6 +75,7 @@ function hideResult() {
   byId('nothing-to-size').hidden = true;
   byId('cable-method').hidden = true;
   byId('explanation').hidden = true;
+  hideFit();
 }
 
 // The message on view and the field it belongs to (none for a message of the run as
@@ -108,30 +85,34 @@ let shownFault = null;
 function clearFaults() {
   if (!shownFault) return;
   const { input, message } = shownFault;
-  if (input) {
-    input.removeAttribute('aria-invalid');
-    input.removeAttribute('aria-describedby');
-  }
   message.hidden = true;
   message.textContent = '';
+  if (input) {
+    input.removeAttribute('aria-invalid');
+    describe(input);
+  }
   shownFault = null;
 }
 
 function fieldAtFault(fault) {
+  if (fault.field === 'inside') return insideFieldAtFault();
   if (fault.row < 0) return null;
   if (fault.field === 'count') return byId(`count-${fault.row}`);
-  return byId(`cable-${fault.field}-${fault.row + 1}`);
+  return cableFieldAtFault(fault);
 }
 
 function showFailure(answer) {
   const input = fieldAtFault(answer.fault);
-  const message = input ? byId(`${input.id}-error`) : byId('run-error');
+  const message = !input ? byId('run-error') : byId(answer.fault.field === 'inside' ? 'inside-error' : `${input.id}-error`);
   message.textContent = shortText(answer.record.message);
   message.hidden = false;
   shownFault = { input, message };
   if (input) {
     input.setAttribute('aria-invalid', 'true');
-    input.setAttribute('aria-describedby', message.id);
+    describe(input);
+    if (!input.getAttribute('aria-describedby')?.includes(message.id)) {
+      input.setAttribute('aria-describedby', `${input.getAttribute('aria-describedby') ?? ''} ${message.id}`.trim());
+    }
     input.focus({ preventScroll: true });
   }
   // The field and its message together: the row or cell holds both.
@@ -171,6 +152,7 @@ function show(answer) {
       break;
     default:
       showSized(record);
+      showFit(answer.fit);
   }
   showExplanation(record.explanation);
   result.hidden = false;
@@ -191,10 +173,11 @@ function calculate() {
     answer = core.calculateConductors(counts);
     sheetOfRun = (title) => core.conductorSheet(title, counts);
   } else {
-    const rows = [...cableRows.children].map((line) => [...cableFields(line)].map((input) => input.value));
+    const rows = cableRowTexts();
     const kind = wirewayKind();
-    answer = core.calculateCables(rows, kind);
-    sheetOfRun = (title) => core.cableSheet(title, rows, kind);
+    const options = { cables: keptCables(), inside: insideSize() };
+    answer = core.calculateCables(rows, kind, options);
+    sheetOfRun = (title) => core.cableSheet(title, rows, kind, options);
   }
   show(answer);
 }
@@ -212,7 +195,8 @@ function typed() {
     method: method(),
     wireway: form.elements.wireway.value,
     counts: countFields().map((input) => input.value),
-    cables: [...cableRows.children].map((line) => [...cableFields(line)].map((input) => input.value)),
+    cables: typedCableRows(),
+    inside: typedInside(),
   };
 }
 
@@ -226,11 +210,8 @@ function restoreTyped() {
   countFields().forEach((input, row) => {
     input.value = saved.counts[row] ?? '';
   });
-  setCableRowCount(Math.max(startingCableRows, saved.cables.length));
-  [...cableRows.children].forEach((line, row) => {
-    const [size, number] = cableFields(line);
-    [size.value, number.value] = saved.cables[row] ?? ['', ''];
-  });
+  restoreCableRows(saved.cables, startingCableRows);
+  restoreInside(saved.inside);
 }
 
 function startForm() {
@@ -257,8 +238,9 @@ function startForm() {
     saveTyped(typed());
   });
   byId('reset').addEventListener('click', () => {
-    setCableRowCount(startingCableRows);
     for (const input of form.querySelectorAll('input.number')) input.value = '';
+    clearCableRows(startingCableRows);
+    clearInside();
     clearFaults();
     hideResult();
     saveTyped(typed());
@@ -276,8 +258,11 @@ function startForm() {
 // The form as typed before the reload stands in its place at once, still disabled;
 // the rules enable it once they have loaded.
 function prepareForm() {
-  for (const input of countFields()) asNumberField(input);
-  setCableRowCount(startingCableRows);
+  for (const input of [...countFields(), ...form.querySelectorAll('#check input[type="text"]')]) {
+    asNumberField(input);
+  }
+  clearCableRows(startingCableRows);
+  startWirewayCheck();
   restoreTyped();
   showMethod();
 }
@@ -299,10 +284,21 @@ async function start() {
   }
   startDecimalSetting(byId('decimal-symbol'), () => {
     labelConductorFields();
+    updateHints();
+    showWithSeparator();
     clearFaults();
     hideResult();
   });
   labelConductorFields();
+  startCableRows(tables);
+  startMyCables((renamed) => {
+    useListedNames(
+      keptCables().map((cable) => cable.name),
+      renamed,
+    );
+    saveTyped(typed());
+  });
+  useListedNames(keptCables().map((cable) => cable.name));
   startForm();
   startSchedule(tables.scheduleColumns);
   startSheet();

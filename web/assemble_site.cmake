@@ -9,6 +9,10 @@
 #   cmake -DPAGE=... -DPROJECT_VERSION=... -DPAGE_FILES=... -DSERVICE_WORKER=...
 #         -DCORE_DIR=... -DPAGE_FORM="node;page_form.js" -DICON_SVG=...
 #         -DRSVG_CONVERT=... -DSITE_DIR=... -P assemble_site.cmake
+# A script has no policies of its own: without this, "@PROJECT_VERSION@" in the
+# replacement below would itself be read as the variable, and the marker never found.
+cmake_policy(SET CMP0053 NEW)
+
 foreach(setting PAGE PROJECT_VERSION PAGE_FILES SERVICE_WORKER CORE_DIR PAGE_FORM ICON_SVG
                 RSVG_CONVERT SITE_DIR)
   if(NOT DEFINED ${setting})

@@ -7,7 +7,7 @@ let sizing = null;
 
 // Resolves once the core is loaded, with the captions and names of its tables:
 // { conductorSizes, wirewayKinds: [{ item, name, caption }], diameterCaption,
-//   conduitAreaCaption, scheduleColumns }
+//   conduitAreaCaption, scheduleColumns, smallCableHint, smallCableAction }
 export const ready = loadSizing().then((module) => {
   sizing = module;
   return sizing.tables();
@@ -42,9 +42,50 @@ export function calculateConductors(counts) {
   return answerOf(sizing.conductors(counts));
 }
 
-// rows: [size text, number text] pairs in row order; kind: index of the wireway kind.
-export function calculateCables(rows, kind) {
-  return answerOf(sizing.cables(rows, kind));
+// A cable run's answer has, when it was checked against an inside size, also
+// fit: { inside, fill, fillLimit, fillToDraw (a number, only to draw the fill), fits
+// (true or false), room, shortBy, lines (the check's answer lines) }.
+function cableAnswerOf(reply) {
+  const answer = answerOf(reply);
+  if (reply.fit) answer.fit = reply.fit;
+  return answer;
+}
+
+// rows: [size text, number text, given as] in row order, given as "area", "diameter"
+// or "list" (the size text is then the name of an entry of the user's list); kind:
+// index of the wireway kind; options: { cables: the kept list (see keptCables in
+// my_cables.js), inside: { shape: "round" | "rectangular", diameter, width, height } }.
+// A failure of the inside size has the fault field "inside" in no row.
+export function calculateCables(rows, kind, options) {
+  return cableAnswerOf(sizing.cables(rows, kind, options));
+}
+
+// Whether a size field's text, given as an area, is smaller than any whole cable.
+export function smallCableSize(text) {
+  return sizing.smallCableSize(text);
+}
+
+// An entry typed into the list's form, checked against the others kept (the list
+// without the entry being changed): { problem, field: "name" | "diameter", cable: the
+// entry to keep, its diameter written with "." }.
+export function checkCableEntry(others, name, diameter, note) {
+  return sizing.checkCableEntry(others, name, diameter, note);
+}
+
+// A cable list file's bytes (a Uint8Array), read whole under the separator in use:
+// { problem, cables: [entries to keep] }.
+export function readCableListFile(bytes) {
+  return sizing.readCableListFile(bytes);
+}
+
+// The kept list as a cable list file, written with the separator in use.
+export function cableListFile(cables) {
+  return sizing.cableListFile(cables);
+}
+
+// A kept diameter (written with ".") as the separator in use writes it.
+export function shownDiameter(diameter) {
+  return sizing.shownDiameter(diameter);
 }
 
 // The separator in use now: "." or ",".
@@ -76,6 +117,6 @@ export function conductorSheet(title, counts) {
   return sizing.conductorSheet(title, counts);
 }
 
-export function cableSheet(title, rows, kind) {
-  return sizing.cableSheet(title, rows, kind);
+export function cableSheet(title, rows, kind, options) {
+  return sizing.cableSheet(title, rows, kind, options);
 }

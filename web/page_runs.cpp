@@ -1,6 +1,13 @@
 #include "web/page_runs.h"
 
+#include <optional>
+
+#include "sizing/cable_size.h"
 #include "sizing/conductor_table.h"
+#include "sizing/decimal_separator.h"
+#include "sizing/errors.h"
+#include "sizing/number_text.h"
+#include "sizing/wireway_fit.h"
 
 namespace web {
 namespace {
@@ -20,10 +27,75 @@ PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label) {
   }
   calc::AppendJsonRecord(page.json_record, label, result, true);
   calc::AppendAnswerLines(page.answer_lines, result);
+  if (!result.fit.fits.empty()) {
+    page.fit = result.fit;
+    calc::AppendFitLines(page.fit_lines, result.fit);
+    page.fill_to_draw = static_cast<double>(sizing::TextToReal(result.fit.fill));
+  }
   return page;
 }
 
+// The size forms' marks, as tubora-calc's rows write them.
+constexpr std::string_view kDiameterMark = "d";
+constexpr std::string_view kListEntryMark = "@";
+
 }  // namespace
+
+std::string SizeText(SizeGivenAs given_as, std::string_view field) {
+  if (field.empty()) return {};
+  switch (given_as) {
+    case SizeGivenAs::kOutsideDiameter:
+      return std::string(kDiameterMark) + std::string(field);
+    case SizeGivenAs::kListEntry:
+      return std::string(kListEntryMark) + std::string(field);
+    case SizeGivenAs::kArea:
+      break;
+  }
+  return std::string(field);
+}
+
+bool SmallerThanAnyWholeCable(std::string_view area_text) {
+  if (sizing::IsDiameterForm(area_text)) return false;
+  try {
+    return sizing::ReadCableSize(area_text, 0, nullptr).area <
+           sizing::Real(kSmallestWholeCableArea);
+  } catch (const sizing::Exception&) {
+    return false;
+  }
+}
+
+sizing::CableList CableListOf(std::span<const KeptCable> kept) {
+  sizing::CableList list;
+  for (const KeptCable& cable : kept) {
+    list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter), cable.note);
+  }
+  return list;
+}
+
+EntryCheck CheckEntry(std::span<const KeptCable> others, std::string_view name,
+                      std::string_view diameter, std::string_view note) {
+  sizing::CableList list = CableListOf(others);
+  EntryCheck check;
+  if (std::string problem = list.NameProblem(name); !problem.empty()) {
+    check.problem = std::move(problem);
+    check.field = "name";
+    return check;
+  }
+  if (std::string problem = list.Add(name, diameter, note); !problem.empty()) {
+    check.problem = std::move(problem);
+    check.field = "diameter";
+    return check;
+  }
+  check.kept = {std::string(name), sizing::WithPointSeparator(diameter), std::string(note)};
+  return check;
+}
+
+std::string InsideSizeText(InsideShape shape, std::string_view diameter, std::string_view width,
+                           std::string_view height) {
+  if (shape == InsideShape::kRound) return std::string(diameter);
+  if (width.empty() && height.empty()) return {};
+  return std::string(width) + "x" + std::string(height);
+}
 
 PageRun RunConductorFields(std::span<const std::string> counts) {
   // The page's count fields are the table's rows; an empty field is no row in use.
@@ -37,14 +109,39 @@ PageRun RunConductorFields(std::span<const std::string> counts) {
       result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)});
 }
 
-PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind) {
+bool EvaluateCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                         const sizing::CableList& list, std::string_view inside_size,
+                         calc::ExplainedRows explained_rows, calc::RunResult& result) {
+  std::optional<calc::InsideCheck> inside;
+  if (!inside_size.empty()) {
+    try {
+      inside = calc::InsideCheckOf(sizing::InsideSizeOf(inside_size));
+    } catch (const sizing::Exception& unusable) {
+      result.mode = calc::Mode::kCables;
+      result.wireway_kind = wireway_kind;
+      calc::FailRun(result, unusable.Message());
+      return false;
+    }
+  }
+  const sizing::CableSizeForms size_forms{&list};
+  calc::EvaluateCables(rows, wireway_kind, true, result,
+                       {.size_forms = &size_forms,
+                        .inside = inside ? &*inside : nullptr,
+                        .explained_rows = explained_rows});
+  return true;
+}
+
+PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                       const sizing::CableList& list, std::string_view inside_size) {
   calc::RunResult result;
   // The page's hint says that a row with an empty field is left out: so does its
   // explanation.
-  calc::EvaluateCables(rows, wireway_kind, true, result,
-                       {.explained_rows = calc::ExplainedRows::kCountedRows});
-  return Answered(result, {.mode = calc::ModeName(calc::Mode::kCables),
-                           .wireway = calc::WirewayName(wireway_kind)});
+  const bool inside_usable = EvaluateCableFields(rows, wireway_kind, list, inside_size,
+                                                 calc::ExplainedRows::kCountedRows, result);
+  PageRun page = Answered(result, {.mode = calc::ModeName(calc::Mode::kCables),
+                                   .wireway = calc::WirewayName(wireway_kind)});
+  if (!inside_usable) page.fault = {-1, "inside"};
+  return page;
 }
 
 }  // namespace web

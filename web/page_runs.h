@@ -6,35 +6,103 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/result_format.h"
 #include "calc/run.h"
+#include "sizing/cable_list.h"
 #include "sizing/rows.h"
 
 namespace web {
 
 // The field a failed run is reported beside: a row of the page's table and the name
-// of its field, "count" for conductors, "size" or "number" for cables. Row -1 when the
-// run did not fail or failed in no row.
+// of its field, "count" for conductors, "size" or "number" for cables; or, in no
+// row, "inside" for the inside size of the wireway to check. Row -1 and no field when
+// the run did not fail or failed in no field.
 struct FieldOnPage {
   int row = -1;
   std::string_view field;
 };
 
 // The run's answer as tubora-calc gives it: the JSON record of `--format json
-// --explain` and the plain answer lines of its text output.
+// --explain` and the plain answer lines of its text output; for a cable run checked
+// against an inside size, the check's texts and lines apart, for the page's gauge.
 struct PageRun {
   calc::Outcome outcome = calc::Outcome::kSized;
   std::string json_record;
   std::string answer_lines;
   FieldOnPage fault;
+  calc::FitTexts fit;
+  std::string fit_lines;
+  double fill_to_draw = 0;  // the fill in percent, only to draw it
 };
+
+// How a cable row's size is given on the page: a choice beside each row.
+enum class SizeGivenAs { kArea, kOutsideDiameter, kListEntry };
+
+// The size text the rules read for what the row's field holds: the text itself for an
+// area, "d17.02" for an outside diameter typed as 17.02, "@SWA 4 3c" for the list
+// entry of that name. An empty field stays empty: the row is left out.
+std::string SizeText(SizeGivenAs given_as, std::string_view field);
+
+// An entry of the user's cable list as the browser keeps it: the diameter written
+// with "." whatever separator was in force when it was typed, so that the list reads
+// alike under every separator.
+struct KeptCable {
+  std::string name;
+  std::string diameter;
+  std::string note;
+};
+
+// The kept list for the rules, its diameters read under the separator in force. An
+// entry the list refuses is left out (every kept entry was checked when it was
+// entered), so that a row naming it fails as an unknown name.
+sizing::CableList CableListOf(std::span<const KeptCable> kept);
+
+// Why the entry cannot join the kept list (empty when it can), and in which field:
+// "name" or "diameter". The diameter is as typed, under the separator in force.
+struct EntryCheck {
+  std::string problem;
+  std::string_view field;
+  KeptCable kept;  // the entry as it is to be kept
+};
+EntryCheck CheckEntry(std::span<const KeptCable> others, std::string_view name,
+                      std::string_view diameter, std::string_view note);
+
+// The inside size of the wireway to check as the page's fields give it: a round one's
+// inside diameter, or a rectangular one's width and height. The size text the rules
+// read: "17", "50x50"; empty (no check) when the shape's fields are all empty.
+enum class InsideShape { kRound, kRectangular };
+std::string InsideSizeText(InsideShape shape, std::string_view diameter, std::string_view width,
+                           std::string_view height);
+
+// A cable size typed as an area below this many mm² is most likely the size of the
+// conductor, not of the whole cable: a 1 mm² single-core wire is about 2.6 mm across,
+// 5.3 mm². The page says so beside the field and still sizes what was typed.
+inline constexpr int kSmallestWholeCableArea = 5;
+inline constexpr std::string_view kSmallCableHint =
+    "Smaller than any whole insulated cable: a 1 mm² single-core wire is about 2.6 mm "
+    "across, 5.3 mm².";
+inline constexpr std::string_view kSmallCableAction = "give the outside diameter instead";
+
+// Whether a size field's text, given as an area, reads as an area below
+// kSmallestWholeCableArea. Texts that do not read as an area never do.
+bool SmallerThanAnyWholeCable(std::string_view area_text);
 
 // One count text per size of the conductor table, in table order; an empty field is
 // not counted, as an unticked size of the window. Texts beyond the table are ignored.
 PageRun RunConductorFields(std::span<const std::string> counts);
 
-// The cable rows as typed, any number of them, for wireway kind 0, 1 or 2.
-PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind);
+// The cable rows (size texts as SizeText gives them) for wireway kind 0, 1 or 2, the
+// user's list, and an inside size text to check the cables against ("" for none),
+// evaluated by tubora-calc's run code. An inside size that cannot be used fails the
+// run with its message, before any row is read: then false.
+bool EvaluateCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                         const sizing::CableList& list, std::string_view inside_size,
+                         calc::ExplainedRows explained_rows, calc::RunResult& result);
+
+// The same, answered for the page; the explanation lists the rows counted.
+PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                       const sizing::CableList& list, std::string_view inside_size);
 
 }  // namespace web

@@ -15,7 +15,7 @@
 #include "calc/sheet.h"
 #include "sizing/conductor_table.h"
 #include "sizing/rows.h"
-#include "web/cable_pairs.h"
+#include "web/cable_run_input.h"
 
 namespace {
 
@@ -135,19 +135,19 @@ val ConductorRunSheet(const val& fields, const val& counts) {
                                                        calc::WirewayName(0), entries, result)));
 }
 
-// One cable run's sheet: rows as [size, number] pairs as typed, the wireway kind 0, 1, 2.
-val CableRunSheet(const val& fields, const val& rows, int wireway_kind) {
-  const std::vector<std::string> texts = web::CablePairTexts(rows, wireway_kind);
+// One cable run's sheet: rows and options as for the calculation
+// (web/cable_run_input.h), the wireway kind 0, 1, 2.
+val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const val& options) {
+  const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options);
   // The run reads every row as the page's calculation does; the sheet lists the rows
   // with something typed in them.
-  std::vector<sizing::RowTexts> rows_read;
   std::vector<sizing::RowTexts> entries;
-  for (std::size_t j = 0; j + 1 < texts.size(); j += 2) {
-    rows_read.push_back({texts[j], texts[j + 1]});
-    if (!texts[j].empty() || !texts[j + 1].empty()) entries.push_back(rows_read.back());
+  for (const sizing::RowTexts& row : input.rows) {
+    if (!row.size.empty() || !row.amount.empty()) entries.push_back(row);
   }
   calc::RunResult result;
-  calc::EvaluateCables(rows_read, wireway_kind, true, result);
+  web::EvaluateCableFields(input.rows, wireway_kind, input.list, input.inside_size,
+                           calc::ExplainedRows::kEveryRow, result);
   return SheetOf(calc::SingleRunSheet(
       TitleOf(fields), calc::SheetRunOf({}, calc::ModeName(calc::Mode::kCables),
                                         calc::WirewayName(wireway_kind), entries, result)));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/cable_list_file.h"
 #include "calc/csv.h"
 #include "calc/result_format.h"
 #include "calc/run.h"
@@ -17,7 +18,7 @@
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
-#include "web/cable_pairs.h"
+#include "web/cable_run_input.h"
 #include "web/page_runs.h"
 #include "web/schedule_stream.h"
 
@@ -60,6 +61,8 @@ val Tables() {
   tables.set("wirewayKinds", kinds);
   tables.set("diameterCaption", std::string(sizing::kDiameterCaption));
   tables.set("conduitAreaCaption", std::string(sizing::kConduitAreaCaption));
+  tables.set("smallCableHint", std::string(web::kSmallCableHint));
+  tables.set("smallCableAction", std::string(web::kSmallCableAction));
   return tables;
 }
 
@@ -85,6 +88,18 @@ val Answer(const web::PageRun& run) {
   answer.set("answerLines", run.answer_lines);
   answer.set("faultRow", run.fault.row);
   answer.set("faultField", std::string(run.fault.field));
+  if (!run.fit.fits.empty()) {
+    val fit = val::object();
+    fit.set("inside", run.fit.inside);
+    fit.set("fill", run.fit.fill);
+    fit.set("fillLimit", run.fit.fill_limit);
+    fit.set("fillToDraw", run.fill_to_draw);
+    fit.set("fits", run.fit.fits == "yes");
+    fit.set("room", run.fit.room);
+    fit.set("shortBy", run.fit.short_by);
+    fit.set("lines", run.fit_lines);
+    answer.set("fit", fit);
+  }
   return answer;
 }
 
@@ -93,14 +108,66 @@ val Conductors(const val& counts) {
   return Answer(web::RunConductorFields(texts));
 }
 
-// rows: an array of [size, number] pairs.
-val Cables(const val& rows, int wireway_kind) {
-  const std::vector<std::string> texts = web::CablePairTexts(rows, wireway_kind);
-  std::vector<sizing::RowTexts> cable_rows;
-  cable_rows.reserve(texts.size() / 2);
-  for (std::size_t j = 0; j + 1 < texts.size(); j += 2)
-    cable_rows.push_back({texts[j], texts[j + 1]});
-  return Answer(web::RunCableFields(cable_rows, wireway_kind));
+// rows and options as web/cable_run_input.h describes them.
+val Cables(const val& rows, int wireway_kind, const val& options) {
+  const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options);
+  return Answer(web::RunCableFields(input.rows, wireway_kind, input.list, input.inside_size));
+}
+
+// Whether the text of a size field given as an area gets the hint that it is smaller
+// than any whole cable.
+bool SmallCableSize(const std::string& area_text) {
+  return web::SmallerThanAnyWholeCable(area_text);
+}
+
+val KeptCableObject(const web::KeptCable& cable) {
+  val entry = val::object();
+  entry.set("name", cable.name);
+  entry.set("diameter", cable.diameter);
+  entry.set("note", cable.note);
+  return entry;
+}
+
+// An entry typed into the list's form, checked against the other kept entries:
+// { problem, field ("name" or "diameter"), cable: the entry as it is to be kept }.
+val CheckCableEntry(const val& others, const std::string& name, const std::string& diameter,
+                    const std::string& note) {
+  const web::EntryCheck check = web::CheckEntry(web::KeptCablesOf(others), name, diameter, note);
+  val answer = val::object();
+  answer.set("problem", check.problem);
+  answer.set("field", std::string(check.field));
+  answer.set("cable", KeptCableObject(check.kept));
+  return answer;
+}
+
+// A cable list file (UTF-8 text) read whole, as tubora-calc --cables reads it, under
+// the separator in force: { problem, cables: [kept entries] }.
+val ReadCableListFile(const std::string& file_text) {
+  std::istringstream input(file_text);
+  const calc::CableListReading reading = calc::ReadCableList(input);
+  val cables = val::array();
+  for (const sizing::CableListEntry& entry : reading.list.Entries()) {
+    cables.call<void>(
+        "push",
+        KeptCableObject({entry.name, sizing::WithPointSeparator(entry.diameter_text), entry.note}));
+  }
+  val answer = val::object();
+  answer.set("problem", reading.problem);
+  answer.set("cables", cables);
+  return answer;
+}
+
+// The kept list as the file tubora-calc --cables reads, written with the separator
+// in force.
+std::string CableListFile(const val& cables) {
+  std::string file;
+  calc::AppendCableListCsv(file, web::CableListOf(web::KeptCablesOf(cables)));
+  return file;
+}
+
+// A kept diameter as the separator in force writes it.
+std::string ShownDiameter(const std::string& kept_diameter) {
+  return sizing::WithDecimalSeparator(kept_diameter);
 }
 
 std::string DecimalSeparator() { return std::string(1, sizing::DecimalSeparator()); }
@@ -169,6 +236,11 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("conductorSizeTexts", &ConductorSizeTexts);
   emscripten::function("conductors", &Conductors);
   emscripten::function("cables", &Cables);
+  emscripten::function("smallCableSize", &SmallCableSize);
+  emscripten::function("checkCableEntry", &CheckCableEntry);
+  emscripten::function("readCableListFile", &ReadCableListFile);
+  emscripten::function("cableListFile", &CableListFile);
+  emscripten::function("shownDiameter", &ShownDiameter);
   emscripten::function("decimalSeparator", &DecimalSeparator);
   emscripten::function("sizeScheduleStream", &SizeScheduleStream);
   emscripten::function("scheduleCsvHeader", &ScheduleCsvHeader);

@@ -1,12 +1,14 @@
-// What the user has typed into the calculator (the method, the wireway, every field
-// and how many cable rows there are), kept in the browser's storage for the session,
-// so that a reload, or a reload for a new version, loses none of it. Texts only: the
-// page reads them back into its fields as they were.
+// What the user has typed into the calculator (the method, the wireway, every field,
+// how each cable row's size is given, how many rows there are, the wireway to check),
+// kept in the browser's storage for the session, so that a reload, or a reload for a
+// new version, loses none of it. Texts only: the page reads them back into its fields
+// as they were.
 
 const storageKey = 'tubora.typed';
 
 // The saved state, or null when there is none (or storage is switched off).
-// { method, wireway, counts: [text], cables: [[size, number]] }
+// { method, wireway, counts: [text], cables: [[size, number, given as, chosen cable]],
+//   inside: { shape, diameter, width, height } }
 export function savedTyped() {
   let saved;
   try {
@@ -22,7 +24,8 @@ export function savedTyped() {
     typeof saved.wireway !== 'string' ||
     !texts(saved.counts) ||
     !Array.isArray(saved.cables) ||
-    !saved.cables.every((row) => texts(row) && row.length === 2)
+    !saved.cables.every((row) => texts(row) && row.length >= 2 && row.length <= 4) ||
+    (saved.inside !== undefined && (typeof saved.inside !== 'object' || saved.inside === null))
   ) {
     return null;
   }

@@ -14,6 +14,7 @@
 #include "sizing/circle_area.h"
 #include "sizing/conduit.h"
 #include "sizing/conduit_headroom.h"
+#include "sizing/decimal_separator.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
 #include "sizing/wireway_fit.h"
@@ -136,6 +137,36 @@ TEST(CableList, RefusesEntriesItCannotUse) {
   EXPECT_EQ(list.Add("B", "", ""), "the diameter '' of 'B' is not a number of mm above 0");
   EXPECT_EQ(list.Entries().size(), 1U);
   EXPECT_EQ(list.Find("B"), nullptr);
+}
+
+// A form that asks for name and diameter apart can place Add's reasons beside the
+// right field: NameProblem gives exactly the reasons that concern the name.
+TEST(CableList, TellsNameProblemsApart) {
+  WithSeparator point('.');
+  CableList list;
+  ASSERT_EQ(list.Add("A", "10", ""), "");
+  for (const std::string_view name : {"A", "", "B\tC"}) {
+    EXPECT_NE(list.NameProblem(name), "") << name;
+    EXPECT_EQ(list.NameProblem(name), list.Add(name, "11", "")) << name;
+  }
+  EXPECT_EQ(list.NameProblem("B"), "");
+  EXPECT_EQ(list.NameProblem("a"), "");
+  EXPECT_NE(list.Add("B", "0", ""), "");
+}
+
+// A diameter is kept with "." and read again under the separator then in force.
+TEST(DecimalSeparator, WritesTextsWithThePointAndBack) {
+  struct Case {
+    char separator;
+    std::string_view typed;
+    std::string_view point_form;
+  };
+  for (const Case& c : {Case{'.', "17.02", "17.02"}, Case{',', "17,02", "17.02"},
+                        Case{',', "d 2,5", "d 2.5"}, Case{',', "1e3", "1e3"}}) {
+    WithSeparator separator(c.separator);
+    EXPECT_EQ(sizing::WithPointSeparator(c.typed), c.point_form) << c.typed;
+    EXPECT_EQ(sizing::WithDecimalSeparator(sizing::WithPointSeparator(c.typed)), c.typed);
+  }
 }
 
 TEST(SumCables, MixesAreasDiametersAndListEntries) {

@@ -1,0 +1,232 @@
+// The cable method's rows: for each, how its size is given ("area in mm²", "outside
+// diameter in mm", or a cable from the user's list), the size or the chosen cable,
+// and the number of cables; and beside an area below any whole cable's, a hint with a
+// way to give the diameter instead. Whether an area gets the hint is the core's
+// answer; the row is still sized as typed.
+import * as core from './core.js';
+
+const byId = (id) => document.getElementById(id);
+const cableRows = byId('cable-rows');
+
+// The forms a size can be given in, as the core names them, with their captions.
+const sizeForms = [
+  { value: 'area', caption: 'area in mm²' },
+  { value: 'diameter', caption: 'outside diameter in mm' },
+  { value: 'list', caption: 'from my cables' },
+];
+
+let hintText = '';
+let hintAction = '';
+let listedNames = [];
+
+function element(tag, className, text) {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+// A text field for a number: the number keypad on phones, while every text the
+// rules read ("$1F", "1e3", a sign) can still be typed.
+export function asNumberField(input) {
+  input.type = 'text';
+  input.classList.add('number');
+  input.setAttribute('inputmode', 'decimal');
+  input.autocomplete = 'off';
+  input.spellcheck = false;
+  input.setAttribute('autocapitalize', 'off');
+  input.setAttribute('enterkeyhint', 'go');
+  return input;
+}
+
+function numberField(id, name) {
+  const input = asNumberField(element('input'));
+  input.id = id;
+  input.setAttribute('aria-label', name);
+  return input;
+}
+
+export function errorFor(input) {
+  const message = element('p', 'field-error');
+  message.id = `${input.id}-error`;
+  message.hidden = true;
+  return message;
+}
+
+// The parts of a row, by what they are.
+function partsOf(line) {
+  return {
+    givenAs: line.querySelector('select.size-given-as'),
+    size: line.querySelector('input.cable-size'),
+    entry: line.querySelector('select.cable-entry'),
+    number: line.querySelector('input.cable-number'),
+    hint: line.querySelector('.size-hint'),
+  };
+}
+
+const lines = () => [...cableRows.children];
+
+// The field the row's size is in: the size text or the choice of a listed cable.
+export function sizeFieldOf(line) {
+  const parts = partsOf(line);
+  return parts.givenAs.value === 'list' ? parts.entry : parts.size;
+}
+
+// The choice of a listed cable: every name of the list, and a name chosen before that
+// is no longer listed, marked so, so that the row is not silently left out.
+function fillEntryChoice(entry, chosen) {
+  const options = [new Option('choose a cable', '')];
+  for (const name of listedNames) options.push(new Option(name, name));
+  if (chosen && !listedNames.includes(chosen)) options.push(new Option(`${chosen} (not in your list)`, chosen));
+  entry.replaceChildren(...options);
+  entry.value = chosen;
+}
+
+// Shows the size field of the row's form, and the hint when it applies.
+function showForm(line) {
+  const parts = partsOf(line);
+  const listed = parts.givenAs.value === 'list';
+  parts.size.hidden = listed;
+  parts.entry.hidden = !listed;
+  updateHint(line);
+}
+
+// The field's description: the hint and the error message on view, as they stand.
+export function describe(input) {
+  const ids = [`${input.id}-hint`, `${input.id}-error`].filter((id) => {
+    const part = byId(id);
+    return part && !part.hidden;
+  });
+  if (ids.length > 0) input.setAttribute('aria-describedby', ids.join(' '));
+  else input.removeAttribute('aria-describedby');
+}
+
+function updateHint(line) {
+  // Before the rules have loaded there is nothing to ask: startCableRows shows them.
+  if (!hintText) return;
+  const parts = partsOf(line);
+  const show = parts.givenAs.value === 'area' && core.smallCableSize(parts.size.value);
+  if (parts.hint.hidden !== !show) {
+    parts.hint.hidden = !show;
+    describe(parts.size);
+  }
+}
+
+export function updateHints() {
+  for (const line of lines()) updateHint(line);
+}
+
+// The link of the hint: the row's size is given as its outside diameter instead, in
+// the same field, whose text is selected for the diameter to be typed over it.
+function giveDiameter(line) {
+  const parts = partsOf(line);
+  parts.givenAs.value = 'diameter';
+  showForm(line);
+  parts.size.focus();
+  parts.size.select();
+  cableRows.dispatchEvent(new Event('change', { bubbles: true }));
+}
+
+export function addCableRow() {
+  const row = cableRows.children.length + 1;
+  const line = element('div', 'cable');
+  line.setAttribute('role', 'group');
+  line.setAttribute('aria-label', `row ${row}`);
+  const givenAs = element('select', 'size-given-as');
+  givenAs.id = `cable-given-as-${row}`;
+  givenAs.setAttribute('aria-label', `size given as, row ${row}`);
+  givenAs.append(...sizeForms.map((form) => new Option(form.caption, form.value)));
+  const size = numberField(`cable-size-${row}`, `cable size, row ${row}`);
+  size.classList.add('cable-size');
+  const entry = element('select', 'cable-entry');
+  entry.id = `cable-entry-${row}`;
+  entry.setAttribute('aria-label', `cable from my cables, row ${row}`);
+  entry.hidden = true;
+  fillEntryChoice(entry, '');
+  const number = numberField(`cable-number-${row}`, `number of cables, row ${row}`);
+  number.classList.add('cable-number');
+  const hint = element('p', 'size-hint');
+  hint.id = `${size.id}-hint`;
+  hint.hidden = true;
+  const action = element('button', 'link', hintAction);
+  action.type = 'button';
+  action.addEventListener('click', () => giveDiameter(line));
+  hint.append(element('span', '', hintText), ' ', action);
+  const rowNumber = element('span', 'row-number', String(row));
+  rowNumber.setAttribute('aria-hidden', 'true');
+  line.append(rowNumber, givenAs, size, entry, number, hint, errorFor(size), errorFor(entry), errorFor(number));
+  givenAs.addEventListener('change', () => showForm(line));
+  size.addEventListener('input', () => updateHint(line));
+  cableRows.append(line);
+  return size;
+}
+
+export function setCableRowCount(count) {
+  while (cableRows.children.length > count) cableRows.lastElementChild.remove();
+  while (cableRows.children.length < count) addCableRow();
+}
+
+// The rows for the core: [size text, number text, given as], the chosen cable's name
+// as the size text of a row from the list.
+export function cableRowTexts() {
+  return lines().map((line) => {
+    const parts = partsOf(line);
+    return [sizeFieldOf(line).value, parts.number.value, parts.givenAs.value];
+  });
+}
+
+// The rows as typed, to keep across reloads: [size, number, given as, chosen cable].
+export function typedCableRows() {
+  return lines().map((line) => {
+    const parts = partsOf(line);
+    return [parts.size.value, parts.number.value, parts.givenAs.value, parts.entry.value];
+  });
+}
+
+export function restoreCableRows(saved, startingRows) {
+  setCableRowCount(Math.max(startingRows, saved.length));
+  lines().forEach((line, row) => {
+    const parts = partsOf(line);
+    const [size = '', number = '', givenAs = 'area', chosen = ''] = saved[row] ?? [];
+    parts.size.value = size;
+    parts.number.value = number;
+    parts.givenAs.value = sizeForms.some((form) => form.value === givenAs) ? givenAs : 'area';
+    fillEntryChoice(parts.entry, chosen);
+    showForm(line);
+  });
+}
+
+// Every row back to an empty area field.
+export function clearCableRows(startingRows) {
+  restoreCableRows([], startingRows);
+}
+
+// The field of a failed run's row: "size" is the row's size field in its form.
+export function cableFieldAtFault(fault) {
+  const line = cableRows.children[fault.row];
+  if (!line) return null;
+  return fault.field === 'size' ? sizeFieldOf(line) : partsOf(line).number;
+}
+
+// The list's names changed: each row's choice offers the new names; an entry renamed
+// stays chosen under its new name.
+export function useListedNames(names, renamed = null) {
+  listedNames = names;
+  for (const line of lines()) {
+    const { entry } = partsOf(line);
+    const chosen = renamed && entry.value === renamed.from ? renamed.to : entry.value;
+    fillEntryChoice(entry, chosen);
+  }
+}
+
+// The hint's texts, from the core; then every row's hint as its field stands.
+export function startCableRows(tables) {
+  hintText = tables.smallCableHint;
+  hintAction = tables.smallCableAction;
+  for (const line of lines()) {
+    const hint = partsOf(line).hint;
+    hint.firstElementChild.textContent = hintText;
+    hint.querySelector('button').textContent = hintAction;
+  }
+  updateHints();
+}
