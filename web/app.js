@@ -13,8 +13,8 @@ import {
   restoreCableRows,
   startCableRows,
   typedCableRows,
-  updateHints,
   useListedNames,
+  useSeparatorInHints,
 } from './cable_rows.js';
 import * as core from './core.js';
 import { startDecimalSetting } from './decimal_setting.js';
@@ -284,7 +284,7 @@ async function start() {
   }
   startDecimalSetting(byId('decimal-symbol'), () => {
     labelConductorFields();
-    updateHints();
+    useSeparatorInHints();
     showWithSeparator();
     clearFaults();
     hideResult();

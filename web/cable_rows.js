@@ -112,7 +112,7 @@ function updateHint(line) {
   }
 }
 
-export function updateHints() {
+function updateHints() {
   for (const line of lines()) updateHint(line);
 }
 
@@ -219,10 +219,15 @@ export function useListedNames(names, renamed = null) {
   }
 }
 
-// The hint's texts, from the core; then every row's hint as its field stands.
+// The hint's texts from the core, with the separator in use; then every row's hint
+// as its field stands. Called again when the separator changes.
 export function startCableRows(tables) {
-  hintText = tables.smallCableHint;
   hintAction = tables.smallCableAction;
+  useSeparatorInHints();
+}
+
+export function useSeparatorInHints() {
+  hintText = core.smallCableHint();
   for (const line of lines()) {
     const hint = partsOf(line).hint;
     hint.firstElementChild.textContent = hintText;

@@ -7,7 +7,7 @@ let sizing = null;
 
 // Resolves once the core is loaded, with the captions and names of its tables:
 // { conductorSizes, wirewayKinds: [{ item, name, caption }], diameterCaption,
-//   conduitAreaCaption, scheduleColumns, smallCableHint, smallCableAction }
+//   conduitAreaCaption, scheduleColumns, smallCableAction }
 export const ready = loadSizing().then((module) => {
   sizing = module;
   return sizing.tables();
@@ -63,6 +63,11 @@ export function calculateCables(rows, kind, options) {
 // Whether a size field's text, given as an area, is smaller than any whole cable.
 export function smallCableSize(text) {
   return sizing.smallCableSize(text);
+}
+
+// The hint beside such a size, its numbers written with the separator in use.
+export function smallCableHint() {
+  return sizing.smallCableHint();
 }
 
 // An entry typed into the list's form, checked against the others kept (the list

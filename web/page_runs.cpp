@@ -54,6 +54,12 @@ std::string SizeText(SizeGivenAs given_as, std::string_view field) {
   return std::string(field);
 }
 
+std::string SmallCableHint() {
+  return "Smaller than any whole insulated cable: a 1 mm² single-core wire is about " +
+         sizing::WithDecimalSeparator("2.6") + " mm across, " +
+         sizing::WithDecimalSeparator("5.3") + " mm².";
+}
+
 bool SmallerThanAnyWholeCable(std::string_view area_text) {
   if (sizing::IsDiameterForm(area_text)) return false;
   try {

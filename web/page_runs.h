@@ -80,10 +80,10 @@ std::string InsideSizeText(InsideShape shape, std::string_view diameter, std::st
 // conductor, not of the whole cable: a 1 mm² single-core wire is about 2.6 mm across,
 // 5.3 mm². The page says so beside the field and still sizes what was typed.
 inline constexpr int kSmallestWholeCableArea = 5;
-inline constexpr std::string_view kSmallCableHint =
-    "Smaller than any whole insulated cable: a 1 mm² single-core wire is about 2.6 mm "
-    "across, 5.3 mm².";
 inline constexpr std::string_view kSmallCableAction = "give the outside diameter instead";
+
+// The hint, its numbers written with the separator in force.
+std::string SmallCableHint();
 
 // Whether a size field's text, given as an area, reads as an area below
 // kSmallestWholeCableArea. Texts that do not read as an area never do.

@@ -61,7 +61,6 @@ val Tables() {
   tables.set("wirewayKinds", kinds);
   tables.set("diameterCaption", std::string(sizing::kDiameterCaption));
   tables.set("conduitAreaCaption", std::string(sizing::kConduitAreaCaption));
-  tables.set("smallCableHint", std::string(web::kSmallCableHint));
   tables.set("smallCableAction", std::string(web::kSmallCableAction));
   return tables;
 }
@@ -119,6 +118,8 @@ val Cables(const val& rows, int wireway_kind, const val& options) {
 bool SmallCableSize(const std::string& area_text) {
   return web::SmallerThanAnyWholeCable(area_text);
 }
+
+std::string SmallCableHint() { return web::SmallCableHint(); }
 
 val KeptCableObject(const web::KeptCable& cable) {
   val entry = val::object();
@@ -237,6 +238,7 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("conductors", &Conductors);
   emscripten::function("cables", &Cables);
   emscripten::function("smallCableSize", &SmallCableSize);
+  emscripten::function("smallCableHint", &SmallCableHint);
   emscripten::function("checkCableEntry", &CheckCableEntry);
   emscripten::function("readCableListFile", &ReadCableListFile);
   emscripten::function("cableListFile", &CableListFile);

@@ -36,6 +36,18 @@ for (const colorScheme of ['light', 'dark']) {
       await page.getByLabel('cable size, row 1', { exact: true }).fill('10');
       await page.getByLabel('number of cables, row 1', { exact: true }).fill('2');
       await page.getByRole('button', { name: 'calculate' }).click();
+      // The user's list, a row from it, a hint beside a small area and a wireway checked.
+      await page.getByLabel('name', { exact: true }).fill('SWA 4 3c');
+      await page.getByLabel('outside diameter mm', { exact: true }).fill('17.02');
+      await page.getByRole('button', { name: 'add', exact: true }).click();
+      await page.getByLabel('size given as, row 2').selectOption('list');
+      await page.getByLabel('cable from my cables, row 2').selectOption('SWA 4 3c');
+      await page.getByLabel('number of cables, row 2', { exact: true }).fill('3');
+      await page.getByLabel('cable size, row 3', { exact: true }).fill('2.5');
+      await page.getByLabel('number of cables, row 3', { exact: true }).fill('1');
+      await page.getByLabel('inside diameter mm').fill('25');
+      await page.getByRole('button', { name: 'calculate' }).click();
+      await expect(page.getByRole('region', { name: 'The wireway checked' })).toBeVisible();
       await page.getByLabel('open a schedule (CSV)').setInputFiles({
         name: 's.csv',
         mimeType: 'text/csv',
@@ -76,6 +88,7 @@ test('the accessible names of the window', async ({ calculator: page }) => {
   await expect(page.getByRole('button', { name: 'calculate', exact: true })).toBeVisible();
   await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
   for (let row = 1; row <= 5; ++row) {
+    await expect(page.getByRole('combobox', { name: `size given as, row ${row}`, exact: true })).toBeVisible();
     await expect(page.getByRole('textbox', { name: `cable size, row ${row}`, exact: true })).toBeVisible();
     await expect(page.getByRole('textbox', { name: `number of cables, row ${row}`, exact: true })).toBeVisible();
   }

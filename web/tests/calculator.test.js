@@ -225,8 +225,9 @@ test.describe('an unreadable or overflowing entry', () => {
       expect(await page.locator('input.number').evaluateAll((inputs) => inputs.map((input) => input.value))).toEqual(typed);
 
       // Mended, the next calculation clears its mark (another entry may be at fault next).
+      // 12: no hint of a small cable size describes the field then.
       const messageId = await field.getAttribute('aria-describedby');
-      await field.fill('2');
+      await field.fill('12');
       await calculate(page);
       await expect(field).not.toHaveAttribute('aria-invalid');
       await expect(field).not.toHaveAttribute('aria-describedby');

@@ -6,7 +6,8 @@ import { test, expect } from './fixtures.js';
 const phone = { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
 // The states worth looking at: the start, a result with its explanation, an error,
-// the cable method with an added row, and a schedule table with a long message.
+// the cable method with an added row, cables from the user's list and by diameter with
+// a hint and a wireway checked, and a schedule table with a long message.
 async function states(page, visit) {
   await visit('start');
   await page.getByLabel('count of 2.5 mm² conductors').fill('4');
@@ -22,6 +23,24 @@ async function states(page, visit) {
   await page.getByLabel('number of cables, row 1', { exact: true }).fill('2');
   await page.getByRole('button', { name: 'calculate' }).click();
   await visit('cable result');
+  await page.getByLabel('name', { exact: true }).fill('SWA 4 3c');
+  await page.getByLabel('outside diameter mm', { exact: true }).fill('17.02');
+  await page.getByRole('button', { name: 'add', exact: true }).click();
+  await page.getByLabel('size given as, row 2').selectOption('list');
+  await page.getByLabel('cable from my cables, row 2').selectOption('SWA 4 3c');
+  await page.getByLabel('number of cables, row 2', { exact: true }).fill('3');
+  await page.getByLabel('size given as, row 3').selectOption('diameter');
+  await page.getByLabel('cable size, row 3', { exact: true }).fill('8.6');
+  await page.getByLabel('number of cables, row 3', { exact: true }).fill('1');
+  await page.getByLabel('cable size, row 4', { exact: true }).fill('2.5');
+  await page.getByLabel('number of cables, row 4', { exact: true }).fill('1');
+  await page.getByRole('radio', { name: 'rectangular' }).check();
+  await page.getByLabel('inside width mm').fill('50');
+  await page.getByLabel('inside height mm').fill('25');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await expect(page.locator('#fit')).toBeVisible();
+  await expect(page.locator('#cable-size-4-hint')).toBeVisible();
+  await visit('cables from the list and by diameter, a hint and a wireway checked');
   await page.getByLabel('open a schedule (CSV)').setInputFiles({
     name: 'a-schedule-with-a-long-name-from-the-site-office.csv',
     mimeType: 'text/csv',
@@ -107,7 +126,8 @@ test.describe('on a phone', () => {
   test('every field brings up the number keypad', async ({ calculator: page }) => {
     await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
     const modes = await page.locator('input.number').evaluateAll((inputs) => inputs.map((input) => `${input.type} ${input.inputMode}`));
-    expect(modes.length).toBe(11 + 10);
+    // The counts, five cable rows' size and number, the check's three inside sizes.
+    expect(modes.length).toBe(11 + 10 + 3);
     expect(new Set(modes)).toEqual(new Set(['text decimal']));
   });
 });

@@ -1,4 +1,5 @@
-// The native tubora-calc, run on a schedule to compare the page's answers with.
+// The native tubora-calc, run on a schedule or a single run to compare the page's
+// answers with.
 import { execFile } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
@@ -20,3 +21,22 @@ export async function nativeCsv(text, separator = '.') {
   }
 }
 
+
+// The lines that the native tubora-calc prints for one run: `args` after the global
+// options, with the decimal separator and, when given, a cable list file of `listCsv`.
+export async function nativeLines(args, { separator = '.', listCsv = null } = {}) {
+  const directory = await mkdtemp(path.join(os.tmpdir(), 'tubora-run-'));
+  try {
+    const global = ['--decimal-separator', separator];
+    if (listCsv !== null) {
+      const file = path.join(directory, 'cables.csv');
+      await writeFile(file, listCsv);
+      global.push('--cables', file);
+    }
+    const run = promisify(execFile)(tuboraCalc, [...global, ...args], { encoding: 'utf8' });
+    const done = await run.then((ok) => ok, (failed) => failed);
+    return { lines: done.stdout.split('\n').filter((line) => line !== ''), errors: done.stderr, status: done.code ?? 0 };
+  } finally {
+    await rm(directory, { recursive: true, force: true });
+  }
+}

@@ -54,7 +54,8 @@ test('opens and calculates offline after the first visit', async ({ calculator: 
   await context.setOffline(false);
 });
 
-const typedFields = (page) => page.locator('input.number').evaluateAll((inputs) => inputs.map((input) => `${input.id}=${input.value}`));
+const typedFields = (page) =>
+  page.locator('input.number, #cable-rows select, input[name="inside-shape"]:checked').evaluateAll((inputs) => inputs.map((input) => `${input.id || input.name}=${input.value}`));
 
 // Cables in ducting, with a row added and a field of each kind typed.
 async function typeSomething(page) {
@@ -64,6 +65,9 @@ async function typeSomething(page) {
   await page.getByRole('button', { name: 'add a row' }).click();
   await page.getByLabel('cable size, row 6', { exact: true }).fill('4,5');
   await page.getByLabel('number of cables, row 6', { exact: true }).fill('x');
+  await page.getByLabel('size given as, row 6').selectOption('diameter');
+  await page.getByRole('radio', { name: 'rectangular' }).check();
+  await page.getByLabel('inside width mm').fill('50');
 }
 
 async function expectTyped(page, typed) {
@@ -80,6 +84,8 @@ test('a reload keeps the method, the wireway, every field and the added rows', a
   });
   const typed = await typedFields(page);
   expect(typed).toContain('cable-number-6=x');
+  expect(typed).toContain('cable-given-as-6=diameter');
+  expect(typed).toContain('inside-shape=rectangular');
   await page.reload();
   await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
   await expectTyped(page, typed);
@@ -88,7 +94,8 @@ test('a reload keeps the method, the wireway, every field and the added rows', a
   await other.goto('./');
   await expect(other.locator('body')).toHaveAttribute('data-state', 'ready');
   await expect(other.getByRole('radio', { name: 'Single core conductors' })).toBeChecked();
-  expect((await typedFields(other)).filter((field) => !field.endsWith('='))).toEqual([]);
+  const untouched = (field) => field.endsWith('=') || field.endsWith('=area') || field === 'inside-shape=round';
+  expect((await typedFields(other)).filter((field) => !untouched(field))).toEqual([]);
   await other.close();
 });
 
