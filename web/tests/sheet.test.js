@@ -95,6 +95,32 @@ test('one run: its inputs and result on an A4 sheet with the title block', async
   expect(text).not.toContain('show the sheet');
 });
 
+test('a cable run by diameter and from the list, with its wireway checked', async ({ calculator: page }) => {
+  await page.getByLabel('name', { exact: true }).fill('SWA 4 3c');
+  await page.getByLabel('outside diameter mm', { exact: true }).fill('17.02');
+  await page.getByRole('button', { name: 'add', exact: true }).click();
+  await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+  await page.getByLabel('size given as, row 1').selectOption('diameter');
+  await page.getByLabel('cable size, row 1', { exact: true }).fill('8.6');
+  await page.getByLabel('number of cables, row 1', { exact: true }).fill('3');
+  await page.getByLabel('size given as, row 2').selectOption('list');
+  await page.getByLabel('cable from my cables, row 2').selectOption('SWA 4 3c');
+  await page.getByLabel('number of cables, row 2', { exact: true }).fill('1');
+  await page.getByLabel('inside diameter mm').fill('20');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  const fitLines = await page.locator('#fit-lines li').allTextContents();
+  expect(fitLines).toHaveLength(3);
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  const sheet = await printed(page);
+  expectPrintedSheet(sheet, 1);
+  const text = sheet.pages[0].replace(/\s+/g, ' ');
+  expectInOrder(text, ['cables', 'conduit', 'd8.6:3', '@SWA 4 3c:1']);
+  expectInOrder(text, ['outside diameter 8.6 mm', 'SWA 4 3c, outside diameter 17.02 mm']);
+  for (const line of fitLines) expect(text).toContain(line);
+});
+
 test('no accessibility violations with the title fields and the sheet on view', async ({ calculator: page }) => {
   const scanned = async () => (await new AxeBuilder({ page }).analyze()).violations.map((violation) => violation.id);
   await page.getByLabel('count of 2.5 mm² conductors').fill('4');
