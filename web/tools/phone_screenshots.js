@@ -1,6 +1,8 @@
 // Screenshots of the web app at phone size (360 × 640 CSS pixels, twice the pixel
 // density) for the README: the conductor method with counts typed, its result with
-// how it came about (light and dark), and an error beside its field.
+// how it came about (light and dark), and an error beside its field; the cable method
+// with sizes by diameter and from the user's list and the hint beside a small area,
+// a wireway checked (light and dark), and the user's list of cables.
 //   node tools/phone_screenshots.js OUTPUT_DIRECTORY      (from web/, after npm ci)
 import path from 'node:path';
 import { chromium } from '@playwright/test';
@@ -8,6 +10,48 @@ import { chromiumLaunch, siteDirectory } from '../tests/site.js';
 import { serveSite } from '../tests/static_server.js';
 
 const output = path.resolve(process.argv[2] ?? '.');
+
+// The element's top at the top of the screen, as after scrolling down to it.
+async function scrollToTop(page, selector) {
+  await page.locator(selector).evaluate((element) => window.scrollTo(0, element.getBoundingClientRect().top + window.scrollY - 8));
+}
+
+async function shootCableInHand(page, colorScheme, shoot) {
+  await page.getByLabel('name', { exact: true }).fill('SWA 4 3c');
+  await page.getByLabel('outside diameter mm', { exact: true }).fill('17.02');
+  await page.getByLabel('note (datasheet or source)').fill('maker A datasheet, 2024');
+  await page.getByRole('button', { name: 'add', exact: true }).click();
+  await page.getByLabel('name', { exact: true }).fill('NYM-J 3x1.5');
+  await page.getByLabel('outside diameter mm', { exact: true }).fill('8.6');
+  await page.getByLabel('note (datasheet or source)').fill('measured on site');
+  await page.getByRole('button', { name: 'add', exact: true }).click();
+  await page.getByRole('radio', { name: 'Trunking' }).check();
+  await page.getByLabel('size given as, row 1').selectOption('list');
+  await page.getByLabel('cable from my cables, row 1').selectOption('SWA 4 3c');
+  await page.getByLabel('number of cables, row 1', { exact: true }).fill('3');
+  await page.getByLabel('size given as, row 2').selectOption('diameter');
+  await page.getByLabel('cable size, row 2', { exact: true }).fill('8.6');
+  await page.getByLabel('number of cables, row 2', { exact: true }).fill('4');
+  await page.getByLabel('cable size, row 3', { exact: true }).fill('2.5');
+  await page.getByLabel('number of cables, row 3', { exact: true }).fill('2');
+  await page.getByLabel('number of cables, row 3', { exact: true }).blur();
+  if (colorScheme === 'light') {
+    await scrollToTop(page, '#cables .cable-head');
+    await shoot('cable-rows');
+  }
+  await page.getByRole('radio', { name: 'rectangular' }).check();
+  await page.getByLabel('inside width mm').fill('75');
+  await page.getByLabel('inside height mm').fill('50');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await page.getByRole('button', { name: 'calculate' }).blur();
+  await page.locator('#fit').waitFor();
+  await scrollToTop(page, '#result');
+  await shoot(colorScheme === 'light' ? 'fit' : 'fit-dark');
+  if (colorScheme === 'light') {
+    await scrollToTop(page, '#my-cables');
+    await shoot('my-cables');
+  }
+}
 const server = await serveSite(siteDirectory);
 const browser = await chromium.launch(chromiumLaunch);
 try {
@@ -41,6 +85,7 @@ try {
       await page.evaluate(() => window.scrollBy(0, -120));
       await shoot('error');
     }
+    await shootCableInHand(page, colorScheme, shoot);
     await context.close();
   }
 } finally {
