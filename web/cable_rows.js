@@ -154,7 +154,8 @@ export function addCableRow() {
   hint.append(element('span', '', hintText), ' ', action);
   const rowNumber = element('span', 'row-number', String(row));
   rowNumber.setAttribute('aria-hidden', 'true');
-  line.append(rowNumber, givenAs, size, entry, number, hint, errorFor(size), errorFor(entry), errorFor(number));
+  // A message stands right below the fields it is about, the hint below it.
+  line.append(rowNumber, givenAs, size, entry, number, errorFor(size), errorFor(entry), errorFor(number), hint);
   givenAs.addEventListener('change', () => showForm(line));
   size.addEventListener('input', () => updateHint(line));
   cableRows.append(line);

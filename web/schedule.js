@@ -4,6 +4,7 @@
 // CSV that the table shows, which is what `tubora-calc schedule` writes.
 import { decimalSeparator, scheduleFields } from './core.js';
 import { shortText } from './display_text.js';
+import { keptCables } from './my_cables.js';
 import { ScheduleResults } from './schedule_results.js';
 import { openSheet } from './sheet.js';
 
@@ -172,7 +173,8 @@ function showSized(sizing, sized) {
 function open(file) {
   clearSchedule();
   if (!file) return;
-  const sizing = { file, name: file.name, separator: decimalSeparator(), header: '', results: new ScheduleResults() };
+  // The user's list as it is now sizes the schedule, and its sheet too.
+  const sizing = { file, name: file.name, separator: decimalSeparator(), cables: keptCables(), header: '', results: new ScheduleResults() };
   let runs = 0;
   opening = file.name;
   worker = new Worker('schedule_worker.js', { type: 'module' });
@@ -199,7 +201,7 @@ function open(file) {
     showProblem(`The schedule cannot be sized: ${event.message ?? 'the worker did not start'}`);
   };
   showProgress(file.name, file.size, 0, 0);
-  worker.postMessage({ file, separator: sizing.separator });
+  worker.postMessage({ file, separator: sizing.separator, cables: sizing.cables });
 }
 
 function stop() {
@@ -234,7 +236,7 @@ export function startSchedule(scheduleColumns) {
   input.addEventListener('change', () => open(input.files[0]));
   byId('save-results').addEventListener('click', save);
   byId('sheet-for-schedule').addEventListener('click', () =>
-    openSheet({ file: opened.file, separator: opened.separator }),
+    openSheet({ file: opened.file, separator: opened.separator, cables: opened.cables }),
   );
   byId('stop-sizing').addEventListener('click', stop);
   byId('failed-only').addEventListener('change', () => showMore(true));

@@ -67,7 +67,7 @@ class FilePieces {
   }
 }
 
-function size(sizing, file) {
+function size(sizing, file, cables) {
   const pieces = new FilePieces(file);
   const summary = sizing.sizeScheduleStream(
     () => pieces.next(),
@@ -76,6 +76,7 @@ function size(sizing, file) {
       postMessage({ type: 'block', block, runs, failedRuns, read: pieces.read }, [block.csv.buffer, block.runStarts.buffer, block.failed.buffer]);
     },
     blockBytes,
+    cables,
   );
   if (pieces.problem) return { problem: pieces.problem };
   return summary;
@@ -97,11 +98,11 @@ function wholeFile(file) {
 }
 
 // The schedule's calculation sheet, built by the core as tubora-calc's PDF is.
-async function makeSheet({ sheetTitle, file, separator }) {
+async function makeSheet({ sheetTitle, file, separator, cables }) {
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);
-    postMessage({ type: 'sheet', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file)) });
+    postMessage({ type: 'sheet', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file), cables) });
   } catch (failure) {
     postMessage({ type: 'sheet', sheet: { problem: `The sheet cannot be made: ${failure.message ?? failure}` } });
   }
@@ -112,11 +113,11 @@ onmessage = async ({ data }) => {
     await makeSheet(data);
     return;
   }
-  const { file, separator } = data;
+  const { file, separator, cables } = data;
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);
-    const summary = size(sizing, file);
+    const summary = size(sizing, file, cables);
     postMessage({ type: 'done', header: sizing.scheduleCsvHeader(), summary });
   } catch (failure) {
     postMessage({ type: 'done', summary: { problem: `The schedule cannot be sized: ${failure.message ?? failure}` } });

@@ -211,7 +211,7 @@ function built(title) {
       endWorker();
       reject(new Error(`The sheet cannot be made: ${event.message ?? 'the worker did not start'}`));
     };
-    worker.postMessage({ sheetTitle: title, file: source.file, separator: source.separator });
+    worker.postMessage({ sheetTitle: title, file: source.file, separator: source.separator, cables: source.cables });
   });
 }
 

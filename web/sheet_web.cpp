@@ -153,12 +153,14 @@ val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const va
                                         calc::WirewayName(wireway_kind), entries, result)));
 }
 
-// A whole schedule's sheet from its bytes (UTF-8), explained; the problem is set when
-// the schedule cannot be read whole, and the sheet is then not to be printed.
-val ScheduleRunSheet(const val& fields, const std::string& schedule) {
+// A whole schedule's sheet from its bytes (UTF-8), explained, sizes written @NAME
+// taken from the user's kept list `cables`; the problem is set when the schedule
+// cannot be read whole, and the sheet is then not to be printed.
+val ScheduleRunSheet(const val& fields, const std::string& schedule, const val& cables) {
+  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables));
   std::istringstream input(schedule);
   calc::ScheduleSummary summary;
-  val made = SheetOf(calc::ScheduleSheet(TitleOf(fields), input, true, nullptr, summary));
+  val made = SheetOf(calc::ScheduleSheet(TitleOf(fields), input, true, &cable_list, summary));
   made.set("problem", summary.unreadable ? summary.problem : std::string());
   return made;
 }

@@ -181,7 +181,9 @@ val MemoryView(const Element* data, std::size_t size) {
 // A whole schedule, streamed: read_piece() gives the file's next bytes (a Uint8Array,
 // empty at the end); deliver(csv, runStarts, failed, runs, failedRuns) gets each block
 // of answers as views on the module's memory, which it must copy before it returns.
-val SizeScheduleStream(val read_piece, val deliver, double block_bytes) {
+// cables: the user's kept list, for sizes written @NAME.
+val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const val& cables) {
+  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables));
   std::vector<char> piece;
   const web::ReadPiece read = [&]() -> std::span<const char> {
     const val bytes = read_piece();
@@ -201,7 +203,7 @@ val SizeScheduleStream(val read_piece, val deliver, double block_bytes) {
             static_cast<double>(so_far.failed_runs));
   };
   const calc::ScheduleSummary summary =
-      web::SizeScheduleStream(read, hand_on, static_cast<std::size_t>(block_bytes));
+      web::SizeScheduleStream(read, hand_on, static_cast<std::size_t>(block_bytes), &cable_list);
   val answer = val::object();
   answer.set("runs", static_cast<double>(summary.runs));
   answer.set("failedRuns", static_cast<double>(summary.failed_runs));

@@ -1,6 +1,7 @@
 // An accessibility scan (axe-core) of the page in each of its states, light and dark,
 // and the accessible names that the window uses too.
 import AxeBuilder from '@axe-core/playwright';
+import { addListEntry, typeInside, typeRows } from './cable_form.js';
 import { test, expect } from './fixtures.js';
 
 async function scanned(page) {
@@ -37,15 +38,9 @@ for (const colorScheme of ['light', 'dark']) {
       await page.getByLabel('number of cables, row 1', { exact: true }).fill('2');
       await page.getByRole('button', { name: 'calculate' }).click();
       // The user's list, a row from it, a hint beside a small area and a wireway checked.
-      await page.getByLabel('name', { exact: true }).fill('SWA 4 3c');
-      await page.getByLabel('outside diameter mm', { exact: true }).fill('17.02');
-      await page.getByRole('button', { name: 'add', exact: true }).click();
-      await page.getByLabel('size given as, row 2').selectOption('list');
-      await page.getByLabel('cable from my cables, row 2').selectOption('SWA 4 3c');
-      await page.getByLabel('number of cables, row 2', { exact: true }).fill('3');
-      await page.getByLabel('cable size, row 3', { exact: true }).fill('2.5');
-      await page.getByLabel('number of cables, row 3', { exact: true }).fill('1');
-      await page.getByLabel('inside diameter mm').fill('25');
+      await addListEntry(page, { name: 'SWA 4 3c', diameter: '17.02' });
+      await typeRows(page, [['10', '2', 'area'], ['SWA 4 3c', '3', 'list'], ['2.5', '1', 'area']]);
+      await typeInside(page, { shape: 'round', diameter: '25' });
       await page.getByRole('button', { name: 'calculate' }).click();
       await expect(page.getByRole('region', { name: 'The wireway checked' })).toBeVisible();
       await page.getByLabel('open a schedule (CSV)').setInputFiles({

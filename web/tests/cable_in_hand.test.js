@@ -5,38 +5,11 @@
 // compared line by line with the native tubora-calc's.
 import { readFile } from 'node:fs/promises';
 import { test, expect } from './fixtures.js';
-import { nativeLines } from './native_calc.js';
+import { addListEntry, typeInside, typeRows } from './cable_form.js';
+import { nativeCsv, nativeLines } from './native_calc.js';
 
 const wirewayNames = { Conduit: 'conduit', Ducting: 'ducting', Trunking: 'trunking' };
 const sizeMarks = { area: '', diameter: 'd', list: '@' };
-
-async function addListEntry(page, { name, diameter, note = '' }) {
-  await page.getByLabel('name', { exact: true }).fill(name);
-  await page.getByLabel('outside diameter mm', { exact: true }).fill(diameter);
-  await page.getByLabel('note (datasheet or source)').fill(note);
-  await page.getByRole('button', { name: 'add', exact: true }).click();
-}
-
-// rows: [size or listed name, number, given as].
-async function typeRows(page, rows) {
-  for (const [index, [size, number, givenAs]] of rows.entries()) {
-    const row = index + 1;
-    await page.getByLabel(`size given as, row ${row}`).selectOption(givenAs);
-    if (givenAs === 'list') await page.getByLabel(`cable from my cables, row ${row}`).selectOption(size);
-    else await page.getByLabel(`cable size, row ${row}`, { exact: true }).fill(size);
-    await page.getByLabel(`number of cables, row ${row}`, { exact: true }).fill(number);
-  }
-}
-
-async function typeInside(page, inside) {
-  await page.getByRole('radio', { name: inside.shape, exact: true }).check();
-  if (inside.shape === 'round') {
-    await page.getByLabel('inside diameter mm').fill(inside.diameter);
-  } else {
-    await page.getByLabel('inside width mm').fill(inside.width);
-    await page.getByLabel('inside height mm').fill(inside.height);
-  }
-}
 
 // What the page shows for a sized run, as tubora-calc --explain prints it.
 async function shownLines(page) {
@@ -316,4 +289,30 @@ test.describe('my cables', () => {
     await expect(list.getByRole('listitem')).toHaveCount(1);
     await expect(list).toContainText('SWA 4 3c');
   });
+});
+
+test('a schedule takes sizes written @NAME from my cables, as tubora-calc --cables does', async ({ calculator: page }) => {
+  await addListEntry(page, { name: 'SWA 4 3c', diameter: '17.02' });
+  const schedule = [
+    'id,mode,wireway,size,number,size,number',
+    'A,cables,trunking 50x50,@SWA 4 3c,3,d8.6,2',
+    'B,cables,conduit,@NYM,1',
+    'C,cables,ducting,Ø20,1,2.5,4',
+    '',
+  ].join('\n');
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'board.csv', mimeType: 'text/csv', buffer: Buffer.from(schedule) });
+  await expect(page.getByText('board.csv: 3 runs, 1 failed')).toBeVisible();
+  await expect(page.locator('#schedule-rows tr.failed td').last()).toHaveText("Row 1: the cable list has no cable named 'NYM'");
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.getByRole('button', { name: 'save the results (CSV)' }).click(),
+  ]);
+  const saved = await readFile(await download.path(), 'utf8');
+  const native = await nativeCsv(schedule, '.', 'name,diameter\nSWA 4 3c,17.02\n');
+  expect(saved).toBe(native.toString('utf8'));
+
+  // Its sheet sizes the runs with the same list.
+  await page.locator('#sheet-for-schedule').click();
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('#sheet-view')).toContainText('SWA 4 3c, outside diameter 17.02 mm');
 });

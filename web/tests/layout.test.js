@@ -1,6 +1,7 @@
 // The page on a phone of 360 × 640 CSS pixels with touch, at twice the zoom and on a
 // desktop screen: no sideways scrolling, touch targets of at least 44 px, nothing
 // overlapping, a visible keyboard focus.
+import { addListEntry, typeInside, typeRows } from './cable_form.js';
 import { test, expect } from './fixtures.js';
 
 const phone = { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
@@ -23,20 +24,9 @@ async function states(page, visit) {
   await page.getByLabel('number of cables, row 1', { exact: true }).fill('2');
   await page.getByRole('button', { name: 'calculate' }).click();
   await visit('cable result');
-  await page.getByLabel('name', { exact: true }).fill('SWA 4 3c');
-  await page.getByLabel('outside diameter mm', { exact: true }).fill('17.02');
-  await page.getByRole('button', { name: 'add', exact: true }).click();
-  await page.getByLabel('size given as, row 2').selectOption('list');
-  await page.getByLabel('cable from my cables, row 2').selectOption('SWA 4 3c');
-  await page.getByLabel('number of cables, row 2', { exact: true }).fill('3');
-  await page.getByLabel('size given as, row 3').selectOption('diameter');
-  await page.getByLabel('cable size, row 3', { exact: true }).fill('8.6');
-  await page.getByLabel('number of cables, row 3', { exact: true }).fill('1');
-  await page.getByLabel('cable size, row 4', { exact: true }).fill('2.5');
-  await page.getByLabel('number of cables, row 4', { exact: true }).fill('1');
-  await page.getByRole('radio', { name: 'rectangular' }).check();
-  await page.getByLabel('inside width mm').fill('50');
-  await page.getByLabel('inside height mm').fill('25');
+  await addListEntry(page, { name: 'SWA 4 3c', diameter: '17.02' });
+  await typeRows(page, [['10', '2', 'area'], ['SWA 4 3c', '3', 'list'], ['8.6', '1', 'diameter'], ['2.5', '1', 'area']]);
+  await typeInside(page, { shape: 'rectangular', width: '50', height: '25' });
   await page.getByRole('button', { name: 'calculate' }).click();
   await expect(page.locator('#fit')).toBeVisible();
   await expect(page.locator('#cable-size-4-hint')).toBeVisible();

@@ -7,14 +7,20 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { tuboraCalc } from './site.js';
 
-// The CSV that the native tubora-calc writes for the schedule `text`.
-export async function nativeCsv(text, separator = '.') {
+// The CSV that the native tubora-calc writes for the schedule `text`, with a cable
+// list file of `listCsv` when given.
+export async function nativeCsv(text, separator = '.', listCsv = null) {
   const directory = await mkdtemp(path.join(os.tmpdir(), 'tubora-schedule-'));
   try {
     const file = path.join(directory, 'schedule.csv');
     await writeFile(file, text);
+    const list = [];
+    if (listCsv !== null) {
+      list.push('--cables', path.join(directory, 'cables.csv'));
+      await writeFile(list[1], listCsv);
+    }
     // Failed runs give exit status 1 with the CSV on standard output all the same.
-    const run = promisify(execFile)(tuboraCalc, ['--decimal-separator', separator, 'schedule', file], { encoding: 'buffer' });
+    const run = promisify(execFile)(tuboraCalc, ['--decimal-separator', separator, ...list, 'schedule', file], { encoding: 'buffer' });
     return await run.then((done) => done.stdout, (failed) => failed.stdout);
   } finally {
     await rm(directory, { recursive: true, force: true });

@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import AxeBuilder from '@axe-core/playwright';
+import { addListEntry, typeInside, typeRows } from './cable_form.js';
 import { test, expect } from './fixtures.js';
 
 const run = promisify(execFile);
@@ -96,17 +97,10 @@ test('one run: its inputs and result on an A4 sheet with the title block', async
 });
 
 test('a cable run by diameter and from the list, with its wireway checked', async ({ calculator: page }) => {
-  await page.getByLabel('name', { exact: true }).fill('SWA 4 3c');
-  await page.getByLabel('outside diameter mm', { exact: true }).fill('17.02');
-  await page.getByRole('button', { name: 'add', exact: true }).click();
+  await addListEntry(page, { name: 'SWA 4 3c', diameter: '17.02' });
   await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
-  await page.getByLabel('size given as, row 1').selectOption('diameter');
-  await page.getByLabel('cable size, row 1', { exact: true }).fill('8.6');
-  await page.getByLabel('number of cables, row 1', { exact: true }).fill('3');
-  await page.getByLabel('size given as, row 2').selectOption('list');
-  await page.getByLabel('cable from my cables, row 2').selectOption('SWA 4 3c');
-  await page.getByLabel('number of cables, row 2', { exact: true }).fill('1');
-  await page.getByLabel('inside diameter mm').fill('20');
+  await typeRows(page, [['8.6', '3', 'diameter'], ['SWA 4 3c', '1', 'list']]);
+  await typeInside(page, { shape: 'round', diameter: '20' });
   await page.getByRole('button', { name: 'calculate' }).click();
   const fitLines = await page.locator('#fit-lines li').allTextContents();
   expect(fitLines).toHaveLength(3);

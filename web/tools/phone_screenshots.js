@@ -7,6 +7,7 @@
 import path from 'node:path';
 import { chromium } from '@playwright/test';
 import { chromiumLaunch, siteDirectory } from '../tests/site.js';
+import { addListEntry, typeInside, typeRows } from '../tests/cable_form.js';
 import { serveSite } from '../tests/static_server.js';
 
 const output = path.resolve(process.argv[2] ?? '.');
@@ -17,31 +18,16 @@ async function scrollToTop(page, selector) {
 }
 
 async function shootCableInHand(page, colorScheme, shoot) {
-  await page.getByLabel('name', { exact: true }).fill('SWA 4 3c');
-  await page.getByLabel('outside diameter mm', { exact: true }).fill('17.02');
-  await page.getByLabel('note (datasheet or source)').fill('maker A datasheet, 2024');
-  await page.getByRole('button', { name: 'add', exact: true }).click();
-  await page.getByLabel('name', { exact: true }).fill('NYM-J 3x1.5');
-  await page.getByLabel('outside diameter mm', { exact: true }).fill('8.6');
-  await page.getByLabel('note (datasheet or source)').fill('measured on site');
-  await page.getByRole('button', { name: 'add', exact: true }).click();
+  await addListEntry(page, { name: 'SWA 4 3c', diameter: '17.02', note: 'maker A datasheet, 2024' });
+  await addListEntry(page, { name: 'NYM-J 3x1.5', diameter: '8.6', note: 'measured on site' });
   await page.getByRole('radio', { name: 'Trunking' }).check();
-  await page.getByLabel('size given as, row 1').selectOption('list');
-  await page.getByLabel('cable from my cables, row 1').selectOption('SWA 4 3c');
-  await page.getByLabel('number of cables, row 1', { exact: true }).fill('3');
-  await page.getByLabel('size given as, row 2').selectOption('diameter');
-  await page.getByLabel('cable size, row 2', { exact: true }).fill('8.6');
-  await page.getByLabel('number of cables, row 2', { exact: true }).fill('4');
-  await page.getByLabel('cable size, row 3', { exact: true }).fill('2.5');
-  await page.getByLabel('number of cables, row 3', { exact: true }).fill('2');
+  await typeRows(page, [['SWA 4 3c', '3', 'list'], ['8.6', '4', 'diameter'], ['2.5', '2', 'area']]);
   await page.getByLabel('number of cables, row 3', { exact: true }).blur();
   if (colorScheme === 'light') {
     await scrollToTop(page, '#cables .cable-head');
     await shoot('cable-rows');
   }
-  await page.getByRole('radio', { name: 'rectangular' }).check();
-  await page.getByLabel('inside width mm').fill('75');
-  await page.getByLabel('inside height mm').fill('50');
+  await typeInside(page, { shape: 'rectangular', width: '75', height: '50' });
   await page.getByRole('button', { name: 'calculate' }).click();
   await page.getByRole('button', { name: 'calculate' }).blur();
   await page.locator('#fit').waitFor();
