@@ -234,6 +234,8 @@ export function startSchedule(scheduleColumns) {
   buildHead();
   const input = byId('schedule-file');
   input.addEventListener('change', () => open(input.files[0]));
+  // A file chosen while the rules were loading is sized now, not passed over.
+  if (input.files.length > 0) open(input.files[0]);
   byId('save-results').addEventListener('click', save);
   byId('sheet-for-schedule').addEventListener('click', () =>
     openSheet({ file: opened.file, separator: opened.separator, cables: opened.cables }),

@@ -1,6 +1,10 @@
 // While the sizing rules load, the form stands in its place, disabled and saying so;
-// once they have loaded it is enabled and nothing on the page has moved.
+// once they have loaded it is enabled and nothing on the page has moved. The page
+// names the version of the programs built with it.
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { test, expect } from './fixtures.js';
+import { tuboraCalc } from './site.js';
 
 test('the form stands disabled in its place until the rules have loaded', async ({ page }) => {
   const errors = [];
@@ -50,4 +54,29 @@ test('the form stands disabled in its place until the rules have loaded', async 
   );
   expect(shift).toBeLessThan(0.01);
   expect(errors).toEqual([]);
+});
+
+test('a schedule chosen while the rules load is sized once they are there', async ({ page }) => {
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  await page.route('**/sizing_web.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto('./');
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({
+    name: 'early.csv',
+    mimeType: 'text/csv',
+    buffer: Buffer.from('id,mode,wireway,size,count\nA,conductors,,2.5,4\n'),
+  });
+  release();
+  await expect(page.getByText('early.csv: 1 run, 0 failed')).toBeVisible();
+});
+
+test('the page names the version that tubora-calc gives', async ({ calculator: page }) => {
+  const { stdout } = await promisify(execFile)(tuboraCalc, ['--version']);
+  const version = stdout.trim().replace(/^tubora-calc /, '');
+  await expect(page.getByRole('contentinfo')).toContainText(`tubora version ${version}.`);
 });
