@@ -89,7 +89,7 @@ function clearFaults() {
   message.textContent = '';
   if (input) {
     input.removeAttribute('aria-invalid');
-    describe(input);
+    describe(input, message);
   }
   shownFault = null;
 }
@@ -103,20 +103,18 @@ function fieldAtFault(fault) {
 
 function showFailure(answer) {
   const input = fieldAtFault(answer.fault);
-  const message = !input ? byId('run-error') : byId(answer.fault.field === 'inside' ? 'inside-error' : `${input.id}-error`);
+  const insideFault = answer.fault.field === 'inside';
+  const message = !input ? byId('run-error') : byId(insideFault ? 'inside-error' : `${input.id}-error`);
   message.textContent = shortText(answer.record.message);
   message.hidden = false;
   shownFault = { input, message };
   if (input) {
     input.setAttribute('aria-invalid', 'true');
-    describe(input);
-    if (!input.getAttribute('aria-describedby')?.includes(message.id)) {
-      input.setAttribute('aria-describedby', `${input.getAttribute('aria-describedby') ?? ''} ${message.id}`.trim());
-    }
+    describe(input, message);
     input.focus({ preventScroll: true });
   }
-  // The field and its message together: the row or cell holds both.
-  (input?.parentElement ?? message).scrollIntoView({ block: 'nearest' });
+  // The field and its message together: the row, cell or wireway check holds both.
+  (input?.closest('.cable, .conductor, #check') ?? message).scrollIntoView({ block: 'nearest' });
 }
 
 function showExplanation(lines) {

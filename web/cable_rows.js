@@ -91,12 +91,10 @@ function showForm(line) {
   updateHint(line);
 }
 
-// The field's description: the hint and the error message on view, as they stand.
-export function describe(input) {
-  const ids = [`${input.id}-hint`, `${input.id}-error`].filter((id) => {
-    const part = byId(id);
-    return part && !part.hidden;
-  });
+// The field's description: its hint and the message about it (the field's own unless
+// another is given), those of them on view.
+export function describe(input, message = byId(`${input.id}-error`)) {
+  const ids = [byId(`${input.id}-hint`), message].filter((part) => part && !part.hidden).map((part) => part.id);
   if (ids.length > 0) input.setAttribute('aria-describedby', ids.join(' '));
   else input.removeAttribute('aria-describedby');
 }
