@@ -11,7 +11,9 @@
 #include "calc/csv.h"
 #include "calc/decimal_text.h"
 #include "calc/run.h"
+#include "sizing/cable_size.h"
 #include "sizing/error_text.h"
+#include "sizing/text_hash.h"
 #include "sizing/wireway_fit.h"
 
 namespace calc {
@@ -44,7 +46,9 @@ bool IsHeader(const CsvRecord& record) {
 class LineRunner {
  public:
   explicit LineRunner(const ScheduleOptions& options)
-      : explain_(options.explain), fit_(options.fit), size_forms_{options.cable_list} {}
+      : explain_(options.explain),
+        fit_(options.fit),
+        size_forms_{options.cable_list, &known_diameters_} {}
 
   std::span<const sizing::RowTexts> Rows() const { return rows_; }
 
@@ -132,15 +136,10 @@ class LineRunner {
   }
 
   static constexpr std::size_t kKeptInsideSizes = 64;
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>()(text);
-    }
-  };
-  std::unordered_map<std::string, InsideCheck, TextHash, std::equal_to<>> inside_checks_;
+  std::unordered_map<std::string, InsideCheck, sizing::TextHash, std::equal_to<>> inside_checks_;
   bool explain_;
   bool fit_;
+  sizing::KnownDiameters known_diameters_;
   sizing::CableSizeForms size_forms_;
   std::string wireway_name_;
   std::vector<sizing::RowTexts> rows_;
