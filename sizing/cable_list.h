@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "sizing/number_types.h"
-#include "sizing/text_hash.h"
 
 namespace sizing {
 
@@ -41,8 +40,14 @@ class CableList {
   const std::vector<CableListEntry>& Entries() const { return entries_; }
 
  private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>()(name);
+    }
+  };
   std::vector<CableListEntry> entries_;
-  std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> index_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
 };
 
 }  // namespace sizing

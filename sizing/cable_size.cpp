@@ -81,15 +81,11 @@ CableSize ReadCableSize(std::string_view size_text, int row, const CableList* li
 Real KnownDiameters::AreaOf(std::string_view size_text, int row, const CableList* list) {
   if (!IsOutsideDiameter(size_text)) return ReadCableSize(size_text, row, list).area;
   if (separator_ != DecimalSeparator()) {
-    areas_.clear();
+    areas_.Forget();
     separator_ = DecimalSeparator();
   }
-  const auto known = areas_.find(size_text);
-  if (known != areas_.end()) return known->second;
-  const Real area = ReadCableSize(size_text, row, list).area;
-  if (areas_.size() >= kKept) areas_.clear();
-  areas_.emplace(std::string(size_text), area);
-  return area;
+  if (const Real* known = areas_.Find(size_text)) return *known;
+  return areas_.Keep(size_text, ReadCableSize(size_text, row, list).area);
 }
 
 }  // namespace sizing

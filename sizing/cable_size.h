@@ -7,16 +7,12 @@
 // by tests/sizing/header_examples_test.cpp.
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "sizing/cable_list.h"
 #include "sizing/errors.h"
+#include "sizing/kept_by_text.h"
 #include "sizing/number_types.h"
-#include "sizing/text_hash.h"
 
 namespace sizing {
 
@@ -59,20 +55,18 @@ bool IsDiameterForm(std::string_view size_text);
 //   ReadCableSize("@SWA 4", 0, nullptr)    →  ECableSizeError      (no list)
 CableSize ReadCableSize(std::string_view size_text, int row, const CableList* list);
 
-// The areas of outside diameters read before, by their text, for a caller that reads
-// many runs: a schedule names the same few cables again and again, and each diameter
-// takes a dozen rounded steps. Only areas are kept, so a text that fails fails again,
-// naming the row it is in now; they are kept for the decimal separator they were read
-// with, and only up to a bound that keeps the memory small.
+// The areas of the outside diameters read last, by their text, for a caller that reads
+// many runs: each diameter takes a dozen rounded steps. Only areas are kept, so a text
+// that fails fails again, naming the row it is in now; and only for the decimal
+// separator they were read with.
 class KnownDiameters {
  public:
   // ReadCableSize(size_text, row, list).area.
   Real AreaOf(std::string_view size_text, int row, const CableList* list);
 
  private:
-  static constexpr std::size_t kKept = 64;
   char separator_ = 0;
-  std::unordered_map<std::string, Real, TextHash, std::equal_to<>> areas_;
+  KeptByText<Real> areas_;
 };
 
 }  // namespace sizing

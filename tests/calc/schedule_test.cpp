@@ -338,7 +338,7 @@ TEST(Schedule, RunsThatRepeatSizesAreAnsweredAsEachAlone) {
   ASSERT_EQ(reading.problem, "");
   const ScheduleOptions options{.fit = true, .cable_list = &reading.list};
   const std::string header = "id,mode,wireway,size,number,size,number\n";
-  const std::vector<std::string> lines = {
+  std::vector<std::string> lines = {
       "A,cables,trunking 50x50,d17.02,3,@SWA 4 3c,1\n",
       "B,cables,conduit 17,d17.02,1,d8.6,1\n",
       "C,cables,trunking 50x50,d0,1\n",
@@ -349,6 +349,11 @@ TEST(Schedule, RunsThatRepeatSizesAreAnsweredAsEachAlone) {
       "H,cables,conduit 17,\"d17,02\",1\n",
       "I,cables,conduit 17,d8.6,1\n",
   };
+  // More inside sizes and diameters than are kept at once, each coming back.
+  for (int run = 0; run < 60; ++run) {
+    const std::string mm = std::to_string(run % 25 + 10);
+    lines.push_back("J" + std::to_string(run) + ",cables,conduit " + mm + ",d" + mm + ".5,1\n");
+  }
   std::string whole = header;
   for (const std::string& line : lines) whole += line;
   std::istringstream input(whole);
