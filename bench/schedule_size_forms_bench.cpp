@@ -22,7 +22,10 @@ std::string Schedule(bool size_forms, bool fit) {
   const char* const inside[] = {" 50", " 75x50", " 100x50"};
   for (int run = 0; run < kRuns; ++run) {
     const std::string number = std::to_string(run % 7 + 1);
-    text += "R" + std::to_string(run) + ",cables," + kinds[run % 3];
+    text += 'R';
+    text += std::to_string(run);
+    text += ",cables,";
+    text += kinds[run % 3];
     if (fit) text += inside[run % 3];
     if (size_forms) {
       text += ",d17.02," + number + ",@SWA 4 3c,2,Ø8.6,3\n";

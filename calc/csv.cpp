@@ -174,8 +174,16 @@ bool CsvReader::Next(CsvRecord& record) {
   return true;
 }
 
+namespace {
+
+bool NeedsQuotes(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+// One pass with a plain test of each byte: find_first_of makes a call per byte to look
+// it up in the set, and every field of every result passes here.
 void AppendCsvField(std::string& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (std::none_of(field.begin(), field.end(), NeedsQuotes)) {
     out += field;
     return;
   }

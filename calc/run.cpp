@@ -147,7 +147,8 @@ void CheckFit(const InsideCheck& inside, double total, double area, int wireway_
   result.fit.fill = sizing::RealToText(fit.fill);
   result.fit.fits = fit.fits ? "yes" : "no";
   result.fit.room = sizing::RealToText(fit.RoomOrShortfall());
-  if (!fit.fits) result.fit.short_by = sizing::RealToText(fit.short_by);
+  // A shortfall is a whole hundredth at least: the room shows it after a minus sign.
+  if (!fit.fits) result.fit.short_by.assign(result.fit.room, 1);
   result.fit.fill_limit = fill_limit;
 }
 

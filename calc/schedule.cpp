@@ -1,9 +1,7 @@
 #include "calc/schedule.h"
 
 #include <array>
-#include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "calc/ascii_case.h"
@@ -11,7 +9,9 @@
 #include "calc/csv.h"
 #include "calc/decimal_text.h"
 #include "calc/run.h"
+#include "sizing/cable_size.h"
 #include "sizing/error_text.h"
+#include "sizing/kept_by_text.h"
 #include "sizing/wireway_fit.h"
 
 namespace calc {
@@ -44,7 +44,9 @@ bool IsHeader(const CsvRecord& record) {
 class LineRunner {
  public:
   explicit LineRunner(const ScheduleOptions& options)
-      : explain_(options.explain), fit_(options.fit), size_forms_{options.cable_list} {}
+      : explain_(options.explain),
+        fit_(options.fit),
+        size_forms_{options.cable_list, &known_diameters_} {}
 
   std::span<const sizing::RowTexts> Rows() const { return rows_; }
 
@@ -116,31 +118,21 @@ class LineRunner {
     }
   }
 
-  // The check for an inside size; a schedule names the same few sizes again and
-  // again, so each is read once (up to a bound that keeps memory small). An inside size
-  // that cannot be used is a fault of how the line is written.
+  // The check for an inside size, read once while it is kept. An inside size that
+  // cannot be used is a fault of how the line is written.
   const InsideCheck& InsideCheckFor(std::string_view text) {
-    const auto known = inside_checks_.find(text);
-    if (known != inside_checks_.end()) return known->second;
-    if (inside_checks_.size() >= kKeptInsideSizes) inside_checks_.clear();
+    if (const InsideCheck* known = inside_checks_.Find(text)) return *known;
     try {
-      return inside_checks_.emplace(std::string(text), InsideCheckOf(sizing::InsideSizeOf(text)))
-          .first->second;
+      return inside_checks_.Keep(text, InsideCheckOf(sizing::InsideSizeOf(text)));
     } catch (const sizing::Exception& unusable) {
       throw EntryError(unusable.Message());
     }
   }
 
-  static constexpr std::size_t kKeptInsideSizes = 64;
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>()(text);
-    }
-  };
-  std::unordered_map<std::string, InsideCheck, TextHash, std::equal_to<>> inside_checks_;
+  sizing::KeptByText<InsideCheck> inside_checks_;
   bool explain_;
   bool fit_;
+  sizing::KnownDiameters known_diameters_;
   sizing::CableSizeForms size_forms_;
   std::string wireway_name_;
   std::vector<sizing::RowTexts> rows_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sizing/circle_area.h"
+#include "sizing/decimal_separator.h"
 #include "sizing/number_text.h"
 
 namespace sizing {
@@ -51,11 +52,14 @@ CableSize FromList(std::string_view name, int row, const CableList* list) {
   return size;
 }
 
+bool IsOutsideDiameter(std::string_view size_text) {
+  return size_text.starts_with(kDiameterMark) || size_text.starts_with(kDiameterSign);
+}
+
 }  // namespace
 
 bool IsDiameterForm(std::string_view size_text) {
-  return size_text.starts_with(kDiameterMark) || size_text.starts_with(kDiameterSign) ||
-         size_text.starts_with(kListMark);
+  return IsOutsideDiameter(size_text) || size_text.starts_with(kListMark);
 }
 
 CableSize ReadCableSize(std::string_view size_text, int row, const CableList* list) {
@@ -71,6 +75,17 @@ CableSize ReadCableSize(std::string_view size_text, int row, const CableList* li
   CableSize size;
   size.area = TextToReal(size_text);
   return size;
+}
+
+// A list entry keeps its own area, and an area text reads faster than it is found.
+Real KnownDiameters::AreaOf(std::string_view size_text, int row, const CableList* list) {
+  if (!IsOutsideDiameter(size_text)) return ReadCableSize(size_text, row, list).area;
+  if (separator_ != DecimalSeparator()) {
+    areas_.Forget();
+    separator_ = DecimalSeparator();
+  }
+  if (const Real* known = areas_.Find(size_text)) return *known;
+  return areas_.Keep(size_text, ReadCableSize(size_text, row, list).area);
 }
 
 }  // namespace sizing

@@ -11,6 +11,7 @@
 
 #include "sizing/cable_list.h"
 #include "sizing/errors.h"
+#include "sizing/kept_by_text.h"
 #include "sizing/number_types.h"
 
 namespace sizing {
@@ -53,5 +54,19 @@ bool IsDiameterForm(std::string_view size_text);
 //   ReadCableSize("d", 0, nullptr)         →  ECableSizeError
 //   ReadCableSize("@SWA 4", 0, nullptr)    →  ECableSizeError      (no list)
 CableSize ReadCableSize(std::string_view size_text, int row, const CableList* list);
+
+// The areas of the outside diameters read last, by their text, for a caller that reads
+// many runs: each diameter takes a dozen rounded steps. Only areas are kept, so a text
+// that fails fails again, naming the row it is in now; and only for the decimal
+// separator they were read with.
+class KnownDiameters {
+ public:
+  // ReadCableSize(size_text, row, list).area.
+  Real AreaOf(std::string_view size_text, int row, const CableList* list);
+
+ private:
+  char separator_ = 0;
+  KeptByText<Real> areas_;
+};
 
 }  // namespace sizing

@@ -21,8 +21,11 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added,
     const std::string number_text = rows.NumberText(row);
     if (number_text.empty()) continue;
     const Real size = AtField({row, RowField::kSize}, [&] {
-      return size_forms == nullptr ? TextToReal(size_text)
-                                   : ReadCableSize(size_text, row, size_forms->list).area;
+      if (size_forms == nullptr) return TextToReal(size_text);
+      if (size_forms->known_diameters == nullptr) {
+        return ReadCableSize(size_text, row, size_forms->list).area;
+      }
+      return size_forms->known_diameters->AreaOf(size_text, row, size_forms->list);
     });
     const Real number = AtField({row, RowField::kAmount}, [&] { return TextToReal(number_text); });
     total = AtField({row, RowField::kSize}, [&] {

@@ -28,12 +28,15 @@ inline constexpr std::array<WirewayKind, 3> kWirewayKinds = {{
 }};
 
 class CableList;
+class KnownDiameters;
 
 // The size texts a sum reads beyond areas: outside diameters ("d17.02") and, with a
 // list, its entries ("@SWA 4 3c"), as cable_size.h reads them. Without it (the window)
 // a size text is an area and nothing else.
 struct CableSizeForms {
   const CableList* list = nullptr;
+  // The diameters a caller of many sums has read before; null: each is worked out anew.
+  KnownDiameters* known_diameters = nullptr;
 };
 
 // Told the running total each time the sum has added a row, so that a caller can

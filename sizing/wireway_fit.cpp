@@ -1,5 +1,6 @@
 #include "sizing/wireway_fit.h"
 
+#include <cstdint>
 #include <string>
 
 #include "sizing/circle_area.h"
@@ -56,17 +57,32 @@ Real InsideArea(const InsideSize& size) {
   return CheckedForOverflow(size.width * size.height);
 }
 
-// The fraction left by truncation is exact in a Real, so the comparison with one
-// half decides alone, and the step away from zero is exact too; so is halving.
+// In a normal Real of 1 or more the whole part and the fraction lie side by side in
+// the significand: the fraction against one half decides, the whole part's last bit
+// settles a tie, and a step up that carries out of the significand is the next power
+// of two. Below 1 only a magnitude above one half goes away from zero; the rest (zeros,
+// denormals, 2^63 and more, infinities, NaNs) comes out as WholePart gives it.
 Real NearestWhole(Real value) {
-  constexpr Real kHalf = Real::FromBits(Real::kExponentBias - 1, Real::kIntegerBit);
-  const Real whole = WholePart(value);
-  const Real fraction = value - whole;
-  const Real magnitude = fraction < 0 ? -fraction : fraction;
-  const bool away =
-      magnitude > kHalf || (magnitude == kHalf && !(WholePart(whole * kHalf) * 2 == whole));
-  if (!away) return whole;
-  return value < 0 ? whole - 1 : whole + 1;
+  const int exponent = value.BiasedExponent() - Real::kExponentBias;  // of the integer bit
+  if (value.Class() != RealClass::kNormal || exponent < -1 || exponent >= 63) {
+    return WholePart(value);
+  }
+  if (exponent == -1) {
+    const bool above_half = value.significand() > Real::kIntegerBit;
+    return above_half ? Real(value.SignBit() ? -1 : 1) : WholePart(value);
+  }
+  const std::uint64_t unit = std::uint64_t{1} << (63 - exponent);
+  const std::uint64_t fraction = value.significand() & (unit - 1);
+  std::uint64_t whole = value.significand() & ~(unit - 1);
+  const std::uint64_t half = unit >> 1;
+  if (fraction > half || (fraction == half && (whole & unit) != 0)) {
+    whole += unit;
+    if (whole == 0) {
+      return Real::FromBits(static_cast<std::uint16_t>(value.sign_exponent() + 1),
+                            Real::kIntegerBit);
+    }
+  }
+  return Real::FromBits(value.sign_exponent(), whole);
 }
 
 PreparedInside PrepareInside(const InsideSize& size) {

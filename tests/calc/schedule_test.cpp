@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/cable_list_file.h"
 #include "calc/checked_output.h"
 #include "calc/csv.h"
 #include "sizing/decimal_separator.h"
@@ -324,6 +325,59 @@ TEST(Schedule, ConductorSizesTakeTheDecimalSeparatorInUse) {
             "id,status,total,diameter,area,message\n"
             "L1,sized,90,20,\"314,15\",\n"
             "L2,sized,66,20,\"314,15\",\n");
+}
+
+// A schedule reads each inside size and each outside diameter once and keeps what it
+// gave for the runs after it: every run must still be answered as it is when alone,
+// failures included, each with its own line.
+TEST(Schedule, RunsThatRepeatSizesAreAnsweredAsEachAlone) {
+  const char saved = sizing::DecimalSeparator();
+  sizing::SetDecimalSeparator('.');
+  std::istringstream list_file("name,diameter\nSWA 4 3c,17.02\n");
+  const CableListReading reading = ReadCableList(list_file);
+  ASSERT_EQ(reading.problem, "");
+  const ScheduleOptions options{.fit = true, .cable_list = &reading.list};
+  const std::string header = "id,mode,wireway,size,number,size,number\n";
+  std::vector<std::string> lines = {
+      "A,cables,trunking 50x50,d17.02,3,@SWA 4 3c,1\n",
+      "B,cables,conduit 17,d17.02,1,d8.6,1\n",
+      "C,cables,trunking 50x50,d0,1\n",
+      "D,cables,conduit 0,d17.02,1\n",
+      "E,cables,trunking 50x50,d17.02,2,Ø8.6,1\n",
+      "F,cables,conduit 0,10,1\n",
+      "G,cables,trunking 50x50,d0,1\n",
+      "H,cables,conduit 17,\"d17,02\",1\n",
+      "I,cables,conduit 17,d8.6,1\n",
+  };
+  // More inside sizes and diameters than are kept at once, each coming back.
+  for (int run = 0; run < 60; ++run) {
+    const std::string mm = std::to_string(run % 25 + 10);
+    lines.push_back("J" + std::to_string(run) + ",cables,conduit " + mm + ",d" + mm + ".5,1\n");
+  }
+  std::string whole = header;
+  for (const std::string& line : lines) whole += line;
+  std::istringstream input(whole);
+  std::ostringstream output;
+  const ScheduleSummary summary = RunSchedule(input, output, options);
+  EXPECT_EQ(summary.failed_runs, 5u);
+
+  std::string alone_answers;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // Blank lines keep the line number that messages name.
+    std::istringstream alone(header + std::string(i, '\n') + lines[i]);
+    std::ostringstream answer;
+    RunSchedule(alone, answer, options);
+    alone_answers += answer.str().substr(answer.str().find('\n') + 1);
+  }
+  sizing::SetDecimalSeparator(saved);
+  EXPECT_EQ(output.str(),
+            "id,status,total,diameter,area,message,inside,fill,fits,room\n" + alone_answers);
+  EXPECT_NE(alone_answers.find("F,failed,,,,Line 7: The inside size '0' must be above 0 mm."),
+            std::string::npos)
+      << alone_answers;
+  EXPECT_NE(alone_answers.find("\nG,failed,,,,\"Row 1: the outside diameter in 'd0'"),
+            std::string::npos)
+      << alone_answers;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // (tests/sizing/diameter_and_fit_cases.py prints them).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,48 @@ TEST(OutsideDiameter, FailuresNameTheTextOrTheRow) {
   for (const auto& example : cases) {
     EXPECT_EQ(FailureOf(example.text, example.row), example.failure) << example.text;
   }
+}
+
+// What a reader of many runs keeps must be what reading anew gives: for every form,
+// on the first reading and the next, beyond the number of texts it keeps, and under
+// another decimal separator; and a failure must come again, naming its row each time.
+TEST(KnownDiameters, GiveWhatReadingAnewGives) {
+  WithSeparator point('.');
+  CableList list;
+  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", ""), "");
+  KnownDiameters known;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const DiameterCase& example : kDiameters) {
+      EXPECT_EQ(RealToText(known.AreaOf(example.size_text, 0, &list)), example.area)
+          << example.size_text;
+    }
+    EXPECT_EQ(RealToText(known.AreaOf("@SWA 4 3c", 0, &list)), "227.51");
+    EXPECT_EQ(RealToText(known.AreaOf("227.5", 0, &list)), "227.5");
+    for (int mm = 1; mm <= 300; mm += 3) {
+      const std::string text = "d" + std::to_string(mm) + ".7";
+      EXPECT_TRUE(known.AreaOf(text, 0, &list) == ReadCableSize(text, 0, &list).area) << text;
+    }
+  }
+  for (const int row : {0, 3}) {
+    try {
+      known.AreaOf("d0", row, &list);
+      ADD_FAILURE() << "d0 was read";
+    } catch (const ECableSizeError& failure) {
+      EXPECT_EQ(failure.Row(), row);
+    }
+  }
+  {
+    WithSeparator comma(',');
+    EXPECT_THROW(known.AreaOf("d17.02", 0, &list), EConvertError);
+    EXPECT_EQ(RealToText(known.AreaOf("d17,02", 0, &list)), "227,51");
+  }
+  EXPECT_THROW(known.AreaOf("d17,02", 0, &list), EConvertError);
+  EXPECT_EQ(RealToText(known.AreaOf("d17.02", 0, &list)), "227.51");
+
+  const CableSizeForms forms{&list, &known};
+  const std::vector<RowTexts> rows = {{"d17.02", "3"}, {"@SWA 4 3c", "2"}, {"d17.02", "1"}};
+  const CableSizeForms anew{&list};
+  EXPECT_EQ(SumCables(rows, nullptr, &forms), SumCables(rows, nullptr, &anew));
 }
 
 TEST(CableSize, AnAreaReadsAsItAlwaysHas) {
@@ -288,14 +331,62 @@ TEST(InsideSize, RefusesWhatIsNoSize) {
   EXPECT_THROW(InsideSizeOf("1E3000"), EOverflow);
 }
 
+// The steps that define it, as a reference for a sweep of values: the whole part,
+// the fraction against one half, the whole part's parity on a tie.
+Real NearestWholeByItsSteps(Real value) {
+  const Real whole = WholePart(value);
+  const Real fraction = value - whole;
+  const Real magnitude = fraction < 0 ? -fraction : fraction;
+  const Real half = Real(1) / 2;
+  const bool odd = !(WholePart(whole / 2) * 2 == whole);
+  if (magnitude > half || (magnitude == half && odd)) return value < 0 ? whole - 1 : whole + 1;
+  return whole;
+}
+
+// Significands with every bit pattern near the units (ties, carries through ones, the
+// half alone) at exponents from below one half to beyond 2^63, both signs.
+TEST(NearestWhole, AgreesWithItsStepsBitForBit) {
+  std::uint64_t state = 0x9E3779B97F4A7C15;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int exponent = -3; exponent <= 66; ++exponent) {
+    for (int i = 0; i < 400; ++i) {
+      std::uint64_t significand = next() | Real::kIntegerBit;
+      const int units_at = 63 - exponent;  // the bit of the units, when in the significand
+      if (units_at >= 1 && units_at <= 63 && i % 4 != 0) {
+        const std::uint64_t fraction_mask = (std::uint64_t{1} << units_at) - 1;
+        const std::uint64_t half = std::uint64_t{1} << (units_at - 1);
+        significand &= ~fraction_mask;
+        if (i % 4 == 1) significand |= half;                                    // a tie
+        if (i % 4 == 2) significand |= (~std::uint64_t{0} << units_at) | half;  // carries
+        if (i % 4 == 3) significand |= half - 1;  // just below one half
+      }
+      for (const std::uint16_t sign : {0, 0x8000}) {
+        const Real value = Real::FromBits(
+            static_cast<std::uint16_t>(sign | (Real::kExponentBias + exponent)), significand);
+        const Real nearest = NearestWhole(value);
+        const Real expected = NearestWholeByItsSteps(value);
+        ASSERT_EQ(nearest.sign_exponent(), expected.sign_exponent()) << RealToText(value);
+        ASSERT_EQ(nearest.significand(), expected.significand()) << RealToText(value);
+      }
+    }
+  }
+}
+
 TEST(NearestWhole, RoundsTiesToEven) {
   WithSeparator point('.');
   const struct {
     const char* value;
     const char* nearest;
-  } cases[] = {{"2.5", "2"},     {"3.5", "4"},           {"-2.5", "-2"}, {"-3.5", "-4"},
-               {"2.49", "2"},    {"2.51", "3"},          {"0.5", "0"},   {"-0.7", "-1"},
-               {"1E30", "1E30"}, {"22698.0069", "22698"}};
+  } cases[] = {
+      {"2.5", "2"},  {"3.5", "4"},   {"-2.5", "-2"}, {"-3.5", "-4"},   {"2.49", "2"},
+      {"2.51", "3"}, {"0.5", "0"},   {"-0.7", "-1"}, {"1E30", "1E30"}, {"22698.0069", "22698"},
+      {"1.5", "2"},  {"-7.5", "-8"}, {"0.75", "1"},  {"0.25", "0"},    {"0", "0"},
+      {"1", "1"}};
   for (const auto& example : cases) {
     EXPECT_EQ(RealToText(NearestWhole(TextToReal(example.value))), example.nearest)
         << example.value;
