@@ -17,6 +17,7 @@ import {
   useSeparatorInHints,
 } from './cable_rows.js';
 import * as core from './core.js';
+import { byId, element } from './dom.js';
 import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
 import { keptCables, showWithSeparator, startMyCables } from './my_cables.js';
@@ -37,17 +38,9 @@ import {
 
 const startingCableRows = 5;
 
-const byId = (id) => document.getElementById(id);
 const form = byId('calculator');
 const conductorRows = byId('conductor-rows');
 const result = byId('result');
-
-function element(tag, className, text) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (text !== undefined) made.textContent = text;
-  return made;
-}
 
 const countFields = () => [...conductorRows.querySelectorAll('input')];
 // The count fields' labels with the sizes as the separator in use writes them.

@@ -4,8 +4,8 @@
 // way to give the diameter instead. Whether an area gets the hint is the core's
 // answer; the row is still sized as typed.
 import * as core from './core.js';
+import { byId, element } from './dom.js';
 
-const byId = (id) => document.getElementById(id);
 const cableRows = byId('cable-rows');
 
 // The forms a size can be given in, as the core names them, with their captions.
@@ -18,13 +18,6 @@ const sizeForms = [
 let hintText = '';
 let hintAction = '';
 let listedNames = [];
-
-function element(tag, className, text) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (text !== undefined) made.textContent = text;
-  return made;
-}
 
 // A text field for a number: the number keypad on phones, while every text the
 // rules read ("$1F", "1e3", a sign) can still be typed.

@@ -5,10 +5,10 @@
 // entry or a file is the core's; diameters are kept written with "." and shown with
 // the separator in use.
 import * as core from './core.js';
+import { byId, download, element } from './dom.js';
 
 const storageKey = 'tubora.cables';
 
-const byId = (id) => document.getElementById(id);
 
 let cables = [];
 let changing = -1; // the index of the entry in the form, -1 when adding
@@ -47,13 +47,6 @@ function keep(list, renamed = null) {
   show();
   onListChange(renamed);
   return kept;
-}
-
-function element(tag, className, text) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (text !== undefined) made.textContent = text;
-  return made;
 }
 
 function entryItem(cable, index) {
@@ -199,13 +192,7 @@ async function importFile(input) {
 }
 
 function exportFile() {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([core.cableListFile(cables)], { type: 'text/csv' }));
-  link.download = 'my-cables.csv';
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  download(new Blob([core.cableListFile(cables)], { type: 'text/csv' }), 'my-cables.csv');
 }
 
 // Starts the list's section. onChange(renamed) is called after every change of the

@@ -4,7 +4,8 @@
 // files it started with until then); a browser where the worker cannot be registered
 // is told that offline use is not available.
 
-const byId = (id) => document.getElementById(id);
+import { byId } from './dom.js';
+
 const dismissedKey = 'tubora.offlineNoticeDismissed';
 
 function showNotice(text, action, onAction) {

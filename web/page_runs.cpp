@@ -103,14 +103,17 @@ std::string InsideSizeText(InsideShape shape, std::string_view diameter, std::st
   return std::string(width) + "x" + std::string(height);
 }
 
-PageRun RunConductorFields(std::span<const std::string> counts) {
-  // The page's count fields are the table's rows; an empty field is no row in use.
+calc::ConductorRowSet ConductorFieldRows(std::span<const std::string> counts) {
   calc::ConductorRowSet rows{};
   for (std::size_t i = 0; i < counts.size() && i < rows.size(); ++i) {
     if (!counts[i].empty()) rows[i] = {sizing::kConductorSizes[i].caption, counts[i]};
   }
+  return rows;
+}
+
+PageRun RunConductorFields(std::span<const std::string> counts) {
   calc::RunResult result;
-  calc::EvaluateConductors(rows, true, result);
+  calc::EvaluateConductors(ConductorFieldRows(counts), true, result);
   return Answered(
       result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)});
 }

@@ -89,8 +89,12 @@ std::string SmallCableHint();
 // kSmallestWholeCableArea. Texts that do not read as an area never do.
 bool SmallerThanAnyWholeCable(std::string_view area_text);
 
-// One count text per size of the conductor table, in table order; an empty field is
-// not counted, as an unticked size of the window. Texts beyond the table are ignored.
+// The conductor table's rows for the page's count fields, one text per size of the
+// table in table order; an empty field is no row in use, as an unticked size of the
+// window. Texts beyond the table are ignored.
+calc::ConductorRowSet ConductorFieldRows(std::span<const std::string> counts);
+
+// The run of the count fields, as ConductorFieldRows reads them.
 PageRun RunConductorFields(std::span<const std::string> counts);
 
 // The cable rows (size texts as SizeText gives them) for wireway kind 0, 1 or 2, the

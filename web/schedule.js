@@ -3,12 +3,12 @@
 // listed in a table a page at a time with failed lines marked, and saved as the very
 // CSV that the table shows, which is what `tubora-calc schedule` writes.
 import { decimalSeparator, scheduleFields } from './core.js';
+import { byId, download } from './dom.js';
 import { shortText } from './display_text.js';
 import { keptCables } from './my_cables.js';
 import { ScheduleResults } from './schedule_results.js';
 import { openSheet } from './sheet.js';
 
-const byId = (id) => document.getElementById(id);
 
 // The table's columns: those of tubora-calc's CSV output, in its order (the first
 // names the run).
@@ -91,13 +91,7 @@ function resultsName(name) {
 }
 
 function save() {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(opened.results.blob(opened.header));
-  link.download = resultsName(opened.name);
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  download(opened.results.blob(opened.header), resultsName(opened.name));
 }
 
 const counted = (count, what) => `${count} ${what}${count === 1 ? '' : 's'}`;

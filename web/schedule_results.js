@@ -3,6 +3,8 @@
 // where each run's line starts and which runs failed. A schedule of a million runs
 // costs the page a few bytes a run, not an object a field. Saving writes these very
 // bytes, so the file holds what the table shows, and joining Blobs copies nothing.
+import { joinBytes } from './bytes.js';
+
 export class ScheduleResults {
   constructor() {
     this.blocks = [];  // { blob, size, runStarts: Uint32Array, failed: Uint8Array, first }
@@ -78,13 +80,7 @@ export class ScheduleResults {
       const read = bytes.get(block);
       return read.data.subarray(start - read.start, end - read.start);
     });
-    const joined = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
-    let at = 0;
-    for (const part of parts) {
-      joined.set(part, at);
-      at += part.length;
-    }
-    return joined;
+    return joinBytes(parts);
   }
 
   // The whole answer as the file to save: the header line and every block.

@@ -7,6 +7,7 @@
 //
 // Reading is synchronous (FileReaderSync on slices of the file): the core's reader
 // pulls its bytes as it needs them, within one call.
+import { joinBytes } from './bytes.js';
 import loadSizing from './sizing_web.js';
 
 const pieceBytes = 1 << 20;
@@ -88,13 +89,7 @@ function wholeFile(file) {
   const parts = [];
   for (let piece = pieces.next(); piece.length > 0; piece = pieces.next()) parts.push(piece);
   if (pieces.problem) throw new Error(pieces.problem);
-  const bytes = new Uint8Array(parts.reduce((length, part) => length + part.length, 0));
-  let at = 0;
-  for (const part of parts) {
-    bytes.set(part, at);
-    at += part.length;
-  }
-  return bytes;
+  return joinBytes(parts);
 }
 
 // The schedule's calculation sheet, built by the core as tubora-calc's PDF is.

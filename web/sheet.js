@@ -4,21 +4,14 @@
 // block, repeated on every page; the sheet number in the page's margin. Every caption
 // and text comes from the core and is set as text, never as markup.
 import * as core from './core.js';
+import { byId, element } from './dom.js';
 
-const byId = (id) => document.getElementById(id);
 const storageKey = 'tubora-sheet-title';
 const scheduleColumns = ['id', 'mode', 'wireway', 'rows', 'result', 'status'];
 
 let texts = null;  // the core's captions and words
 let source = null;  // { make(title) } for a single run, or { file, separator } for a schedule
 let worker = null;  // the worker building a schedule's sheet
-
-function element(tag, className, text) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (text !== undefined) made.textContent = text;
-  return made;
-}
 
 function remembered() {
   try {

@@ -13,9 +13,9 @@
 #include "calc/run.h"
 #include "calc/schedule.h"
 #include "calc/sheet.h"
-#include "sizing/conductor_table.h"
 #include "sizing/rows.h"
 #include "web/cable_run_input.h"
+#include "web/page_runs.h"
 
 namespace {
 
@@ -121,12 +121,11 @@ std::string TitleProblem(const val& fields) { return calc::TitleBlockProblem(Tit
 // One conductor run's sheet: a count text per size of the table, "" for a size not used.
 val ConductorRunSheet(const val& fields, const val& counts) {
   const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(counts);
-  calc::ConductorRowSet rows{};
+  const calc::ConductorRowSet rows = web::ConductorFieldRows(texts);
+  // The sheet lists the sizes in use.
   std::vector<sizing::RowTexts> entries;
-  for (std::size_t i = 0; i < texts.size() && i < rows.size(); ++i) {
-    if (texts[i].empty()) continue;
-    rows[i] = {sizing::kConductorSizes[i].caption, texts[i]};
-    entries.push_back(rows[i]);
+  for (const sizing::RowTexts& row : rows) {
+    if (!row.amount.empty()) entries.push_back(row);
   }
   calc::RunResult result;
   calc::EvaluateConductors(rows, true, result);

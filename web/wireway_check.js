@@ -3,7 +3,8 @@
 // core's check: whether the cables fit, how full it is against the fill limit (a bar
 // that reads without colour: its length, the limit's mark and the words beside it)
 // and the room left or the shortfall, in the core's own lines.
-const byId = (id) => document.getElementById(id);
+
+import { byId, element } from './dom.js';
 
 const shapeChoices = () => document.getElementsByName('inside-shape');
 const shape = () => [...shapeChoices()].find((choice) => choice.checked)?.value ?? 'round';
@@ -66,13 +67,7 @@ export function showFit(fit) {
     return;
   }
   const lines = fit.lines.trim().split('\n');
-  byId('fit-lines').replaceChildren(
-    ...lines.map((line) => {
-      const item = document.createElement('li');
-      item.textContent = line;
-      return item;
-    }),
-  );
+  byId('fit-lines').replaceChildren(...lines.map((line) => element('li', '', line)));
   section.classList.toggle('does-not-fit', !fit.fits);
   section.classList.toggle('over-limit', fit.fillToDraw > fit.fillLimit);
   // The bar runs from an empty wireway to a full one; beyond full it ends in an arrow.
