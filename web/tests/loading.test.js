@@ -6,9 +6,8 @@ import { promisify } from 'node:util';
 import { test, expect } from './fixtures.js';
 import { tuboraCalc } from './site.js';
 
-test('the form stands disabled in its place until the rules have loaded', async ({ page }) => {
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+// The core's .wasm is held back until the returned function is called.
+async function holdTheRules(page) {
   let release;
   const held = new Promise((resolve) => {
     release = resolve;
@@ -17,6 +16,13 @@ test('the form stands disabled in its place until the rules have loaded', async 
     await held;
     await route.continue();
   });
+  return release;
+}
+
+test('the form stands disabled in its place until the rules have loaded', async ({ page }) => {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  const release = await holdTheRules(page);
   await page.goto('./');
   // Named by its label alone until the script has run.
   const count = page.locator('#count-2');
@@ -57,14 +63,7 @@ test('the form stands disabled in its place until the rules have loaded', async 
 });
 
 test('a schedule chosen while the rules load is sized once they are there', async ({ page }) => {
-  let release;
-  const held = new Promise((resolve) => {
-    release = resolve;
-  });
-  await page.route('**/sizing_web.wasm', async (route) => {
-    await held;
-    await route.continue();
-  });
+  const release = await holdTheRules(page);
   await page.goto('./');
   await page.getByLabel('open a schedule (CSV)').setInputFiles({
     name: 'early.csv',
