@@ -18,16 +18,18 @@ FileDescriptorInput::int_type FileDescriptorInput::underflow() {
   return traits_type::to_int_type(block_[0]);
 }
 
-std::streamsize FileDescriptorOutput::xsputn(const char* text, std::streamsize size) {
-  std::streamsize written = 0;
-  while (written < size) {
-    const ssize_t count =
-        ::write(descriptor_, text + written, static_cast<std::size_t>(size - written));
+void WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) throw std::system_error(errno, std::generic_category(), "write");
-    written += count;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
   }
-  return written;
+}
+
+std::streamsize FileDescriptorOutput::xsputn(const char* text, std::streamsize size) {
+  WriteAll(descriptor_, {text, static_cast<std::size_t>(size)});
+  return size;
 }
 
 FileDescriptorOutput::int_type FileDescriptorOutput::overflow(int_type c) {

@@ -7,8 +7,13 @@
 
 #include <array>
 #include <streambuf>
+#include <string_view>
 
 namespace calc {
+
+// Hands every byte to the system, continuing short and interrupted writes; throws
+// std::system_error with the errno of a write the system refuses.
+void WriteAll(int descriptor, std::string_view bytes);
 
 // Reads in blocks; end of file is a read of no bytes. Interrupted reads are retried.
 class FileDescriptorInput final : public std::streambuf {
@@ -23,8 +28,8 @@ class FileDescriptorInput final : public std::streambuf {
   std::array<char, std::size_t{1} << 16> block_{};
 };
 
-// Unbuffered: every text is handed to the system at once and in full (short and
-// interrupted writes are continued), so nothing waits in the program to fail later.
+// Unbuffered: every text is handed to the system at once and in full (WriteAll), so
+// nothing waits in the program to fail later.
 // A write into a pipe whose reader has gone ends the process by SIGPIPE as usual;
 // with SIGPIPE ignored it fails with EPIPE like any other write.
 class FileDescriptorOutput final : public std::streambuf {

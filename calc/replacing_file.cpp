@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "calc/checked_output.h"
+#include "calc/file_descriptor_buffer.h"
 
 namespace calc {
 namespace {
@@ -72,14 +74,10 @@ void ReplacingFile::Write(std::string_view bytes) {
 }
 
 void ReplacingFile::WritePending() {
-  std::string_view bytes = pending_;
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ThrowSystemError(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  try {
+    WriteAll(descriptor_, pending_);
+  } catch (const std::system_error& refused) {
+    ThrowSystemError(refused.code().value());
   }
   pending_.clear();
 }
@@ -92,6 +90,14 @@ void ReplacingFile::Commit() {
   if (::close(descriptor) != 0) ThrowSystemError(errno);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) ThrowSystemError(errno);
   committed_ = true;
+  // The rename reaches the disk with the folder that records it. A file system that
+  // cannot sync a folder (EINVAL) keeps its names by its own means.
+  const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) ThrowSystemError(errno);
+  const int synced = ::fsync(folder);
+  const int error = errno;
+  ::close(folder);
+  if (synced != 0 && error != EINVAL) ThrowSystemError(error);
 }
 
 }  // namespace calc

@@ -627,6 +627,9 @@ std::size_t WriteSheetPdf(const Sheet& sheet, const PdfOutput& output) {
       }
     }
   }
+  // A drawing context in error has skipped every drawing since: no half sheet is
+  // passed on as whole.
+  CheckStatus(cairo_status(cairo.get()));
   cairo_surface_finish(surface.get());
   if (sink.failure) std::rethrow_exception(sink.failure);
   CheckStatus(cairo_surface_status(surface.get()));
