@@ -148,6 +148,26 @@ std::string CompactRows(const SheetRun& run) {
   return compact;
 }
 
+std::string SingleRunRows(const SheetRun& run) {
+  std::string rows;
+  for (const std::string& row : run.rows) {
+    if (!rows.empty()) rows += "  ";
+    rows += row;
+  }
+  return rows;
+}
+
+std::string ResultCell(const SheetRun& run) {
+  std::string cell;
+  for (const std::vector<std::string>* lines : {&run.explanation, &run.answer}) {
+    for (const std::string& line : *lines) {
+      if (!cell.empty()) cell += '\n';
+      cell += line;
+    }
+  }
+  return cell;
+}
+
 std::string ScheduleSummaryText(std::span<const SheetRun> runs, std::size_t unanswered_lines) {
   std::string summary = DecimalText(runs.size()) + (runs.size() == 1 ? " run:" : " runs:");
   const char* joint = " ";

@@ -45,10 +45,8 @@ struct SheetRun {
   std::string_view status;          // StatusName
   std::vector<std::string> answer;  // the result's lines, or the error message
   std::vector<std::string> explanation;
-  // Further inputs and checks that a run may carry beyond its rows (such as the cables
-  // in hand and their fit): shown after the inputs and after the answer.
+  // Further inputs that a run may carry beyond its rows: shown after the rows.
   std::vector<SheetField> extra_inputs;
-  std::vector<std::string> checks;
 };
 
 struct Sheet {
@@ -93,7 +91,6 @@ struct SheetCaptions {
   std::string_view run = "Run";
   std::string_view answer = "Result";
   std::string_view explanation = "How the result came about";
-  std::string_view checks = "Checks";
   std::string_view id = "id";
   std::string_view mode = "mode";
   std::string_view wireway = "wireway";
@@ -112,6 +109,12 @@ SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view
 
 // The rows joined into one line, as the table shows them: "2.5=4 4=2".
 std::string CompactRows(const SheetRun& run);
+// The rows as a single run's sheet shows them: two spaces between rows, since a row's
+// own texts hold no space unless the user typed one.
+std::string SingleRunRows(const SheetRun& run);
+// A schedule run's result as its table cell shows it: the explanation, then the
+// answer, a line each.
+std::string ResultCell(const SheetRun& run);
 
 // The schedule's summary: "312 runs: 309 sized, 2 failed, 1 cable method". Every
 // outcome that occurred is counted, sized always; lines that got no answer of their own

@@ -378,18 +378,6 @@ Block TableHeader() {
   return header;
 }
 
-std::string JoinedLines(const std::vector<std::string>& first,
-                        const std::vector<std::string>& then) {
-  std::string joined;
-  for (const std::vector<std::string>* lines : {&first, &then}) {
-    for (const std::string& line : *lines) {
-      if (!joined.empty()) joined += '\n';
-      joined += line;
-    }
-  }
-  return joined;
-}
-
 Block Paragraph(Style style, std::string text, double space_above = 0) {
   Block block{.cells = {}, .space_above = space_above, .padding = 0.8};
   block.cells.push_back({.x = 0, .width = kContentWidth, .style = style, .text = std::move(text)});
@@ -445,10 +433,7 @@ std::vector<Block> SingleRunBlocks(const SheetRun& run) {
   blocks.push_back(Heading(kSheetCaptions.run));
   blocks.push_back(CaptionedText(kSheetCaptions.mode, run.mode));
   blocks.push_back(CaptionedText(kSheetCaptions.wireway, run.wireway));
-  // Two spaces between rows: a row's own texts hold no space unless the user typed one.
-  std::string rows;
-  for (const std::string& row : run.rows) rows += (rows.empty() ? "" : "  ") + row;
-  blocks.push_back(CaptionedText(kSheetCaptions.rows, rows));
+  blocks.push_back(CaptionedText(kSheetCaptions.rows, SingleRunRows(run)));
   for (const SheetField& input : run.extra_inputs) {
     blocks.push_back(CaptionedText(input.caption, input.text));
   }
@@ -458,10 +443,6 @@ std::vector<Block> SingleRunBlocks(const SheetRun& run) {
     blocks.push_back(Heading(kSheetCaptions.explanation));
     for (const std::string& line : run.explanation) blocks.push_back(Paragraph(Style::kBody, line));
   }
-  if (!run.checks.empty()) {
-    blocks.push_back(Heading(kSheetCaptions.checks));
-    for (const std::string& line : run.checks) blocks.push_back(Paragraph(Style::kBody, line));
-  }
   return blocks;
 }
 
@@ -469,9 +450,9 @@ std::vector<Block> ScheduleBlocks(const Sheet& sheet) {
   std::vector<Block> blocks;
   blocks.reserve(sheet.runs.size() + 2);
   for (const SheetRun& run : sheet.runs) {
-    blocks.push_back(TableRow({run.id, run.mode, run.wireway, CompactRows(run),
-                               JoinedLines(run.explanation, run.answer), std::string(run.status)},
-                              Style::kTable));
+    blocks.push_back(TableRow(
+        {run.id, run.mode, run.wireway, CompactRows(run), ResultCell(run), std::string(run.status)},
+        Style::kTable));
   }
   blocks.push_back(Paragraph(Style::kBodyBold, sheet.summary, 3 * kMillimetre));
   return blocks;

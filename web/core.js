@@ -117,7 +117,8 @@ export function sheetTitleProblem(title) {
 
 // A single run's sheet, from the same fields as calculateConductors and calculateCables:
 // { title: [{ caption, text, writeIn }], madeBy, isSchedule, runs: [{ id, mode, wireway,
-//   rows, compactRows, failed, status, answer, explanation, extraInputs, checks }], summary }
+//   compactRows, singleRunRows, failed, status, answer, explanation, resultCell,
+//   extraInputs }], summary }
 export function conductorSheet(title, counts) {
   return sizing.conductorSheet(title, counts);
 }

@@ -122,19 +122,16 @@ function singleRunBody(run) {
   const heading = (caption) => fullRow(2, 'sheet-heading', element('h3', '', caption));
   const line = (className) => (text) => fullRow(2, className, element('p', '', text));
   const rows = [heading(captions.run), captionedRow(captions.mode, run.mode), captionedRow(captions.wireway, run.wireway)];
-  // Two spaces between rows, as in the PDF: a row holds no space unless the user typed one.
-  rows.push(captionedRow(captions.rows, run.rows.join('  ')));
+  rows.push(captionedRow(captions.rows, run.singleRunRows));
   for (const input of run.extraInputs) rows.push(captionedRow(input.caption, input.text));
   rows.push(heading(captions.answer), ...run.answer.map(line('sheet-answer')));
   if (run.explanation.length > 0) rows.push(heading(captions.explanation), ...run.explanation.map(line('sheet-line')));
-  if (run.checks.length > 0) rows.push(heading(captions.checks), ...run.checks.map(line('sheet-line')));
   return rows;
 }
 
 function scheduleRow(run) {
   const row = element('tr', run.failed ? 'sheet-run failed' : 'sheet-run');
-  const result = [...run.explanation, ...run.answer].join('\n');
-  [run.id, run.mode, run.wireway, run.compactRows, result, run.status].forEach((text, index) => {
+  [run.id, run.mode, run.wireway, run.compactRows, run.resultCell, run.status].forEach((text, index) => {
     row.append(element(index === 0 ? 'th' : 'td', `sheet-${scheduleColumns[index]}`, text));
   });
   row.firstChild.scope = 'row';

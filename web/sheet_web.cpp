@@ -44,14 +44,14 @@ val RunOf(const calc::SheetRun& run) {
   entry.set("id", run.id);
   entry.set("mode", run.mode);
   entry.set("wireway", run.wireway);
-  entry.set("rows", Texts(run.rows));
   entry.set("compactRows", calc::CompactRows(run));
+  entry.set("singleRunRows", calc::SingleRunRows(run));
+  entry.set("resultCell", calc::ResultCell(run));
   entry.set("failed", run.outcome == calc::Outcome::kFailed);
   entry.set("status", std::string(run.status));
   entry.set("answer", Texts(run.answer));
   entry.set("explanation", Texts(run.explanation));
   entry.set("extraInputs", Fields(run.extra_inputs));
-  entry.set("checks", Texts(run.checks));
   return entry;
 }
 
@@ -96,7 +96,6 @@ val SheetTexts() {
   for (const auto& [name, caption] : {std::pair{"run", c.run},
                                       {"answer", c.answer},
                                       {"explanation", c.explanation},
-                                      {"checks", c.checks},
                                       {"id", c.id},
                                       {"mode", c.mode},
                                       {"wireway", c.wireway},
