@@ -148,6 +148,11 @@ std::string CompactRows(const SheetRun& run) {
   return compact;
 }
 
+void AddInsideSize(SheetRun& run, std::string_view inside_size) {
+  if (!inside_size.empty())
+    run.extra_inputs.push_back({"inside size mm", PrintableText(inside_size)});
+}
+
 std::string SingleRunRows(const SheetRun& run) {
   std::string rows;
   for (const std::string& row : run.rows) {

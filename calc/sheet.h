@@ -107,6 +107,11 @@ inline constexpr SheetCaptions kSheetCaptions{};
 SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view wireway,
                     std::span<const sizing::RowTexts> rows, const RunResult& result);
 
+// A cable run checked against a wireway's inside size ("17", "50x50"): the size as
+// given, among the run's inputs, since the check on the sheet is worth only as much as
+// the size it was made against. Nothing for an empty size.
+void AddInsideSize(SheetRun& run, std::string_view inside_size);
+
 // The rows joined into one line, as the table shows them: "2.5=4 4=2".
 std::string CompactRows(const SheetRun& run);
 // The rows as a single run's sheet shows them: two spaces between rows, since a row's

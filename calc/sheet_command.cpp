@@ -49,7 +49,9 @@ Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& argume
   const InsideCheck inside = checked ? FitOption(inside_size) : InsideCheck{};
   EvaluateCables(entries, WirewayKindOf(wireway), true, result,
                  {.size_forms = &size_forms, .inside = checked ? &inside : nullptr});
-  return SingleRunSheet(title, SheetRunOf({}, ModeName(Mode::kCables), wireway, entries, result));
+  SheetRun run = SheetRunOf({}, ModeName(Mode::kCables), wireway, entries, result);
+  AddInsideSize(run, inside_size);
+  return SingleRunSheet(title, std::move(run));
 }
 
 }  // namespace

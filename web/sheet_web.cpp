@@ -146,9 +146,10 @@ val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const va
   calc::RunResult result;
   web::EvaluateCableFields(input.rows, wireway_kind, input.list, input.inside_size,
                            calc::ExplainedRows::kEveryRow, result);
-  return SheetOf(calc::SingleRunSheet(
-      TitleOf(fields), calc::SheetRunOf({}, calc::ModeName(calc::Mode::kCables),
-                                        calc::WirewayName(wireway_kind), entries, result)));
+  calc::SheetRun run = calc::SheetRunOf({}, calc::ModeName(calc::Mode::kCables),
+                                        calc::WirewayName(wireway_kind), entries, result);
+  calc::AddInsideSize(run, input.inside_size);
+  return SheetOf(calc::SingleRunSheet(TitleOf(fields), std::move(run)));
 }
 
 // A whole schedule's sheet from its bytes (UTF-8), explained, sizes written @NAME

@@ -159,6 +159,20 @@ TEST(SheetRun, ASingleRunKeepsItsRowsAsTypedWithTheSeparatorInUse) {
   EXPECT_EQ(sheet.runs[0].explanation.size(), 4u);
 }
 
+TEST(SheetRun, ACheckedCableRunShowsTheInsideSizeAmongItsInputs) {
+  const std::vector<sizing::RowTexts> rows = {{"227.51", "3"}};
+  RunResult result;
+  const InsideCheck inside = InsideCheckOf(sizing::InsideSizeOf("50x50"));
+  EvaluateCables(rows, 2, true, result, {.inside = &inside});
+  SheetRun run = SheetRunOf({}, ModeName(Mode::kCables), "trunking", rows, result);
+  AddInsideSize(run, "50x50");
+  ASSERT_EQ(run.extra_inputs.size(), 1u);
+  EXPECT_EQ(run.extra_inputs[0].caption, "inside size mm");
+  EXPECT_EQ(run.extra_inputs[0].text, "50x50");
+  AddInsideSize(run, "");
+  EXPECT_EQ(run.extra_inputs.size(), 1u);
+}
+
 // Takes `room` bytes, then fails as a full disk does.
 struct FillingOutput {
   std::size_t room;

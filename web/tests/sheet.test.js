@@ -110,7 +110,7 @@ test('a cable run by diameter and from the list, with its wireway checked', asyn
   const sheet = await printed(page);
   expectPrintedSheet(sheet, 1);
   const text = sheet.pages[0].replace(/\s+/g, ' ');
-  expectInOrder(text, ['cables', 'conduit', 'd8.6:3', '@SWA 4 3c:1']);
+  expectInOrder(text, ['cables', 'conduit', 'd8.6:3', '@SWA 4 3c:1', 'inside size mm', '20']);
   expectInOrder(text, ['outside diameter 8.6 mm', 'SWA 4 3c, outside diameter 17.02 mm']);
   for (const line of fitLines) expect(text).toContain(line);
 });
