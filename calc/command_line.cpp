@@ -1,10 +1,6 @@
 #include "calc/command_line.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
-#include <cerrno>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -17,9 +13,11 @@
 #include "calc/decimal_text.h"
 #include "calc/exit_status.h"
 #include "calc/file_descriptor_buffer.h"
+#include "calc/input_files.h"
 #include "calc/result_format.h"
 #include "calc/row_arguments.h"
 #include "calc/run.h"
+#include "calc/run_status.h"
 #include "calc/schedule.h"
 #include "calc/sheet_command.h"
 #include "sizing/decimal_separator.h"
@@ -109,32 +107,8 @@ int Answer(const RunResult& result, const RunLabel& label, OutputFormat format, 
   }
   WriteText(out, text);
   FinishOutput(out);
-  if (result.outcome == Outcome::kFailed) {
-    TellUser(err, result.message + '\n');
-    return kExitFailed;
-  }
-  return result.outcome == Outcome::kCableMethod ? kExitCableMethod : kExitAnswered;
+  return RunStatus(result, err);
 }
-
-// A schedule or cable list file, open for reading as long as it is read.
-class InputFile {
- public:
-  explicit InputFile(const std::string& path)
-      : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), open_error_(errno) {}
-  ~InputFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-
-  bool IsOpen() const { return descriptor_ >= 0; }
-  int OpenError() const { return open_error_; }
-  int Descriptor() const { return descriptor_; }
-
- private:
-  int descriptor_;
-  int open_error_;
-};
 
 // The user's cable list, read whole before any run; the problem is empty when it was.
 CableListReading CableListOf(const std::string& path) {
@@ -150,28 +124,8 @@ CableListReading CableListOf(const std::string& path) {
   return ReadCableList(input);
 }
 
-int Schedule(const Settings& settings, const sizing::CableList* cable_list, std::istream& in,
-             std::ostream& out, std::ostream& err) {
-  const ScheduleOptions options{.format = FormatOf(settings.format, OutputFormat::kCsv),
-                                .explain = settings.explain,
-                                .fit = settings.fit,
-                                .cable_list = cable_list};
-  ScheduleSummary summary;
-  if (settings.schedule_path == "-") {
-    summary = RunSchedule(in, out, options);
-  } else {
-    const InputFile file(settings.schedule_path);
-    if (!file.IsOpen()) {
-      const std::string reason = std::generic_category().message(file.OpenError());
-      TellUser(err, sizing::FailureMessageText("Cannot open the schedule '" +
-                                               settings.schedule_path + "': " + reason) +
-                        '\n');
-      return kExitScheduleUnreadable;
-    }
-    FileDescriptorInput buffer(file.Descriptor());
-    std::istream input(&buffer);
-    summary = RunSchedule(input, out, options);
-  }
+// The exit status of a schedule sized, with the failed runs told.
+int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
   if (summary.unreadable) {
     TellUser(err, summary.problem + '\n');
     return kExitScheduleUnreadable;
@@ -187,6 +141,17 @@ int Schedule(const Settings& settings, const sizing::CableList* cable_list, std:
     return kExitFailed;
   }
   return kExitAnswered;
+}
+
+int Schedule(const Settings& settings, const sizing::CableList* cable_list, std::istream& in,
+             std::ostream& out, std::ostream& err) {
+  const ScheduleOptions options{.format = FormatOf(settings.format, OutputFormat::kCsv),
+                                .explain = settings.explain,
+                                .fit = settings.fit,
+                                .cable_list = cable_list};
+  return ReadSchedule(settings.schedule_path, in, err, [&](std::istream& schedule) {
+    return ScheduleStatus(RunSchedule(schedule, out, options), err);
+  });
 }
 
 // What CLI11 writes for --help, --version and its own errors, written as checked as

@@ -1,10 +1,6 @@
 #include "calc/sheet_command.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
-#include <cerrno>
 #include <system_error>
 #include <vector>
 
@@ -12,25 +8,17 @@
 #include "calc/calendar_date.h"
 #include "calc/checked_output.h"
 #include "calc/exit_status.h"
-#include "calc/file_descriptor_buffer.h"
+#include "calc/input_files.h"
 #include "calc/replacing_file.h"
 #include "calc/result_format.h"
 #include "calc/row_arguments.h"
 #include "calc/run.h"
+#include "calc/run_status.h"
 #include "calc/sheet_pdf.h"
 #include "sizing/error_text.h"
 
 namespace calc {
 namespace {
-
-// The exit status of a single run that has its sheet, with its message when it failed.
-int SingleRunStatus(const RunResult& result, std::ostream& err) {
-  if (result.outcome == Outcome::kFailed) {
-    TellUser(err, result.message + '\n');
-    return kExitFailed;
-  }
-  return result.outcome == Outcome::kCableMethod ? kExitCableMethod : kExitAnswered;
-}
 
 Sheet ConductorSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
                      RunResult& result) {
@@ -123,38 +111,24 @@ int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms, st
             ? ConductorSheet(title, conductors_->remaining(), result)
             : CableSheet(title, cables_->remaining(), wireway_, inside_size_, size_forms, result);
     if (const int status = Write(sheet, err); status != kExitAnswered) return status;
-    return SingleRunStatus(result, err);
+    return RunStatus(result, err);
   }
 
-  ScheduleSummary summary;
-  Sheet sheet;
-  if (schedule_path_ == "-") {
-    sheet = ScheduleSheet(title, in, explain, size_forms.list, summary);
-  } else {
-    const int descriptor = ::open(schedule_path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-      const std::string reason = std::generic_category().message(errno);
-      TellUser(err, sizing::FailureMessageText("Cannot open the schedule '" + schedule_path_ +
-                                               "': " + reason) +
-                        '\n');
+  return ReadSchedule(schedule_path_, in, err, [&](std::istream& schedule) -> int {
+    ScheduleSummary summary;
+    const Sheet sheet = ScheduleSheet(title, schedule, explain, size_forms.list, summary);
+    // A sheet to sign must hold every run: none is written for a schedule read in part.
+    if (summary.unreadable) {
+      TellUser(err, summary.problem + '\n');
       return kExitScheduleUnreadable;
     }
-    FileDescriptorInput buffer(descriptor);
-    std::istream input(&buffer);
-    sheet = ScheduleSheet(title, input, explain, size_forms.list, summary);
-    ::close(descriptor);
-  }
-  // A sheet to sign must hold every run: none is written for a schedule read in part.
-  if (summary.unreadable) {
-    TellUser(err, summary.problem + '\n');
-    return kExitScheduleUnreadable;
-  }
-  if (const int status = Write(sheet, err); status != kExitAnswered) return status;
-  if (summary.failed_runs > 0) {
-    TellUser(err, sizing::FailureMessageText(sheet.summary) + '\n');
-    return kExitFailed;
-  }
-  return kExitAnswered;
+    if (const int status = Write(sheet, err); status != kExitAnswered) return status;
+    if (summary.failed_runs > 0) {
+      TellUser(err, sizing::FailureMessageText(sheet.summary) + '\n');
+      return kExitFailed;
+    }
+    return kExitAnswered;
+  });
 }
 
 int SheetCommand::Write(const Sheet& sheet, std::ostream& err) const {
