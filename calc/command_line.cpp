@@ -131,12 +131,8 @@ int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
     return kExitScheduleUnreadable;
   }
   if (summary.failed_runs > 0) {
-    std::string failed =
-        "Failed runs: " + DecimalText(summary.failed_runs) + " of " + DecimalText(summary.runs);
-    if (summary.unanswered_lines > 0) {
-      failed += ", and " + DecimalText(summary.unanswered_lines) +
-                (summary.unanswered_lines == 1 ? " line" : " lines") + " unanswered";
-    }
+    const std::string failed = "Failed runs: " + DecimalText(summary.failed_runs) + " of " +
+                               DecimalText(summary.runs) + UnansweredText(summary.unanswered_lines);
     TellUser(err, sizing::FailureMessageText(failed) + '\n');
     return kExitFailed;
   }

@@ -254,4 +254,10 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   return summary;
 }
 
+std::string UnansweredText(std::size_t unanswered_lines) {
+  if (unanswered_lines == 0) return {};
+  return ", and " + DecimalText(unanswered_lines) + (unanswered_lines == 1 ? " line" : " lines") +
+         " unanswered";
+}
+
 }  // namespace calc

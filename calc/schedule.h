@@ -37,6 +37,10 @@ struct ScheduleSummary {
   std::string problem;
 };
 
+// ", and 1 line unanswered" after a count of runs, for summaries of a schedule whose
+// lines went unanswered; empty when none did.
+std::string UnansweredText(std::size_t unanswered_lines);
+
 // A schedule read and evaluated one run at a time, for callers that write each result
 // their own way (the web app keeps them for its table). RunSchedule below is the loop
 // over it that tubora-calc uses.

@@ -183,11 +183,7 @@ std::string ScheduleSummaryText(std::span<const SheetRun> runs, std::size_t unan
     summary += joint + DecimalText(number) + " " + std::string(count.words);
     joint = ", ";
   }
-  if (unanswered_lines > 0) {
-    summary += ", and " + DecimalText(unanswered_lines) +
-               (unanswered_lines == 1 ? " line" : " lines") + " unanswered";
-  }
-  return summary;
+  return summary + UnansweredText(unanswered_lines);
 }
 
 Sheet SingleRunSheet(const TitleBlock& title, SheetRun run) {
