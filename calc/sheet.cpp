@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "calc/calendar_date.h"
 #include "calc/decimal_text.h"
 #include "calc/result_format.h"
 #include "calc/row_marks.h"
@@ -85,6 +86,9 @@ std::string PrintableText(std::string_view text) {
 }
 
 std::string TitleBlockProblem(const TitleBlock& title) {
+  if (!title.date.empty() && !IsCalendarDate(title.date)) {
+    return "The date '" + title.date + "' is not a date written YYYY-MM-DD";
+  }
   for (const SheetField& field : TitleFields(title)) {
     std::size_t characters = 0;
     for (std::string_view text = field.text; !text.empty(); ++characters) {

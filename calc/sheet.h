@@ -71,7 +71,8 @@ std::vector<SheetField> TitleFields(const TitleBlock& title);
 // A title field is a name, a number or an address: each is kept to this many
 // characters (of its printable form), so that the title block leaves room on the page.
 inline constexpr std::size_t kTitleFieldLimit = 200;
-// Empty when the title block can be printed; otherwise why not, for the user.
+// Empty when the title block can be printed; otherwise why not, for the user: a date
+// given that is not a calendar date written YYYY-MM-DD, or a field over the limit.
 std::string TitleBlockProblem(const TitleBlock& title);
 
 // "sized by tubora VERSION to SANS 10142-1", with the version of the build.

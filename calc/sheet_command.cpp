@@ -91,11 +91,7 @@ bool SheetCommand::Parsed() const { return sheet_->parsed(); }
 int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms, std::istream& in,
                       std::ostream& err) const {
   TitleBlock title = title_;
-  if (title.date.empty()) {
-    title.date = TodaysDate();
-  } else if (!IsCalendarDate(title.date)) {
-    throw UsageError("The date '" + title.date + "' is not a date written YYYY-MM-DD");
-  }
+  if (title.date.empty()) title.date = TodaysDate();
   if (const std::string problem = TitleBlockProblem(title); !problem.empty()) {
     throw UsageError(problem);
   }
