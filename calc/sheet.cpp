@@ -20,26 +20,6 @@ namespace {
 
 constexpr std::string_view kStandard = "SANS 10142-1";
 
-// The controls of the bidirectional algorithm that change the order of the text
-// around them: LRE RLE PDF LRO RLO (U+202A-U+202E) and LRI RLI FSI PDI (U+2066-U+2069),
-// all three bytes long in UTF-8.
-constexpr std::array<std::string_view, 9> kReorderingControls = {
-    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
-};
-
-std::size_t ReorderingControlAt(std::string_view text) {
-  for (std::size_t i = 0; i < kReorderingControls.size(); ++i) {
-    if (text.starts_with(kReorderingControls[i])) return i;
-  }
-  return kReorderingControls.size();
-}
-
-unsigned CodePointOf(std::string_view three_bytes) {
-  return (static_cast<unsigned char>(three_bytes[0]) & 0x0Fu) << 12 |
-         (static_cast<unsigned char>(three_bytes[1]) & 0x3Fu) << 6 |
-         (static_cast<unsigned char>(three_bytes[2]) & 0x3Fu);
-}
-
 // Counting words of the summary, in the order the summary lists them.
 struct OutcomeCount {
   Outcome outcome;
@@ -68,20 +48,7 @@ std::vector<std::string> PrintableLines(std::string_view lines) {
 std::string PrintableText(std::string_view text) {
   std::string printable;
   printable.reserve(text.size());
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\xE2') continue;
-    const std::size_t control = ReorderingControlAt(text.substr(i));
-    if (control == kReorderingControls.size()) continue;
-    AppendVisible(printable, text.substr(start, i - start));
-    printable += "\\u";
-    const std::string hex = "0123456789ABCDEF";
-    const unsigned code_point = CodePointOf(text.substr(i, 3));
-    for (int shift = 12; shift >= 0; shift -= 4) printable += hex[(code_point >> shift) & 0xF];
-    i += 2;
-    start = i + 1;
-  }
-  AppendVisible(printable, text.substr(start));
+  AppendVisible(printable, text, true);
   return printable;
 }
 
