@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kColumns = {"name", "diameter", "note"};
 constexpr std::size_t kRequiredColumns = 2;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(const CsvRecord& record) {
-  if (!record.error.empty()) return false;
-  for (std::size_t i = 0; i < record.field_count; ++i) {
-    if (!record.fields[i].empty()) return false;
-  }
-  return true;
-}
 
 // UTF-8 text without NUL bytes: anything else is taken for a binary file.
 bool IsText(const CsvRecord& record) {
@@ -66,11 +57,7 @@ CableListReading ReadCableList(std::istream& input) {
   };
   CsvReader reader(input);
   CsvRecord record;
-  bool found = reader.Next(record);
-  while (found && IsBlank(record)) found = reader.Next(record);
-  if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
-    record.fields[0].erase(0, kByteOrderMark.size());
-  }
+  const bool found = HeaderRecord(reader, record);
   std::size_t columns = 0;
   if (found) {
     if (!IsText(record)) {
@@ -88,8 +75,7 @@ CableListReading ReadCableList(std::istream& input) {
         "name,diameter or name,diameter,note"));
   }
   std::vector<std::size_t> entry_lines;
-  while (found && reader.Next(record)) {
-    if (IsBlank(record)) continue;
+  while (found && NextFilledRecord(reader, record)) {
     const std::size_t line = record.first_line;
     if (record.swallowed_lines > 0) {
       return refuse(Refusal(line, "a quotation mark opens a field that is never closed"));

@@ -195,4 +195,27 @@ void AppendCsvField(std::string& out, std::string_view field) {
   out += '"';
 }
 
+bool IsBlankRecord(const CsvRecord& record) {
+  if (!record.error.empty()) return false;
+  for (std::size_t i = 0; i < record.field_count; ++i) {
+    if (!record.fields[i].empty()) return false;
+  }
+  return true;
+}
+
+bool NextFilledRecord(CsvReader& reader, CsvRecord& record) {
+  bool found = reader.Next(record);
+  while (found && IsBlankRecord(record)) found = reader.Next(record);
+  return found;
+}
+
+bool HeaderRecord(CsvReader& reader, CsvRecord& record) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (!NextFilledRecord(reader, record)) return false;
+  if (record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
+    record.fields[0].erase(0, kByteOrderMark.size());
+  }
+  return true;
+}
+
 }  // namespace calc

@@ -83,4 +83,13 @@ class CsvReader {
 // a comma, a quotation mark, CR or LF; as it is otherwise.
 void AppendCsvField(std::string& out, std::string_view field);
 
+// An empty line, or one of empty fields only, as spreadsheets export blank rows. A
+// malformed record is never blank.
+bool IsBlankRecord(const CsvRecord& record);
+// The next record that is not blank; false at the end or at a reading error, as Next.
+bool NextFilledRecord(CsvReader& reader, CsvRecord& record);
+// A file's header line: its first record that is not blank, with a UTF-8 byte-order
+// mark before its first field dropped.
+bool HeaderRecord(CsvReader& reader, CsvRecord& record);
+
 }  // namespace calc

@@ -1,7 +1,6 @@
 #include "calc/run.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "calc/ascii_case.h"
@@ -153,17 +152,13 @@ void CheckFit(const InsideCheck& inside, double total, double area, int wireway_
 }
 
 // Finds the first row after which a cable run is out of range: the overflow of a
-// later row's product or running total, or of the area, is placed there. The area
-// grows with the size of the total and is about total × 100 / fill percentage, so
-// only a running total beyond half of fill percentage / 100 × the largest double can
-// give an area beyond the double range; only then is its area tried.
+// later row's product or running total, or of the area, is placed there. The area of
+// a running total is tried only when the rules cannot vouch for it in advance.
 class AreaRangeWatch {
  public:
   explicit AreaRangeWatch(int wireway_kind)
       : wireway_kind_(wireway_kind),
-        largest_safe_total_(
-            std::numeric_limits<double>::max() / 200 *
-            sizing::kWirewayKinds.at(static_cast<std::size_t>(wireway_kind)).fill_percentage) {}
+        largest_safe_total_(sizing::LargestTotalSurelyInRange(wireway_kind)) {}
 
   void Watch(int row, double running_total) {
     if (first_row_out_.InRow() || std::fabs(running_total) <= largest_safe_total_) return;

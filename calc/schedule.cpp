@@ -19,17 +19,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kLeadingColumns = {"id", "mode", "wireway"};
 constexpr std::size_t kFirstRowColumn = kLeadingColumns.size();
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
-
-// An empty line, or one of empty fields only, as spreadsheets export blank rows.
-bool IsBlankLine(const CsvRecord& record) {
-  if (!record.error.empty()) return false;
-  for (std::size_t i = 0; i < record.field_count; ++i) {
-    if (!record.fields[i].empty()) return false;
-  }
-  return true;
-}
 
 bool IsHeader(const CsvRecord& record) {
   if (!record.error.empty() || record.field_count < kLeadingColumns.size()) return false;
@@ -72,27 +62,25 @@ class LineRunner {
     // The kind, then after a blank the inside size of the wireway in place.
     const std::string_view wireway = record.Field(2);
     const std::size_t blank = wireway.find(' ');
+    const bool checked = blank != std::string_view::npos;
     const std::string_view kind_name = wireway.substr(0, blank);
-    const std::string_view inside_text =
-        blank == std::string_view::npos ? std::string_view() : wireway.substr(blank + 1);
+    const std::string_view inside_text = checked ? wireway.substr(blank + 1) : std::string_view();
     const int kind = kind_name.empty() ? 0 : WirewayKindOf(kind_name);
-    if (kind < 0 || (kind_name.empty() && !wireway.empty()) ||
-        (blank != std::string_view::npos && inside_text.empty())) {
+    if (kind < 0 || (kind_name.empty() && !wireway.empty()) || (checked && inside_text.empty())) {
       throw EntryError("Unknown wireway '" + std::string(wireway) +
                        "': conduit, ducting or trunking");
     }
     wireway_name_ = WirewayName(kind);
     label.wireway = wireway_name_;
     if (conductors && kind != 0) {
-      throw EntryError("The wireway is '" + std::string(record.Field(2)) +
+      throw EntryError("The wireway is '" + std::string(wireway) +
                        "', but conductor runs take only conduit");
     }
-    if (conductors && blank != std::string_view::npos) {
-      throw EntryError("The wireway is '" + std::string(record.Field(2)) +
+    if (conductors && checked) {
+      throw EntryError("The wireway is '" + std::string(wireway) +
                        "', but conductor runs take their conduit from the table: an inside "
                        "size is checked for cable runs only");
     }
-    const bool checked = blank != std::string_view::npos;
     const InsideCheck* inside = checked ? &InsideCheckFor(inside_text) : nullptr;
     CollectRows(record, conductors);
     if (conductors) {
@@ -147,9 +135,6 @@ struct ScheduleReader::State {
   LineRunner runner;
 };
 
-ScheduleReader::ScheduleReader(std::istream& input, bool explain)
-    : ScheduleReader(input, ScheduleOptions{.explain = explain}) {}
-
 ScheduleReader::ScheduleReader(std::istream& input, const ScheduleOptions& options)
     : state_(std::make_unique<State>(input, options)) {}
 
@@ -160,16 +145,12 @@ ScheduleReader::~ScheduleReader() = default;
 bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
   CsvReader& reader = state_->reader;
   CsvRecord& record = state_->record;
-  bool found = reader.Next(record);
-  while (found && IsBlankLine(record)) found = reader.Next(record);
+  const bool found = HeaderRecord(reader, record);
   if (reader.ReadError()) {
     summary.unreadable = true;
     summary.problem =
         sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
     return false;
-  }
-  if (found && record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
-    record.fields[0].erase(0, kByteOrderMark.size());
   }
   if (!found || !IsHeader(record)) {
     summary.unreadable = true;
@@ -183,9 +164,7 @@ bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
 
 bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& summary) {
   CsvRecord& record = state_->record;
-  bool found = state_->reader.Next(record);
-  while (found && IsBlankLine(record)) found = state_->reader.Next(record);
-  if (!found) return false;
+  if (!NextFilledRecord(state_->reader, record)) return false;
   label = RunLabel{.has_id = true, .id = record.Field(0)};
   state_->runner.Run(record, label, result);
   ++summary.runs;

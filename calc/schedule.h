@@ -46,7 +46,6 @@ std::string UnansweredText(std::size_t unanswered_lines);
 // over it that tubora-calc uses.
 class ScheduleReader {
  public:
-  ScheduleReader(std::istream& input, bool explain);
   // With the fit check and the cable list of the options (its format plays no part).
   ScheduleReader(std::istream& input, const ScheduleOptions& options);
   ~ScheduleReader();

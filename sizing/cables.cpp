@@ -1,5 +1,6 @@
 #include "sizing/cables.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "sizing/cable_size.h"
@@ -54,6 +55,11 @@ double WirewayArea(double total, int kind) {
   x = WholePart(x);
   x = x / 100;
   return RoundToDouble(x);
+}
+
+double LargestTotalSurelyInRange(int kind) {
+  return std::numeric_limits<double>::max() / 200 *
+         kWirewayKinds.at(static_cast<std::size_t>(kind)).fill_percentage;
 }
 
 bool WirewayAreaShown(double area) { return area < 0 || area > 0; }

@@ -73,6 +73,12 @@ double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added 
 //   WirewayArea(1E308, 0)   →  EOverflow
 double WirewayArea(double total, int kind);
 
+// A total whose size is at most this has a wireway area within the double range, for
+// callers that look for the first running total out of range without working out the
+// area of each: the area is about total × 100 / fill percentage, so only a total beyond
+// half of fill percentage / 100 × the largest double can leave the range.
+double LargestTotalSurelyInRange(int kind);
+
 // Whether an area is shown: every area but zero (of either sign) and NaN.
 //   WirewayAreaShown(0.01)   →  true
 //   WirewayAreaShown(-0)     →  false
