@@ -110,11 +110,7 @@ CableListReading ReadCableList(std::istream& input) {
 void AppendCableListCsv(std::string& out, const sizing::CableList& list) {
   out += "name,diameter,note\n";
   for (const sizing::CableListEntry& entry : list.Entries()) {
-    AppendCsvField(out, entry.name);
-    out += ',';
-    AppendCsvField(out, entry.diameter_text);
-    out += ',';
-    AppendCsvField(out, entry.note);
+    AppendCsvFields(out, {entry.name, entry.diameter_text, entry.note});
     out += '\n';
   }
 }

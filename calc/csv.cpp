@@ -195,6 +195,15 @@ void AppendCsvField(std::string& out, std::string_view field) {
   out += '"';
 }
 
+void AppendCsvFields(std::string& out, std::initializer_list<std::string_view> fields) {
+  bool first = true;
+  for (const std::string_view field : fields) {
+    if (!first) out += ',';
+    first = false;
+    AppendCsvField(out, field);
+  }
+}
+
 bool IsBlankRecord(const CsvRecord& record) {
   if (!record.error.empty()) return false;
   for (std::size_t i = 0; i < record.field_count; ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <istream>
 #include <streambuf>
 #include <string>
@@ -82,6 +83,9 @@ class CsvReader {
 // The field as RFC 4180 writes it: quoted, with quotation marks doubled, when it holds
 // a comma, a quotation mark, CR or LF; as it is otherwise.
 void AppendCsvField(std::string& out, std::string_view field);
+// The fields one after the other, a comma between each two (none before the first,
+// no line end after the last).
+void AppendCsvFields(std::string& out, std::initializer_list<std::string_view> fields);
 
 // An empty line, or one of empty fields only, as spreadsheets export blank rows. A
 // malformed record is never blank.

@@ -142,23 +142,11 @@ void AppendCsvHeader(std::string& out, bool with_explanation, bool with_fit) {
 
 void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& result,
                      bool with_explanation, bool with_fit) {
-  AppendCsvField(out, id);
-  out += ',';
-  out += StatusName(result.outcome);
-  out += ',';
-  AppendCsvField(out, result.total);
-  out += ',';
-  AppendCsvField(out, result.diameter);
-  out += ',';
-  AppendCsvField(out, result.area);
-  out += ',';
-  AppendCsvField(out, result.message);
+  AppendCsvFields(out, {id, StatusName(result.outcome), result.total, result.diameter, result.area,
+                        result.message});
   if (with_fit) {
-    for (const std::string* text :
-         {&result.fit.inside, &result.fit.fill, &result.fit.fits, &result.fit.room}) {
-      out += ',';
-      AppendCsvField(out, *text);
-    }
+    out += ',';
+    AppendCsvFields(out, {result.fit.inside, result.fit.fill, result.fit.fits, result.fit.room});
   }
   if (with_explanation) {
     out += ',';
