@@ -124,11 +124,18 @@ CableListReading CableListOf(const std::string& path) {
   return ReadCableList(input);
 }
 
-// The exit status of a schedule sized, with the failed runs told.
+// The exit status of a schedule sized, with the failed runs and those that do not fit told.
 int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
   if (summary.unreadable) {
     TellUser(err, summary.problem + '\n');
     return kExitScheduleUnreadable;
+  }
+  // Not fitting the wireway in place is an answer, not a failure: told, not counted in
+  // the status.
+  if (summary.unfit_runs > 0) {
+    TellUser(err, sizing::FailureMessageText(RunCountText(summary.runs) + ": " +
+                                             UnfitText(summary.unfit_runs)) +
+                      '\n');
   }
   if (summary.failed_runs > 0) {
     const std::string failed = "Failed runs: " + DecimalText(summary.failed_runs) + " of " +

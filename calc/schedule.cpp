@@ -39,9 +39,11 @@ class LineRunner {
         size_forms_{options.cable_list, &known_diameters_} {}
 
   std::span<const sizing::RowTexts> Rows() const { return rows_; }
+  std::string_view InsideSize() const { return inside_size_; }
 
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
     rows_.clear();
+    inside_size_ = {};
     label.mode = record.Field(1);
     label.wireway = record.Field(2);
     try {
@@ -70,6 +72,7 @@ class LineRunner {
       throw EntryError("Unknown wireway '" + std::string(wireway) +
                        "': conduit, ducting or trunking");
     }
+    inside_size_ = inside_text;
     wireway_name_ = WirewayName(kind);
     label.wireway = wireway_name_;
     if (conductors && kind != 0) {
@@ -124,6 +127,7 @@ class LineRunner {
   sizing::CableSizeForms size_forms_;
   std::string wireway_name_;
   std::vector<sizing::RowTexts> rows_;
+  std::string_view inside_size_;  // into the record of the run
 };
 
 }  // namespace
@@ -169,11 +173,14 @@ bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& s
   state_->runner.Run(record, label, result);
   ++summary.runs;
   if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+  if (result.fit.DoesNotFit()) ++summary.unfit_runs;
   summary.unanswered_lines += record.swallowed_lines;
   return true;
 }
 
 std::span<const sizing::RowTexts> ScheduleReader::Rows() const { return state_->runner.Rows(); }
+
+std::string_view ScheduleReader::InsideSize() const { return state_->runner.InsideSize(); }
 
 void ScheduleReader::Finish(ScheduleSummary& summary) const {
   const CsvReader& reader = state_->reader;
@@ -237,6 +244,15 @@ std::string UnansweredText(std::size_t unanswered_lines) {
   if (unanswered_lines == 0) return {};
   return ", and " + DecimalText(unanswered_lines) + (unanswered_lines == 1 ? " line" : " lines") +
          " unanswered";
+}
+
+std::string RunCountText(std::size_t runs) {
+  return DecimalText(runs) + (runs == 1 ? " run" : " runs");
+}
+
+std::string UnfitText(std::size_t unfit_runs) {
+  return DecimalText(unfit_runs) + (unfit_runs == 1 ? " does" : " do") +
+         " not fit the wireway given";
 }
 
 }  // namespace calc
