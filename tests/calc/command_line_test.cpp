@@ -213,6 +213,42 @@ TEST(Schedules, AFolderOrAnUnclosedQuoteIsToldAsWhatItIs) {
   EXPECT_EQ(one.err, "Failed runs: 1 of 1, and 1 line unanswered.\n");
 }
 
+// Not fitting the wireway in place is an answer: counted on standard error with the
+// fit checked, with no bearing on the status; the failed runs are told as before.
+TEST(Schedules, TheFitCheckCountsTheRunsThatDoNotFitOnStandardError) {
+  const std::string schedule =
+      "id,mode,wireway,size,number\n"
+      "A,cables,conduit 17,90.8,1\n"
+      "B,cables,trunking 50x50,10,2\n"
+      "C,cables,trunking 10x10,10,20\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string more_lines;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"schedule", "--fit", "-"}, "", 0, "3 runs: 2 do not fit the wireway given.\n"},
+      {{"schedule", "--fit", "-"},
+       "D,cables,,x,1\n",
+       1,
+       "4 runs: 2 do not fit the wireway given.\nFailed runs: 1 of 4.\n"},
+      {{"schedule", "--fit", "--format", "text", "-"},
+       "D,cables,conduit 17,1,1\n",
+       0,
+       "4 runs: 2 do not fit the wireway given.\n"},
+      {{"schedule", "-"}, "", 0, ""},
+      {{"schedule", "-"}, "D,cables,,x,1\n", 1, "Failed runs: 1 of 4.\n"},
+  };
+  for (const auto& each : cases) {
+    const CalcAnswer answer = CallTuboraCalc(each.arguments, schedule + each.more_lines);
+    EXPECT_EQ(answer.status, each.status) << each.more_lines;
+    EXPECT_EQ(answer.err, each.err) << each.more_lines;
+  }
+  const CalcAnswer one =
+      CallTuboraCalc({"schedule", "--fit", "-"}, "id,mode,wireway\nA,cables,conduit 17,90.8,1\n");
+  EXPECT_EQ(one.err, "1 run: 1 does not fit the wireway given.\n");
+}
+
 TEST(Formats, TextShowsControlCharactersOfUserTextEscaped) {
   // A row with an empty size is not read, so its number reaches the explanation as given.
   const CalcAnswer answer = CallTuboraCalc({"cables", "--explain", ":\x1B[2J\n", "1:1"});
