@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The calculation sheet's PDF as a reader sees it, through poppler's tools: A4 pages,
-# every font embedded, the title block on every page, every run in order with its fit, no text past
-# the right margin, user text printed as typed; and the failures: a sheet that cannot
-# be written leaves the file that was there as it was, and no half file.
+# every font embedded, the title block on every page, every run in order with its fit,
+# no text past the right margin, user text printed as typed, a row going on to the next
+# page; and the failures: a sheet that cannot be written leaves the file that was there
+# as it was, and no half file.
 #   sheet_pdf_test.sh TUBORA_CALC VERSION
 set -uo pipefail
 calc=$1
