@@ -189,6 +189,47 @@ test('a schedule: every run in order on numbered sheets, failed runs and the sum
   expectInOrder(text, [summary, 'Signature']);
 });
 
+test('a schedule: every fit shown and counted, a run that does not fit marked, the list entries used', async ({ calculator: page }) => {
+  await addListEntry(page, { name: 'SWA 4 3c', diameter: '18.3', note: 'maker A datasheet 2024' });
+  await addListEntry(page, { name: 'Unused', diameter: '5', note: 'never named' });
+  const schedule = [
+    'id,mode,wireway,size,number,size,number',
+    'F1,cables,conduit 17,90.8,1',
+    'F2,cables,trunking 100x50,@SWA 4 3c,3,10,2',
+    'F3,cables,ducting,10,2',
+    'F4,cables,trunking 50x50,@SWA 4 3c,8',
+  ];
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({
+    name: 'fit.csv',
+    mimeType: 'text/csv',
+    buffer: Buffer.from(`${schedule.join('\n')}\n`),
+  });
+  await expect(page.locator('#schedule-rows tr')).toHaveCount(4);
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  // The runs that do not fit stand out in print by more than colour: bold, a bar, the mark.
+  const marked = page.locator('#sheet-view .sheet-run.does-not-fit');
+  await expect(marked).toHaveCount(2);
+  await expect(marked.first().locator('td').first()).toHaveCSS('font-weight', '700');
+  await expect(marked.first().locator('th')).toHaveCSS('border-left-style', 'solid');
+  await expect(page.locator('#sheet-view .sheet-run:not(.does-not-fit) td').first()).toHaveCSS('font-weight', '400');
+
+  const sheet = await printed(page);
+  expectPrintedSheet(sheet, sheet.pages.length);
+  const text = sheet.pages.join('\n').replace(/\s+/g, ' ');
+  expectInOrder(text, [
+    'F1', 'conduit 17', 'Inside area in mm square: 226.98', 'Fill in % of the inside area: 40 (limit 40)',
+    'Fits: no, short by 0.02 mm square of inside area', '✗ does not fit',
+    'F2', 'trunking 100x50', 'Fits: yes, room for', 'F3', 'ducting',
+    'F4', 'trunking 50x50', 'Fits: no, short by 2175.91 mm square of inside area', '✗ does not fit',
+    '4 runs: 4 sized (2 do not fit the wireway given)',
+    'Cables of the cable list', 'SWA 4 3c', '18.3', 'maker A datasheet 2024', 'Signature',
+  ]);
+  expect(text.split('maker A datasheet 2024')).toHaveLength(2);
+  expect(text).not.toContain('never named');
+});
+
 test('a schedule that is not text gives its problem instead of a sheet', async ({ calculator: page }) => {
   const good = Buffer.from('id,mode,wireway,size,count\nA,conductors,,2.5,4\n');
   await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 's.csv', mimeType: 'text/csv', buffer: good });
