@@ -113,6 +113,9 @@ test('a cable run by diameter and from the list, with its wireway checked', asyn
   expectInOrder(text, ['cables', 'conduit', 'd8.6:3', '@SWA 4 3c:1', 'inside size mm', '20']);
   expectInOrder(text, ['outside diameter 8.6 mm', 'SWA 4 3c, outside diameter 17.02 mm']);
   for (const line of fitLines) expect(text).toContain(line);
+  // Too much cable for a 20 mm conduit: marked; and where the listed size came from.
+  expect(fitLines.at(-1)).toMatch(/^Fits: no, short by /);
+  expectInOrder(text, [fitLines.at(-1), '✗ does not fit', 'Cables of the cable list', 'SWA 4 3c', '17.02', 'Signature']);
 });
 
 test('no accessibility violations with the title fields and the sheet on view', async ({ calculator: page }) => {
@@ -215,16 +218,28 @@ test('a schedule: every fit shown and counted, a run that does not fit marked, t
   await expect(marked.first().locator('th')).toHaveCSS('border-left-style', 'solid');
   await expect(page.locator('#sheet-view .sheet-run:not(.does-not-fit) td').first()).toHaveCSS('font-weight', '400');
 
+  // The cells as the core words them: the wireway with its inside size, the fit lines
+  // of schedule --fit after the explanation, the mark below the status.
+  const cells = await page.locator('#sheet-view .sheet-run').evaluateAll((rows) =>
+    rows.map((row) => [...row.querySelectorAll('th, td')].map((cell) => cell.textContent)),
+  );
+  expect(cells.map((row) => row[2])).toEqual(['conduit 17', 'trunking 100x50', 'ducting', 'trunking 50x50']);
+  expect(cells.map((row) => row[5])).toEqual(['sized\n✗ does not fit', 'sized', 'sized', 'sized\n✗ does not fit']);
+  expect(cells[0][4]).toContain(
+    '\nConduit size in mm square: 227\nInside area in mm square: 226.98\nFill in % of the inside area: 40 (limit 40)\n' +
+      'Fits: no, short by 0.02 mm square of inside area',
+  );
+  expect(cells[1][4]).toContain('\nFits: yes, room for ');
+  expect(cells[2][4]).toMatch(/\nDucting size in mm square: 57\.14$/);
+  expect(cells[3][4]).toContain('\nFits: no, short by 2175.91 mm square of inside area');
+
   const sheet = await printed(page);
   expectPrintedSheet(sheet, sheet.pages.length);
   const text = sheet.pages.join('\n').replace(/\s+/g, ' ');
   expectInOrder(text, [
-    'F1', 'conduit 17', 'Inside area in mm square: 226.98', 'Fill in % of the inside area: 40 (limit 40)',
-    'Fits: no, short by 0.02 mm square of inside area', '✗ does not fit',
-    'F2', 'trunking 100x50', 'Fits: yes, room for', 'F3', 'ducting',
-    'F4', 'trunking 50x50', 'Fits: no, short by 2175.91 mm square of inside area', '✗ does not fit',
+    'F1', 'Conduit size in mm square: 227', 'F4', 'trunking',
     '4 runs: 4 sized (2 do not fit the wireway given)',
-    'Cables of the cable list', 'SWA 4 3c', '18.3', 'maker A datasheet 2024', 'Signature',
+    'Cables of the cable list', 'name', 'diameter mm', 'note', 'SWA 4 3c', '18.3', 'maker A datasheet 2024', 'Signature',
   ]);
   expect(text.split('maker A datasheet 2024')).toHaveLength(2);
   expect(text).not.toContain('never named');
