@@ -42,7 +42,7 @@ std::optional<sizing::Real> SizeValue(std::string_view text) {
   }
 }
 
-// The row of the table whose size has that value; the table's size when there is none.
+// The row of the table whose size has that value; the number of rows when none has.
 std::size_t TableRowOf(std::string_view size_text) {
   const std::optional<sizing::Real> value = SizeValue(size_text);
   std::size_t i = 0;
