@@ -176,7 +176,7 @@ function calculate() {
     const rows = cableRowTexts();
     const kind = wirewayKind();
     const inside = insideSize();
-    const options = { cables: [...keptCables()], inside };
+    const options = { cables: keptCables().map((cable) => ({ ...cable })), inside };
     answer = core.calculateCables(rows, kind, options);
     userTexts = [...rows.flatMap(([size, number]) => [size, number]), inside.diameter, inside.width, inside.height];
     sheetOfRun = (title) => core.cableSheet(title, rows, kind, options, separator);
