@@ -80,9 +80,11 @@ function fillEntryChoice(entry, chosen) {
 // The chosen cable's whole name under the choice, which a phone cuts short: entries
 // that differ late in their names are told apart there.
 function showChosenName(line) {
+  // Before the rules have loaded there is nothing to write it with: useListedNames shows it.
+  if (!hintText) return;
   const parts = partsOf(line);
   const name = parts.givenAs.value === 'list' ? parts.entry.value : '';
-  parts.chosenName.replaceChildren(element('bdi', '', shortText(name)));
+  parts.chosenName.replaceChildren(element('bdi', '', shortText(core.visibleText(name))));
   parts.chosenName.hidden = !name;
 }
 

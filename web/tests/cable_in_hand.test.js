@@ -351,6 +351,7 @@ test.describe('user text that would reorder the text around it', () => {
     await addListEntry(page, { name, diameter: '12.1' });
     await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
     await typeRows(page, [[name, '1', 'list'], ['2.5', '2', 'area']]);
+    await expect(page.locator('#cable-entry-1-name')).toHaveText(shownName);
     await page.getByRole('button', { name: 'calculate' }).click();
     const line = page.locator('#explanation-lines li').first();
     await expect(line).toHaveText(`row 1: ${shownName}, outside diameter 12.1 mm, size 114.99 x number 1, running total 114.99`);
@@ -402,6 +403,9 @@ test.describe('on a phone', () => {
     expect(shownBox.x + shownBox.width).toBeLessThanOrEqual(360);
     // Chosen anew, and given as an area again.
     await choice.selectOption(names[0]);
+    await expect(shown).toHaveText(names[0]);
+    await page.reload();
+    await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
     await expect(shown).toHaveText(names[0]);
     await page.getByLabel('size given as, row 1').selectOption('area');
     await expect(shown).toBeHidden();
