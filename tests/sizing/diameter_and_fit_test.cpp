@@ -368,6 +368,48 @@ TEST(InsideSize, RefusesWhatIsNoSize) {
   EXPECT_THROW(InsideSizeOf("1E3000"), EOverflow);
 }
 
+// A form's fields for a shape chosen beforehand: a round size is one number, and a
+// refusal names the number at fault, quoting the size as one text.
+TEST(InsideSize, GivenByShapeNamesTheNumberAtFault) {
+  WithSeparator point('.');
+  EXPECT_EQ(RealToText(InsideArea(RoundInsideSizeOf("17"))), "226.980069221863");
+  EXPECT_EQ(RealToText(InsideArea(RectangularInsideSizeOf("37.5", "25.4"))), "952.5");
+  const struct {
+    bool round;
+    const char* first;
+    const char* second;
+    InsideDimension at_fault;
+    std::string message;
+  } cases[] = {
+      {true, "50x50", "", InsideDimension::kDiameter,
+       "The inside size '50x50' is not a round wireway's inside diameter in mm: one number "
+       "such as 17"},
+      {true, "0", "", InsideDimension::kDiameter, "The inside size '0' must be above 0 mm"},
+      {false, "50", "abc", InsideDimension::kHeight,
+       "The inside size '50xabc' is not a size in mm: a round wireway's inside diameter such "
+       "as 17, or a rectangular one's inside width x height such as 50x50"},
+      {false, "-1", "abc", InsideDimension::kWidth, "The inside size '-1xabc' must be above 0 mm"},
+      {false, "50x50", "20", InsideDimension::kWidth,
+       "The inside size '50x50x20' is not a size in mm: a round wireway's inside diameter such "
+       "as 17, or a rectangular one's inside width x height such as 50x50"},
+      {false, "1E-3000", "1E-3000", InsideDimension::kWhole,
+       "The inside size '1E-3000x1E-3000' is too small: its area comes out as 0"},
+  };
+  for (const auto& example : cases) {
+    try {
+      if (example.round) {
+        RoundInsideSizeOf(example.first);
+      } else {
+        RectangularInsideSizeOf(example.first, example.second);
+      }
+      ADD_FAILURE() << "no failure for " << example.first << " " << example.second;
+    } catch (const EInsideSizeError& failure) {
+      EXPECT_EQ(failure.what(), example.message);
+      EXPECT_EQ(failure.DimensionAtFault(), example.at_fault) << example.message;
+    }
+  }
+}
+
 // The steps that define it, as a reference for a sweep of values: the whole part,
 // the fraction against one half, the whole part's parity on a tie.
 Real NearestWholeByItsSteps(Real value) {
