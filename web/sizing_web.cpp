@@ -181,7 +181,7 @@ std::string DecimalSeparator() { return std::string(1, sizing::DecimalSeparator(
 // controls that reorder the text around them written visibly.
 std::string VisibleText(const std::string& text) {
   std::string visible;
-  calc::AppendVisible(visible, text, true);
+  calc::AppendVisible(visible, text);
   return visible;
 }
 
