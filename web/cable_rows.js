@@ -66,13 +66,21 @@ export function sizeFieldOf(line) {
 }
 
 // The choice of a listed cable: every name of the list, and a name chosen before that
-// is no longer listed, marked so, so that the row is not silently left out.
+// is no longer listed, marked so, so that the row is not silently left out. A list can
+// hold a hundred thousand names: a row that does not take its size from the list holds
+// only the name chosen, and gets the others when it does.
+let listVersion = 0;
+
 function fillEntryChoice(entry, chosen) {
-  const options = [new Option('choose a cable', '')];
-  for (const name of listedNames) options.push(new Option(name, name));
-  if (chosen && !listedNames.includes(chosen)) options.push(new Option(`${chosen} (not in your list)`, chosen));
-  entry.replaceChildren(...options);
+  const names = entry.hidden ? [] : listedNames;
+  const options = document.createDocumentFragment();
+  options.append(new Option('choose a cable', ''));
+  for (const name of names) options.append(new Option(name, name));
+  if (chosen && !listedNames.includes(chosen)) options.append(new Option(`${chosen} (not in your list)`, chosen));
+  else if (chosen && entry.hidden) options.append(new Option(chosen, chosen));
+  entry.replaceChildren(options);
   entry.value = chosen;
+  entry.dataset.listVersion = entry.hidden ? '' : String(listVersion);
 }
 
 // Shows the size field of the row's form, and the hint when it applies.
@@ -81,6 +89,7 @@ function showForm(line) {
   const listed = parts.givenAs.value === 'list';
   parts.size.hidden = listed;
   parts.entry.hidden = !listed;
+  if (listed && parts.entry.dataset.listVersion !== String(listVersion)) fillEntryChoice(parts.entry, parts.entry.value);
   updateHint(line);
 }
 
@@ -204,6 +213,7 @@ export function cableFieldAtFault(fault) {
 // stays chosen under its new name.
 export function useListedNames(names, renamed = null) {
   listedNames = names;
+  listVersion += 1;
   for (const line of lines()) {
     const { entry } = partsOf(line);
     const chosen = renamed && entry.value === renamed.from ? renamed.to : entry.value;

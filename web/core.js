@@ -80,7 +80,8 @@ export function checkCableEntry(others, name, diameter, note) {
 // A cable list file's bytes (a Uint8Array), read whole under the separator in use:
 // { problem, cables: [entries to keep] }.
 export function readCableListFile(bytes) {
-  return sizing.readCableListFile(bytes);
+  const reading = sizing.readCableListFile(bytes);
+  return { problem: reading.problem, cables: JSON.parse(reading.cables) };
 }
 
 // The kept list as a cable list file, written with the separator in use.
@@ -91,6 +92,12 @@ export function cableListFile(cables) {
 // A kept diameter (written with ".") as the separator in use writes it.
 export function shownDiameter(diameter) {
   return sizing.shownDiameter(diameter);
+}
+
+// User text (a name, a note) as the page shows it: control characters and the
+// controls that reorder the text around them written escaped.
+export function visibleText(text) {
+  return sizing.visibleText(text);
 }
 
 // The separator in use now: "." or ",".

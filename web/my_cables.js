@@ -4,14 +4,30 @@
 // and exported as the same CSV file tubora-calc --cables reads. Every check of an
 // entry or a file is the core's; diameters are kept written with "." and shown with
 // the separator in use.
+//
+// Storage is the one list for every tab of the site: each change is made to the list
+// as storage holds it at that moment (read, change, write), and a change made in
+// another tab comes in through the `storage` event. A list is kept whole or not at
+// all. The list is shown a page at a time, found by a search of names and notes, so
+// that a list of a hundred thousand entries costs no more on screen than a short one.
 import * as core from './core.js';
 import { byId, download, element } from './dom.js';
+import { sayStorageKeepsNothing, storageKeeps } from './storage_notice.js';
+import { shownUserText, userTextElement } from './user_text.js';
 
 const storageKey = 'tubora.cables';
+// Where a kept list that cannot be read at start is set aside, for the user to export.
+const setAsideKey = 'tubora.cables.set-aside';
+// The last renaming, written before the list, so that other tabs' rows can follow it.
+const renamedKey = 'tubora.cables.renamed';
+const pageSize = 50;
 
-
-let cables = [];
-let changing = -1; // the index of the entry in the form, -1 when adding
+let cables = []; // the list on screen: [{ name, diameter (written with "."), note }]
+let keptText = null; // the stored text `cables` was read from or written as
+let keeping = true; // false when storage keeps nothing: the list lives in the page
+let changingName = null; // the name of the entry in the form, null when adding
+let pageStart = 0;
+let pageNames = []; // the names of the entries on the page shown
 let onListChange = () => {};
 
 // The list as kept: [{ name, diameter (written with "."), note }].
@@ -19,60 +35,157 @@ export function keptCables() {
   return cables;
 }
 
-function loadKept() {
-  let saved;
+const isEntry = (entry) =>
+  entry !== null &&
+  typeof entry === 'object' &&
+  ['name', 'diameter', 'note'].every((member) => typeof entry[member] === 'string');
+
+// The list a stored text holds: [] for none, null when it is not a list of entries.
+function listOf(text) {
+  if (text === null) return [];
   try {
-    saved = JSON.parse(localStorage.getItem(storageKey) ?? '[]');
+    const list = JSON.parse(text);
+    return Array.isArray(list) && list.every(isEntry) ? list : null;
   } catch {
-    return [];
+    return null;
   }
-  const isEntry = (entry) =>
-    entry !== null &&
-    typeof entry === 'object' &&
-    ['name', 'diameter', 'note'].every((member) => typeof entry[member] === 'string');
-  return Array.isArray(saved) && saved.every(isEntry) ? saved : [];
 }
 
-// Keeps the list; false when the browser would not store it (storage switched off or
-// full), which the user is told: the list then lasts only as long as the page.
-function keep(list, renamed = null) {
-  cables = list;
-  let kept = true;
+function storedText() {
   try {
-    localStorage.setItem(storageKey, JSON.stringify(list));
+    return localStorage.getItem(storageKey);
   } catch {
-    kept = false;
+    return null;
   }
-  byId('my-cables-storage').hidden = kept;
+}
+
+// The list as storage holds it now, taken onto the screen when another tab changed it.
+function latest() {
+  if (!keeping) return cables;
+  const text = storedText();
+  if (text !== keptText) {
+    const list = listOf(text);
+    if (list !== null) adopt(list, text);
+  }
+  return cables;
+}
+
+// Writes the list; false when storage refuses it (full), and then nothing changed.
+function write(list, renamed) {
+  if (!keeping) return true;
+  const text = JSON.stringify(list);
+  try {
+    if (renamed) localStorage.setItem(renamedKey, JSON.stringify(renamed));
+    localStorage.setItem(storageKey, text);
+  } catch {
+    return false;
+  }
+  keptText = text;
+  return true;
+}
+
+// Makes `list` the list on screen and in storage; false when storage has no room for
+// it, and then the list stays as it was.
+function commit(list, renamed = null) {
+  if (!write(list, renamed)) return false;
+  cables = list;
   show();
   onListChange(renamed);
-  return kept;
+  return true;
 }
 
-function entryItem(cable, index) {
+function adopt(list, text, renamed = null) {
+  cables = list;
+  keptText = text;
+  show();
+  onListChange(renamed);
+}
+
+// A change made in another tab: the list and the rows naming a renamed entry follow.
+function followOtherTab(event) {
+  if (!keeping || (event.key !== storageKey && event.key !== null)) return;
+  const text = storedText();
+  const list = listOf(text);
+  if (text === keptText || list === null) return;
+  let renamed = null;
+  try {
+    renamed = JSON.parse(localStorage.getItem(renamedKey) ?? 'null');
+  } catch {
+    renamed = null;
+  }
+  const had = (names, name) => names.some((cable) => cable.name === name);
+  const followed =
+    renamed &&
+    typeof renamed.from === 'string' &&
+    typeof renamed.to === 'string' &&
+    had(cables, renamed.from) &&
+    !had(list, renamed.from) &&
+    had(list, renamed.to);
+  if (changingName !== null && followed && changingName === renamed.from) changingName = renamed.to;
+  adopt(list, text, followed ? { from: renamed.from, to: renamed.to } : null);
+}
+
+// The entries the search finds, with their places in the list.
+function found() {
+  const query = byId('my-cables-search').value.trim().toLowerCase();
+  const places = [];
+  cables.forEach((cable, place) => {
+    if (!query || cable.name.toLowerCase().includes(query) || cable.note.toLowerCase().includes(query)) places.push(place);
+  });
+  return { query, places };
+}
+
+function entryItem(cable) {
   const item = element('li', 'my-cable');
-  const name = element('span', 'my-cable-name', cable.name);
+  const shownName = shownUserText(cable.name);
   const diameter = element('span', 'my-cable-diameter', `${core.shownDiameter(cable.diameter)} mm`);
-  item.append(name, diameter);
-  if (cable.note) item.append(element('span', 'my-cable-note', cable.note));
+  item.append(userTextElement(cable.name, 'my-cable-name'), diameter);
+  if (cable.note) item.append(userTextElement(cable.note, 'my-cable-note'));
   const change = element('button', 'secondary', 'change');
   change.type = 'button';
-  change.setAttribute('aria-label', `change ${cable.name}`);
-  change.addEventListener('click', () => startChange(index));
+  change.setAttribute('aria-label', `change ${shownName}`);
+  change.addEventListener('click', () => startChange(cable.name));
   const remove = element('button', 'secondary', 'remove');
   remove.type = 'button';
-  remove.setAttribute('aria-label', `remove ${cable.name}`);
-  remove.addEventListener('click', () => removeEntry(index));
+  remove.setAttribute('aria-label', `remove ${shownName}`);
+  remove.addEventListener('click', () => removeEntry(cable.name));
   const actions = element('span', 'my-cable-actions');
   actions.append(change, remove);
   item.append(actions);
   return item;
 }
 
+// The page of the list that holds pageStart, among the entries the search finds.
 function show() {
-  byId('my-cables-list').replaceChildren(...cables.map(entryItem));
-  byId('my-cables-empty').hidden = cables.length > 0;
+  const { query, places } = found();
+  if (pageStart >= places.length) pageStart = Math.max(0, places.length - pageSize);
+  pageStart -= pageStart % pageSize;
+  const onPage = places.slice(pageStart, pageStart + pageSize);
+  pageNames = onPage.map((place) => cables[place].name);
+  const items = document.createDocumentFragment();
+  for (const place of onPage) items.append(entryItem(cables[place]));
+  byId('my-cables-list').replaceChildren(items);
+  const empty = byId('my-cables-empty');
+  empty.textContent = cables.length === 0 ? 'No cables in your list yet.' : 'No cable has that in its name or note.';
+  empty.hidden = onPage.length > 0;
+  const pages = byId('my-cables-pages');
+  pages.hidden = places.length <= pageSize;
+  const of = query ? `${places.length} found of ${cables.length}` : `${cables.length}`;
+  byId('my-cables-page').textContent = `${pageStart + 1}–${pageStart + onPage.length} of ${of}`;
+  byId('my-cables-previous').disabled = pageStart === 0;
+  byId('my-cables-next').disabled = pageStart + pageSize >= places.length;
   byId('export-cables').disabled = cables.length === 0;
+}
+
+// Shows the page that holds the entry of that name, the search cleared if it hides it.
+function showEntry(name) {
+  let place = found().places.findIndex((at) => cables[at].name === name);
+  if (place < 0) {
+    byId('my-cables-search').value = '';
+    place = cables.findIndex((cable) => cable.name === name);
+  }
+  pageStart = Math.max(0, place);
+  show();
 }
 
 const entryFields = () => ({ name: byId('entry-name'), diameter: byId('entry-diameter'), note: byId('entry-note') });
@@ -87,8 +200,17 @@ function clearEntryError() {
   }
 }
 
+function showEntryError(text, input) {
+  const message = byId('entry-error');
+  message.textContent = text;
+  message.hidden = false;
+  input.setAttribute('aria-invalid', 'true');
+  input.setAttribute('aria-describedby', 'entry-error');
+  input.focus();
+}
+
 function resetEntryForm() {
-  changing = -1;
+  changingName = null;
   for (const input of Object.values(entryFields())) input.value = '';
   byId('entry-heading').textContent = 'add a cable';
   byId('save-entry').textContent = 'add';
@@ -96,14 +218,15 @@ function resetEntryForm() {
   clearEntryError();
 }
 
-function startChange(index) {
-  const cable = cables[index];
+function startChange(name) {
+  const cable = latest().find((entry) => entry.name === name);
+  if (!cable) return;
   const fields = entryFields();
-  changing = index;
+  changingName = name;
   fields.name.value = cable.name;
   fields.diameter.value = core.shownDiameter(cable.diameter);
   fields.note.value = cable.note;
-  byId('entry-heading').textContent = `change ${cable.name}`;
+  byId('entry-heading').replaceChildren('change ', userTextElement(cable.name));
   byId('save-entry').textContent = 'save';
   byId('cancel-entry').hidden = false;
   clearEntryError();
@@ -111,49 +234,58 @@ function startChange(index) {
   byId('cable-entry').scrollIntoView({ block: 'nearest' });
 }
 
-function status(text) {
-  byId('my-cables-status').textContent = text;
+// A status naming an entry: the name isolated and shortened, the words around it.
+function status(before, name, after) {
+  byId('my-cables-status').replaceChildren(before, userTextElement(name), after);
 }
+
+const notKept = 'This browser has no room left to keep your cables: nothing was changed.';
 
 function saveEntry() {
   clearEntryError();
   const fields = entryFields();
-  const others = cables.filter((_, index) => index !== changing);
+  const list = [...latest()];
+  // The entry being changed is found by its name: another tab may have moved it.
+  const place = changingName === null ? -1 : list.findIndex((cable) => cable.name === changingName);
+  const others = place < 0 ? list : list.filter((_, at) => at !== place);
   const check = core.checkCableEntry(others, fields.name.value, fields.diameter.value, fields.note.value);
   if (check.problem) {
-    const input = fields[check.field];
-    const message = byId('entry-error');
-    message.textContent = check.problem;
-    message.hidden = false;
-    input.setAttribute('aria-invalid', 'true');
-    input.setAttribute('aria-describedby', 'entry-error');
-    input.focus();
+    showEntryError(shownUserText(check.problem), fields[check.field]);
     return;
   }
-  const list = [...cables];
   let renamed = null;
-  if (changing >= 0) {
-    if (list[changing].name !== check.cable.name) renamed = { from: list[changing].name, to: check.cable.name };
-    list[changing] = check.cable;
+  if (place >= 0) {
+    if (list[place].name !== check.cable.name) renamed = { from: list[place].name, to: check.cable.name };
+    list[place] = check.cable;
   } else {
     list.push(check.cable);
   }
-  const added = changing < 0;
-  keep(list, renamed);
-  status(`${check.cable.name} ${added ? 'added to' : 'changed in'} your cables.`);
+  const gone = changingName !== null && place < 0;
+  if (!commit(list, renamed)) {
+    showEntryError(notKept, fields.name);
+    return;
+  }
+  showEntry(check.cable.name);
+  if (gone) status('', check.cable.name, ' added to your cables again: another tab had removed it.');
+  else status('', check.cable.name, place >= 0 ? ' changed in your cables.' : ' added to your cables.');
   resetEntryForm();
   fields.name.focus();
 }
 
-function removeEntry(index) {
-  const [removed] = cables.splice(index, 1);
-  if (changing === index) resetEntryForm();
-  else if (changing > index) changing -= 1;
-  keep([...cables]);
-  status(`${removed.name} removed from your cables.`);
+function removeEntry(name) {
+  const base = latest();
+  const place = base.findIndex((cable) => cable.name === name);
+  const onPage = pageNames.indexOf(name);
+  if (place >= 0 && !commit(base.filter((_, at) => at !== place))) {
+    byId('my-cables-status').textContent = notKept;
+    return;
+  }
+  if (changingName === name) resetEntryForm();
+  status('', name, ' removed from your cables.');
   // The focus stays in the list: on the next entry's first button, or the form.
-  const buttons = byId('my-cables-list').querySelectorAll('button');
-  (buttons[Math.min(index, cables.length - 1) * 2] ?? byId('entry-name')).focus();
+  const items = byId('my-cables-list').children;
+  const next = items[Math.min(Math.max(onPage, 0), items.length - 1)];
+  (next?.querySelector('button') ?? byId('entry-name')).focus();
 }
 
 function showImportProblem(text) {
@@ -162,37 +294,94 @@ function showImportProblem(text) {
   problem.hidden = !text;
 }
 
+const count = (n) => `${n} cable${n === 1 ? '' : 's'}`;
+
 async function importFile(input) {
   const file = input.files[0];
   input.value = '';
   showImportProblem('');
   if (!file) return;
-  let bytes;
+  const fileName = shownUserText(file.name);
+  let reading;
   try {
-    bytes = new Uint8Array(await file.arrayBuffer());
+    reading = core.readCableListFile(new Uint8Array(await file.arrayBuffer()));
   } catch (failure) {
-    showImportProblem(`${file.name} could not be read: ${failure.message ?? failure}`);
+    showImportProblem(`${fileName} could not be read: ${failure.message ?? failure} Your cables are as they were.`);
     return;
   }
-  const reading = core.readCableListFile(bytes);
   if (reading.problem) {
-    showImportProblem(`${file.name}: ${reading.problem} Your cables are as they were.`);
+    showImportProblem(`${fileName}: ${shownUserText(reading.problem)} Your cables are as they were.`);
     return;
   }
-  const count = (n) => `${n} cable${n === 1 ? '' : 's'}`;
-  if (
-    cables.length > 0 &&
-    !window.confirm(`Replace your ${count(cables.length)} with the ${count(reading.cables.length)} of ${file.name}?`)
-  ) {
+  const base = latest();
+  if (base.length > 0 && !window.confirm(`Replace your ${count(base.length)} with the ${count(reading.cables.length)} of ${fileName}?`)) {
+    return;
+  }
+  if (!commit(reading.cables)) {
+    showImportProblem(`${fileName}: the ${count(reading.cables.length)} do not fit in this browser's storage. Your cables are as they were.`);
     return;
   }
   resetEntryForm();
-  keep(reading.cables);
-  status(`${count(reading.cables.length)} read from ${file.name}.`);
+  byId('my-cables-search').value = '';
+  pageStart = 0;
+  show();
+  byId('my-cables-status').textContent = `${count(reading.cables.length)} read from ${fileName}.`;
 }
 
 function exportFile() {
-  download(new Blob([core.cableListFile(cables)], { type: 'text/csv' }), 'my-cables.csv');
+  download(new Blob([core.cableListFile(latest())], { type: 'text/csv' }), 'my-cables.csv');
+}
+
+// A kept list that cannot be read (spoilt, or written by something else) is moved
+// aside, so that the page starts with an empty list and the user can still export
+// what storage held.
+function setAside(text) {
+  try {
+    localStorage.removeItem(storageKey);
+    localStorage.setItem(setAsideKey, text);
+  } catch {
+    // Kept in the page for export even when storage will not take it back.
+  }
+  showSetAside(text);
+}
+
+function showSetAside(text) {
+  const notice = byId('set-aside');
+  notice.hidden = false;
+  byId('export-set-aside').onclick = () => download(new Blob([text], { type: 'application/json' }), 'my-cables-set-aside.json');
+  byId('discard-set-aside').onclick = () => {
+    try {
+      localStorage.removeItem(setAsideKey);
+    } catch {
+      // Storage turned off: there is nothing kept to discard.
+    }
+    notice.hidden = true;
+    byId('entry-name').focus();
+  };
+}
+
+// The kept list at start; whatever storage holds, the page starts.
+function loadKept() {
+  keeping = storageKeeps();
+  if (!keeping) {
+    sayStorageKeepsNothing();
+    byId('my-cables-storage').hidden = false;
+  }
+  let text = null;
+  try {
+    text = localStorage.getItem(storageKey);
+    const aside = localStorage.getItem(setAsideKey);
+    if (aside !== null) showSetAside(aside);
+  } catch {
+    return;
+  }
+  const list = listOf(text);
+  if (list === null) {
+    setAside(text);
+    return;
+  }
+  cables = list;
+  keptText = text;
 }
 
 // Starts the list's section. onChange(renamed) is called after every change of the
@@ -200,8 +389,9 @@ function exportFile() {
 // naming it can follow.
 export function startMyCables(onChange) {
   onListChange = onChange;
-  cables = loadKept();
+  loadKept();
   show();
+  window.addEventListener('storage', followOtherTab);
   byId('save-entry').addEventListener('click', saveEntry);
   byId('cancel-entry').addEventListener('click', () => {
     resetEntryForm();
@@ -212,10 +402,22 @@ export function startMyCables(onChange) {
     event.preventDefault();
     saveEntry();
   });
+  byId('my-cables-search').addEventListener('input', () => {
+    pageStart = 0;
+    show();
+  });
+  byId('my-cables-previous').addEventListener('click', () => {
+    pageStart = Math.max(0, pageStart - pageSize);
+    show();
+  });
+  byId('my-cables-next').addEventListener('click', () => {
+    pageStart += pageSize;
+    show();
+  });
   byId('import-cables').addEventListener('change', (event) => importFile(event.target));
   byId('export-cables').addEventListener('click', exportFile);
   for (const control of byId('my-cables').querySelectorAll('[disabled]')) control.disabled = false;
-  byId('export-cables').disabled = cables.length === 0;
+  show();
 }
 
 // The list's diameters with the separator now in use.

@@ -12,9 +12,11 @@
 
 #include "calc/cable_list_file.h"
 #include "calc/csv.h"
+#include "calc/json_text.h"
 #include "calc/result_format.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
+#include "calc/visible_text.h"
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
@@ -142,16 +144,24 @@ val CheckCableEntry(const val& others, const std::string& name, const std::strin
 }
 
 // A cable list file (UTF-8 text) read whole, as tubora-calc --cables reads it, under
-// the separator in force: { problem, cables: [kept entries] }.
+// the separator in force: { problem, cables: the kept entries as the text of a JSON
+// array of { name, diameter, note } }. One text crosses to JavaScript rather than an
+// object per entry: a list can hold a hundred thousand entries.
 val ReadCableListFile(const std::string& file_text) {
   std::istringstream input(file_text);
   const calc::CableListReading reading = calc::ReadCableList(input);
-  val cables = val::array();
+  std::string cables = "[";
   for (const sizing::CableListEntry& entry : reading.list.Entries()) {
-    cables.call<void>(
-        "push",
-        KeptCableObject({entry.name, sizing::WithPointSeparator(entry.diameter_text), entry.note}));
+    if (cables.size() > 1) cables += ',';
+    cables += "{\"name\":";
+    calc::AppendJsonString(cables, entry.name);
+    cables += ",\"diameter\":";
+    calc::AppendJsonString(cables, sizing::WithPointSeparator(entry.diameter_text));
+    cables += ",\"note\":";
+    calc::AppendJsonString(cables, entry.note);
+    cables += '}';
   }
+  cables += ']';
   val answer = val::object();
   answer.set("problem", reading.problem);
   answer.set("cables", cables);
@@ -169,6 +179,14 @@ std::string CableListFile(const val& cables) {
 // A kept diameter as the separator in force writes it.
 std::string ShownDiameter(const std::string& kept_diameter) {
   return sizing::WithDecimalSeparator(kept_diameter);
+}
+
+// User text as the page shows it: control characters and the controls that reorder
+// the text around them written escaped, as on the calculation sheet.
+std::string VisibleText(const std::string& text) {
+  std::string shown;
+  calc::AppendVisible(shown, text, true);
+  return shown;
 }
 
 std::string DecimalSeparator() { return std::string(1, sizing::DecimalSeparator()); }
@@ -245,6 +263,7 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("readCableListFile", &ReadCableListFile);
   emscripten::function("cableListFile", &CableListFile);
   emscripten::function("shownDiameter", &ShownDiameter);
+  emscripten::function("visibleText", &VisibleText);
   emscripten::function("decimalSeparator", &DecimalSeparator);
   emscripten::function("sizeScheduleStream", &SizeScheduleStream);
   emscripten::function("scheduleCsvHeader", &ScheduleCsvHeader);
