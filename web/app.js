@@ -20,7 +20,7 @@ import * as core from './core.js';
 import { byId, element } from './dom.js';
 import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
-import { keptCables, showWithSeparator, startMyCables } from './my_cables.js';
+import { keptCables, keptCablesText, showWithSeparator, startMyCables } from './my_cables.js';
 import { startOfflineApp } from './offline_app.js';
 import { startSchedule } from './schedule.js';
 import { openSheet, startSheet } from './sheet.js';
@@ -166,7 +166,7 @@ function calculate() {
   } else {
     const rows = cableRowTexts();
     const kind = wirewayKind();
-    const options = { cables: keptCables(), inside: insideSize() };
+    const options = { cables: keptCablesText(), inside: insideSize() };
     answer = core.calculateCables(rows, kind, options);
     sheetOfRun = (title) => core.cableSheet(title, rows, kind, options);
   }

@@ -71,7 +71,7 @@ export function smallCableHint() {
 }
 
 // An entry typed into the list's form, checked against the others kept (the list
-// without the entry being changed): { problem, field: "name" | "diameter", cable: the
+// without the entry being changed, as an array or the text of one as JSON): { problem, field: "name" | "diameter", cable: the
 // entry to keep, its diameter written with "." }.
 export function checkCableEntry(others, name, diameter, note) {
   return sizing.checkCableEntry(others, name, diameter, note);
@@ -84,7 +84,8 @@ export function readCableListFile(bytes) {
   return { problem: reading.problem, cables: JSON.parse(reading.cables) };
 }
 
-// The kept list as a cable list file, written with the separator in use.
+// The kept list (an array or its JSON text) as a cable list file, written with the
+// separator in use.
 export function cableListFile(cables) {
   return sizing.cableListFile(cables);
 }

@@ -23,6 +23,7 @@ const renamedKey = 'tubora.cables.renamed';
 const pageSize = 50;
 
 let cables = []; // the list on screen: [{ name, diameter (written with "."), note }]
+let cablesText = '[]'; // `cables` as JSON, the form the core reads a list in fastest
 let keptText = null; // the stored text `cables` was read from or written as
 let keeping = true; // false when storage keeps nothing: the list lives in the page
 let changingName = null; // the name of the entry in the form, null when adding
@@ -35,10 +36,16 @@ export function keptCables() {
   return cables;
 }
 
+// The same as the text of a JSON array, for the core.
+export function keptCablesText() {
+  return cablesText;
+}
+
 const isEntry = (entry) =>
   entry !== null &&
   typeof entry === 'object' &&
-  ['name', 'diameter', 'note'].every((member) => typeof entry[member] === 'string');
+  ['name', 'diameter', 'note'].every((member) => typeof entry[member] === 'string') &&
+  Object.values(entry).every((value) => typeof value === 'string');
 
 // The list a stored text holds: [] for none, null when it is not a list of entries.
 function listOf(text) {
@@ -71,9 +78,8 @@ function latest() {
 }
 
 // Writes the list; false when storage refuses it (full), and then nothing changed.
-function write(list, renamed) {
+function write(list, text, renamed) {
   if (!keeping) return true;
-  const text = JSON.stringify(list);
   try {
     if (renamed) localStorage.setItem(renamedKey, JSON.stringify(renamed));
     localStorage.setItem(storageKey, text);
@@ -87,8 +93,10 @@ function write(list, renamed) {
 // Makes `list` the list on screen and in storage; false when storage has no room for
 // it, and then the list stays as it was.
 function commit(list, renamed = null) {
-  if (!write(list, renamed)) return false;
+  const text = JSON.stringify(list);
+  if (!write(list, text, renamed)) return false;
   cables = list;
+  cablesText = text;
   show();
   onListChange(renamed);
   return true;
@@ -96,6 +104,7 @@ function commit(list, renamed = null) {
 
 function adopt(list, text, renamed = null) {
   cables = list;
+  cablesText = text ?? '[]';
   keptText = text;
   show();
   onListChange(renamed);
@@ -247,7 +256,7 @@ function saveEntry() {
   const list = [...latest()];
   // The entry being changed is found by its name: another tab may have moved it.
   const place = changingName === null ? -1 : list.findIndex((cable) => cable.name === changingName);
-  const others = place < 0 ? list : list.filter((_, at) => at !== place);
+  const others = place < 0 ? cablesText : JSON.stringify(list.filter((_, at) => at !== place));
   const check = core.checkCableEntry(others, fields.name.value, fields.diameter.value, fields.note.value);
   if (check.problem) {
     showEntryError(shownUserText(check.problem), fields[check.field]);
@@ -329,7 +338,8 @@ async function importFile(input) {
 }
 
 function exportFile() {
-  download(new Blob([core.cableListFile(latest())], { type: 'text/csv' }), 'my-cables.csv');
+  latest();
+  download(new Blob([core.cableListFile(cablesText)], { type: 'text/csv' }), 'my-cables.csv');
 }
 
 // A kept list that cannot be read (spoilt, or written by something else) is moved
@@ -381,6 +391,7 @@ function loadKept() {
     return;
   }
   cables = list;
+  cablesText = text ?? '[]';
   keptText = text;
 }
 
