@@ -3,7 +3,8 @@
 //   rows     an array of [size, number, givenAs] texts, givenAs "area" (or missing),
 //            "diameter" or "list" (the size field then holds the entry's name)
 //   options  { cables: [{ name, diameter, note }], the user's kept list, diameters
-//            written with ".", or the same as the text of a JSON array; inside: { shape: "round" |
+//            written with ".", or the same as the text web/kept_cables_json.h
+//            describes; inside: { shape: "round" |
 //            "rectangular", diameter, width, height }, the wireway to check, all fields empty for
 //            none }
 #pragma once
@@ -59,8 +60,8 @@ inline SizeGivenAs GivenAs(const std::string& name) {
 
 }  // namespace input_detail
 
-// Kept cables out of an array of { name, diameter, note }, or out of the text of one
-// as JSON (see web/kept_cables_json.h). Throws a JavaScript RangeError for a text that
+// Kept cables out of an array of { name, diameter, note }, or out of the page's kept
+// text of them (see web/kept_cables_json.h). Throws a JavaScript RangeError for a text that
 // is not such an array.
 inline std::vector<KeptCable> KeptCablesOf(const emscripten::val& cables) {
   std::vector<KeptCable> kept;

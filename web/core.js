@@ -53,7 +53,7 @@ function cableAnswerOf(reply) {
 
 // rows: [size text, number text, given as] in row order, given as "area", "diameter"
 // or "list" (the size text is then the name of an entry of the user's list); kind:
-// index of the wireway kind; options: { cables: the kept list (see keptCables in
+// index of the wireway kind; options: { cables: the kept list (see keptCablesText in
 // my_cables.js), inside: { shape: "round" | "rectangular", diameter, width, height } }.
 // A failure of the inside size has the fault field "inside" in no row.
 export function calculateCables(rows, kind, options) {
@@ -71,21 +71,21 @@ export function smallCableHint() {
 }
 
 // An entry typed into the list's form, checked against the others kept (the list
-// without the entry being changed, as an array or the text of one as JSON): { problem, field: "name" | "diameter", cable: the
+// without the entry being changed, in the kept form readCableListFile gives): { problem, field: "name" | "diameter", cable: the
 // entry to keep, its diameter written with "." }.
 export function checkCableEntry(others, name, diameter, note) {
   return sizing.checkCableEntry(others, name, diameter, note);
 }
 
 // A cable list file's bytes (a Uint8Array), read whole under the separator in use:
-// { problem, cables: [entries to keep] }.
+// { problem, cables: the entries to keep as the text of a JSON array of [name,
+// diameter (written with "."), note] }, the form the page keeps them in.
 export function readCableListFile(bytes) {
-  const reading = sizing.readCableListFile(bytes);
-  return { problem: reading.problem, cables: JSON.parse(reading.cables) };
+  return sizing.readCableListFile(bytes);
 }
 
-// The kept list (an array or its JSON text) as a cable list file, written with the
-// separator in use.
+// The kept list (in the kept form readCableListFile gives) as a cable list file,
+// written with the separator in use.
 export function cableListFile(cables) {
   return sizing.cableListFile(cables);
 }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
+
+#include "calc/json_text.h"
 
 namespace web {
 namespace {
@@ -131,22 +134,15 @@ class JsonReader {
   std::size_t at_ = 0;
 };
 
-constexpr std::array<std::pair<std::string_view, std::string KeptCable::*>, 3> kMembers = {
-    {{"name", &KeptCable::name}, {"diameter", &KeptCable::diameter}, {"note", &KeptCable::note}}};
-
-// One entry's members, its "{" taken.
-bool ReadMembers(JsonReader& reader, KeptCable& cable) {
-  if (reader.Take('}')) return true;
-  do {
-    std::optional<std::string> key = reader.String();
-    if (!key || !reader.Take(':')) return false;
+// One entry's three texts, its "[" taken.
+bool ReadEntry(JsonReader& reader, KeptCable& cable) {
+  for (std::string* text : {&cable.name, &cable.diameter, &cable.note}) {
+    if (text != &cable.name && !reader.Take(',')) return false;
     std::optional<std::string> value = reader.String();
     if (!value) return false;
-    for (const auto& [member_name, member] : kMembers) {
-      if (member_name == *key) cable.*member = std::move(*value);
-    }
-  } while (reader.Take(','));
-  return reader.Take('}');
+    *text = std::move(*value);
+  }
+  return reader.Take(']');
 }
 
 }  // namespace
@@ -157,12 +153,23 @@ std::optional<std::vector<KeptCable>> KeptCablesFromJson(std::string_view text) 
   if (!reader.Take('[')) return std::nullopt;
   if (!reader.Take(']')) {
     do {
-      if (!reader.Take('{') || !ReadMembers(reader, kept.emplace_back())) return std::nullopt;
+      if (!reader.Take('[') || !ReadEntry(reader, kept.emplace_back())) return std::nullopt;
     } while (reader.Take(','));
     if (!reader.Take(']')) return std::nullopt;
   }
   if (!reader.AtEnd()) return std::nullopt;
   return kept;
+}
+
+void AppendKeptCableJson(std::string& out, std::string_view name, std::string_view diameter,
+                         std::string_view note) {
+  out += '[';
+  calc::AppendJsonString(out, name);
+  out += ',';
+  calc::AppendJsonString(out, diameter);
+  out += ',';
+  calc::AppendJsonString(out, note);
+  out += ']';
 }
 
 }  // namespace web

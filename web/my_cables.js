@@ -15,7 +15,12 @@ import { byId, download, element } from './dom.js';
 import { sayStorageKeepsNothing, storageKeeps } from './storage_notice.js';
 import { shownUserText, userTextElement } from './user_text.js';
 
-const storageKey = 'tubora.cables';
+// The kept list: the text of a JSON array of [name, diameter (written with "."),
+// note], the form the core reads (web/kept_cables_json.h), short enough for a list of
+// a hundred thousand entries to fit in the browser's storage.
+const storageKey = 'tubora.cables.kept';
+// Where earlier versions kept it, as a JSON array of { name, diameter, note }.
+const earlierKey = 'tubora.cables';
 // Where a kept list that cannot be read at start is set aside, for the user to export.
 const setAsideKey = 'tubora.cables.set-aside';
 // The last renaming, written before the list, so that other tabs' rows can follow it.
@@ -23,7 +28,7 @@ const renamedKey = 'tubora.cables.renamed';
 const pageSize = 50;
 
 let cables = []; // the list on screen: [{ name, diameter (written with "."), note }]
-let cablesText = '[]'; // `cables` as JSON, the form the core reads a list in fastest
+let cablesText = '[]'; // `cables` in the kept form
 let keptText = null; // the stored text `cables` was read from or written as
 let keeping = true; // false when storage keeps nothing: the list lives in the page
 let changingName = null; // the name of the entry in the form, null when adding
@@ -36,23 +41,34 @@ export function keptCables() {
   return cables;
 }
 
-// The same as the text of a JSON array, for the core.
+// The same in the kept form, for the core.
 export function keptCablesText() {
   return cablesText;
 }
 
-const isEntry = (entry) =>
-  entry !== null &&
-  typeof entry === 'object' &&
-  ['name', 'diameter', 'note'].every((member) => typeof entry[member] === 'string') &&
-  Object.values(entry).every((value) => typeof value === 'string');
+const isText = (value) => typeof value === 'string';
 
-// The list a stored text holds: [] for none, null when it is not a list of entries.
+// The list a kept text holds: [] for none, null when it is not a list of entries.
 function listOf(text) {
   if (text === null) return [];
   try {
+    const entries = JSON.parse(text);
+    if (!Array.isArray(entries) || !entries.every((entry) => Array.isArray(entry) && entry.length === 3 && entry.every(isText))) return null;
+    return entries.map(([name, diameter, note]) => ({ name, diameter, note }));
+  } catch {
+    return null;
+  }
+}
+
+const textOf = (list) => JSON.stringify(list.map((cable) => [cable.name, cable.diameter, cable.note]));
+
+// The kept text of a list as earlier versions kept it; null when it is not one.
+function earlierText(text) {
+  try {
     const list = JSON.parse(text);
-    return Array.isArray(list) && list.every(isEntry) ? list : null;
+    const isEntry = (entry) =>
+      entry !== null && typeof entry === 'object' && ['name', 'diameter', 'note'].every((member) => isText(entry[member]));
+    return Array.isArray(list) && list.every(isEntry) ? textOf(list) : null;
   } catch {
     return null;
   }
@@ -92,8 +108,7 @@ function write(list, text, renamed) {
 
 // Makes `list` the list on screen and in storage; false when storage has no room for
 // it, and then the list stays as it was.
-function commit(list, renamed = null) {
-  const text = JSON.stringify(list);
+function commit(list, renamed = null, text = textOf(list)) {
   if (!write(list, text, renamed)) return false;
   cables = list;
   cablesText = text;
@@ -256,7 +271,7 @@ function saveEntry() {
   const list = [...latest()];
   // The entry being changed is found by its name: another tab may have moved it.
   const place = changingName === null ? -1 : list.findIndex((cable) => cable.name === changingName);
-  const others = place < 0 ? cablesText : JSON.stringify(list.filter((_, at) => at !== place));
+  const others = place < 0 ? cablesText : textOf(list.filter((_, at) => at !== place));
   const check = core.checkCableEntry(others, fields.name.value, fields.diameter.value, fields.note.value);
   if (check.problem) {
     showEntryError(shownUserText(check.problem), fields[check.field]);
@@ -323,18 +338,19 @@ async function importFile(input) {
     return;
   }
   const base = latest();
-  if (base.length > 0 && !window.confirm(`Replace your ${count(base.length)} with the ${count(reading.cables.length)} of ${fileName}?`)) {
+  const read = listOf(reading.cables);
+  if (base.length > 0 && !window.confirm(`Replace your ${count(base.length)} with the ${count(read.length)} of ${fileName}?`)) {
     return;
   }
-  if (!commit(reading.cables)) {
-    showImportProblem(`${fileName}: the ${count(reading.cables.length)} do not fit in this browser's storage. Your cables are as they were.`);
+  if (!commit(read, null, reading.cables)) {
+    showImportProblem(`${fileName}: the ${count(read.length)} do not fit in this browser's storage. Your cables are as they were.`);
     return;
   }
   resetEntryForm();
   byId('my-cables-search').value = '';
   pageStart = 0;
   show();
-  byId('my-cables-status').textContent = `${count(reading.cables.length)} read from ${fileName}.`;
+  byId('my-cables-status').textContent = `${count(read.length)} read from ${fileName}.`;
 }
 
 function exportFile() {
@@ -348,6 +364,7 @@ function exportFile() {
 function setAside(text) {
   try {
     localStorage.removeItem(storageKey);
+    localStorage.removeItem(earlierKey);
     localStorage.setItem(setAsideKey, text);
   } catch {
     // Kept in the page for export even when storage will not take it back.
@@ -370,6 +387,28 @@ function showSetAside(text) {
   };
 }
 
+// The list as an earlier version kept it, moved to where this one keeps it: its kept
+// text, or the earlier text itself when that is not a list (it is then set aside).
+function movedFromEarlier(earlier) {
+  const text = earlierText(earlier);
+  if (text === null || !keeping) return text ?? earlier;
+  try {
+    // The short form takes less room than the earlier one: removed first, it fits.
+    localStorage.removeItem(earlierKey);
+    localStorage.setItem(storageKey, text);
+  } catch {
+    try {
+      localStorage.setItem(earlierKey, earlier);
+    } catch {
+      // Still in the page, and exported from there.
+    }
+    keeping = false;
+    sayStorageKeepsNothing();
+    byId('my-cables-storage').hidden = false;
+  }
+  return text;
+}
+
 // The kept list at start; whatever storage holds, the page starts.
 function loadKept() {
   keeping = storageKeeps();
@@ -380,6 +419,8 @@ function loadKept() {
   let text = null;
   try {
     text = localStorage.getItem(storageKey);
+    const earlier = localStorage.getItem(earlierKey);
+    if (text === null && earlier !== null) text = movedFromEarlier(earlier);
     const aside = localStorage.getItem(setAsideKey);
     if (aside !== null) showSetAside(aside);
   } catch {

@@ -12,7 +12,6 @@
 
 #include "calc/cable_list_file.h"
 #include "calc/csv.h"
-#include "calc/json_text.h"
 #include "calc/result_format.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
@@ -21,6 +20,7 @@
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
 #include "web/cable_run_input.h"
+#include "web/kept_cables_json.h"
 #include "web/page_runs.h"
 #include "web/schedule_stream.h"
 
@@ -144,22 +144,16 @@ val CheckCableEntry(const val& others, const std::string& name, const std::strin
 }
 
 // A cable list file (UTF-8 text) read whole, as tubora-calc --cables reads it, under
-// the separator in force: { problem, cables: the kept entries as the text of a JSON
-// array of { name, diameter, note } }. One text crosses to JavaScript rather than an
-// object per entry: a list can hold a hundred thousand entries.
+// the separator in force: { problem, cables: the kept entries as the page keeps them,
+// the JSON text web/kept_cables_json.h describes }.
 val ReadCableListFile(const std::string& file_text) {
   std::istringstream input(file_text);
   const calc::CableListReading reading = calc::ReadCableList(input);
   std::string cables = "[";
   for (const sizing::CableListEntry& entry : reading.list.Entries()) {
     if (cables.size() > 1) cables += ',';
-    cables += "{\"name\":";
-    calc::AppendJsonString(cables, entry.name);
-    cables += ",\"diameter\":";
-    calc::AppendJsonString(cables, sizing::WithPointSeparator(entry.diameter_text));
-    cables += ",\"note\":";
-    calc::AppendJsonString(cables, entry.note);
-    cables += '}';
+    web::AppendKeptCableJson(cables, entry.name, sizing::WithPointSeparator(entry.diameter_text),
+                             entry.note);
   }
   cables += ']';
   val answer = val::object();
