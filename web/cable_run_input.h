@@ -61,12 +61,12 @@ inline SizeGivenAs GivenAs(const std::string& name) {
 }  // namespace input_detail
 
 // Kept cables out of an array of { name, diameter, note }, or out of the page's kept
-// text of them (see web/kept_cables_json.h). Throws a JavaScript RangeError for a text that
-// is not such an array.
+// text of them (see web/kept_cables_json.h), as a string or as its UTF-8 bytes. Throws a JavaScript
+// RangeError for a text that is not such an array.
 inline std::vector<KeptCable> KeptCablesOf(const emscripten::val& cables) {
   std::vector<KeptCable> kept;
   if (cables.isUndefined() || cables.isNull()) return kept;
-  if (cables.isString()) {
+  if (cables.isString() || cables.instanceof (emscripten::val::global("Uint8Array"))) {
     std::optional<std::vector<KeptCable>> read = KeptCablesFromJson(cables.as<std::string>());
     if (!read) input_detail::ThrowRangeError("the kept cables are not a list of entries");
     return read ? std::move(*read) : kept;

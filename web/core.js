@@ -25,6 +25,12 @@ export function conductorSizeTexts() {
   return sizing.conductorSizeTexts();
 }
 
+// The kept list's text (see keptCablesText in my_cables.js) as UTF-8 bytes: the
+// bridge takes bytes in one copy, where it would convert a text character by character.
+const encoder = new TextEncoder();
+const keptBytes = (cables) => (typeof cables === 'string' ? encoder.encode(cables) : cables);
+const withKeptBytes = (options) => (options && typeof options.cables === 'string' ? { ...options, cables: keptBytes(options.cables) } : options);
+
 // A run's answer: the members of tubora-calc's JSON record (mode, wireway, status,
 // total, diameter_caption, diameter, area_caption, area, message, explanation), its
 // plain answer lines (what tubora-calc prints, also for a run with nothing to size),
@@ -57,7 +63,7 @@ function cableAnswerOf(reply) {
 // my_cables.js), inside: { shape: "round" | "rectangular", diameter, width, height } }.
 // A failure of the inside size has the fault field "inside" in no row.
 export function calculateCables(rows, kind, options) {
-  return cableAnswerOf(sizing.cables(rows, kind, options));
+  return cableAnswerOf(sizing.cables(rows, kind, withKeptBytes(options)));
 }
 
 // Whether a size field's text, given as an area, is smaller than any whole cable.
@@ -74,7 +80,7 @@ export function smallCableHint() {
 // without the entry being changed, in the kept form readCableListFile gives): { problem, field: "name" | "diameter", cable: the
 // entry to keep, its diameter written with "." }.
 export function checkCableEntry(others, name, diameter, note) {
-  return sizing.checkCableEntry(others, name, diameter, note);
+  return sizing.checkCableEntry(keptBytes(others), name, diameter, note);
 }
 
 // A cable list file's bytes (a Uint8Array), read whole under the separator in use:
@@ -87,7 +93,7 @@ export function readCableListFile(bytes) {
 // The kept list (in the kept form readCableListFile gives) as a cable list file,
 // written with the separator in use.
 export function cableListFile(cables) {
-  return sizing.cableListFile(cables);
+  return sizing.cableListFile(keptBytes(cables));
 }
 
 // A kept diameter (written with ".") as the separator in use writes it.
@@ -132,5 +138,5 @@ export function conductorSheet(title, counts) {
 }
 
 export function cableSheet(title, rows, kind, options) {
-  return sizing.cableSheet(title, rows, kind, options);
+  return sizing.cableSheet(title, rows, kind, withKeptBytes(options));
 }

@@ -149,12 +149,13 @@ function followOtherTab(event) {
   adopt(list, text, followed ? { from: renamed.from, to: renamed.to } : null);
 }
 
-// The entries the search finds, with their places in the list.
+// The entries the search finds: their places in the list, or null for every entry.
 function found() {
   const query = byId('my-cables-search').value.trim().toLowerCase();
+  if (!query) return { query, places: null };
   const places = [];
   cables.forEach((cable, place) => {
-    if (!query || cable.name.toLowerCase().includes(query) || cable.note.toLowerCase().includes(query)) places.push(place);
+    if (cable.name.toLowerCase().includes(query) || cable.note.toLowerCase().includes(query)) places.push(place);
   });
   return { query, places };
 }
@@ -182,28 +183,30 @@ function entryItem(cable) {
 // The page of the list that holds pageStart, among the entries the search finds.
 function show() {
   const { query, places } = found();
-  if (pageStart >= places.length) pageStart = Math.max(0, places.length - pageSize);
+  const total = places ? places.length : cables.length;
+  if (pageStart >= total) pageStart = Math.max(0, total - pageSize);
   pageStart -= pageStart % pageSize;
-  const onPage = places.slice(pageStart, pageStart + pageSize);
-  pageNames = onPage.map((place) => cables[place].name);
+  const onPage = places ? places.slice(pageStart, pageStart + pageSize).map((place) => cables[place]) : cables.slice(pageStart, pageStart + pageSize);
+  pageNames = onPage.map((cable) => cable.name);
   const items = document.createDocumentFragment();
-  for (const place of onPage) items.append(entryItem(cables[place]));
+  for (const cable of onPage) items.append(entryItem(cable));
   byId('my-cables-list').replaceChildren(items);
   const empty = byId('my-cables-empty');
   empty.textContent = cables.length === 0 ? 'No cables in your list yet.' : 'No cable has that in its name or note.';
   empty.hidden = onPage.length > 0;
   const pages = byId('my-cables-pages');
-  pages.hidden = places.length <= pageSize;
-  const of = query ? `${places.length} found of ${cables.length}` : `${cables.length}`;
+  pages.hidden = total <= pageSize;
+  const of = query ? `${total} found of ${cables.length}` : `${cables.length}`;
   byId('my-cables-page').textContent = `${pageStart + 1}–${pageStart + onPage.length} of ${of}`;
   byId('my-cables-previous').disabled = pageStart === 0;
-  byId('my-cables-next').disabled = pageStart + pageSize >= places.length;
+  byId('my-cables-next').disabled = pageStart + pageSize >= total;
   byId('export-cables').disabled = cables.length === 0;
 }
 
 // Shows the page that holds the entry of that name, the search cleared if it hides it.
 function showEntry(name) {
-  let place = found().places.findIndex((at) => cables[at].name === name);
+  const { places } = found();
+  let place = places ? places.findIndex((at) => cables[at].name === name) : -1;
   if (place < 0) {
     byId('my-cables-search').value = '';
     place = cables.findIndex((cable) => cable.name === name);
