@@ -90,6 +90,12 @@ export function readCableListFile(bytes) {
   return sizing.readCableListFile(bytes);
 }
 
+// Why the kept list (in the kept form readCableListFile gives) cannot be used whole:
+// its first entry the core refuses, with the reason; empty when every entry can be used.
+export function keptListProblem(cables) {
+  return sizing.keptListProblem(keptBytes(cables));
+}
+
 // The kept list (in the kept form readCableListFile gives) as a cable list file,
 // written with the separator in use.
 export function cableListFile(cables) {

@@ -340,6 +340,8 @@ async function importFile(input) {
     showImportProblem(`${fileName}: ${shownUserText(reading.problem)} Your cables are as they were.`);
     return;
   }
+  // The list is taken in a task of its own: the page answers the user in between.
+  await new Promise((resolve) => setTimeout(resolve, 0));
   const base = latest();
   const read = listOf(reading.cables);
   if (base.length > 0 && !window.confirm(`Replace your ${count(base.length)} with the ${count(read.length)} of ${fileName}?`)) {
@@ -361,10 +363,10 @@ function exportFile() {
   download(new Blob([core.cableListFile(cablesText)], { type: 'text/csv' }), 'my-cables.csv');
 }
 
-// A kept list that cannot be read (spoilt, or written by something else) is moved
-// aside, so that the page starts with an empty list and the user can still export
-// what storage held.
-function setAside(text) {
+// A kept list that cannot be used (spoilt, written by something else, or holding an
+// entry the core refuses) is moved aside, so that the page starts with an empty list
+// and the user can still export what storage held.
+function setAside(text, reason = '') {
   try {
     localStorage.removeItem(storageKey);
     localStorage.removeItem(earlierKey);
@@ -372,13 +374,15 @@ function setAside(text) {
   } catch {
     // Kept in the page for export even when storage will not take it back.
   }
-  showSetAside(text);
+  showSetAside(text, reason);
 }
 
-function showSetAside(text) {
+function showSetAside(text, reason = '') {
   const notice = byId('set-aside');
   notice.hidden = false;
-  byId('export-set-aside').onclick = () => download(new Blob([text], { type: 'application/json' }), 'my-cables-set-aside.json');
+  byId('set-aside-reason').textContent = shownUserText(reason);
+  byId('set-aside-reason').hidden = !reason;
+  byId('export-set-aside').onclick = () => download(new Blob([text], { type: 'text/plain' }), 'my-cables-set-aside.txt');
   byId('discard-set-aside').onclick = () => {
     try {
       localStorage.removeItem(setAsideKey);
@@ -390,11 +394,10 @@ function showSetAside(text) {
   };
 }
 
-// The list as an earlier version kept it, moved to where this one keeps it: its kept
-// text, or the earlier text itself when that is not a list (it is then set aside).
-function movedFromEarlier(earlier) {
-  const text = earlierText(earlier);
-  if (text === null || !keeping) return text ?? earlier;
+// A list kept by an earlier version, moved in its kept text to where this version
+// keeps it.
+function moveFromEarlier(text, earlier) {
+  if (!keeping) return;
   try {
     // The short form takes less room than the earlier one: removed first, it fits.
     localStorage.removeItem(earlierKey);
@@ -409,7 +412,6 @@ function movedFromEarlier(earlier) {
     sayStorageKeepsNothing();
     byId('my-cables-storage').hidden = false;
   }
-  return text;
 }
 
 // The kept list at start; whatever storage holds, the page starts.
@@ -419,21 +421,25 @@ function loadKept() {
     sayStorageKeepsNothing();
     byId('my-cables-storage').hidden = false;
   }
-  let text = null;
+  let stored;
+  let earlier;
   try {
-    text = localStorage.getItem(storageKey);
-    const earlier = localStorage.getItem(earlierKey);
-    if (text === null && earlier !== null) text = movedFromEarlier(earlier);
+    stored = localStorage.getItem(storageKey);
+    earlier = localStorage.getItem(earlierKey);
     const aside = localStorage.getItem(setAsideKey);
     if (aside !== null) showSetAside(aside);
   } catch {
     return;
   }
-  const list = listOf(text);
-  if (list === null) {
-    setAside(text);
+  const fromEarlier = stored === null && earlier !== null;
+  const text = fromEarlier ? earlierText(earlier) : stored;
+  const list = text === null && fromEarlier ? null : listOf(text);
+  const problem = list === null ? '' : core.keptListProblem(text ?? '[]');
+  if (list === null || problem) {
+    setAside(fromEarlier ? earlier : stored, problem);
     return;
   }
+  if (fromEarlier) moveFromEarlier(text, earlier);
   cables = list;
   cablesText = text ?? '[]';
   keptText = text;

@@ -59,6 +59,11 @@ struct KeptCable {
 // entered), so that a row naming it fails as an unknown name.
 sizing::CableList CableListOf(std::span<const KeptCable> kept);
 
+// Why the kept list cannot be used whole: its first entry the list refuses ("entry 3:
+// " and the list's reason), as a list kept by an earlier version may hold; empty when
+// every entry can be used.
+std::string KeptListProblem(std::span<const KeptCable> kept);
+
 // Why the entry cannot join the kept list (empty when it can), and in which field:
 // "name" or "diameter". The diameter is as typed, under the separator in force.
 struct EntryCheck {

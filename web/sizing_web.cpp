@@ -162,6 +162,11 @@ val ReadCableListFile(const std::string& file_text) {
   return answer;
 }
 
+// Why the kept list cannot be used whole (see web::KeptListProblem); empty when it can.
+std::string KeptListProblem(const val& cables) {
+  return web::KeptListProblem(web::KeptCablesOf(cables));
+}
+
 // The kept list as the file tubora-calc --cables reads, written with the separator
 // in force.
 std::string CableListFile(const val& cables) {
@@ -256,6 +261,7 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("checkCableEntry", &CheckCableEntry);
   emscripten::function("readCableListFile", &ReadCableListFile);
   emscripten::function("cableListFile", &CableListFile);
+  emscripten::function("keptListProblem", &KeptListProblem);
   emscripten::function("shownDiameter", &ShownDiameter);
   emscripten::function("visibleText", &VisibleText);
   emscripten::function("decimalSeparator", &DecimalSeparator);

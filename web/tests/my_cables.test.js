@@ -143,14 +143,17 @@ test.describe('a kept list that cannot be read', () => {
     [keptKey, '{"name":"SWA"}'],
     [keptKey, '[["SWA","17.02"]]'],
     ['tubora.cables', '[{"name":"SWA","diameter":17.02,"note":""}]'],
+    [keptKey, '[["SWA","17.02",""],["NYM","abc",""]]', "entry 2: the diameter 'abc' of 'NYM' is not a number of mm above 0"],
+    ['tubora.cables', '[{"name":"SWA","diameter":"17.02","note":""},{"name":"SWA","diameter":"9","note":""}]', "entry 2: the name 'SWA' is listed twice"],
   ];
-  for (const [key, text] of spoilt) {
+  for (const [key, text, reason] of spoilt) {
     test(`${key}: ${text}`, async ({ calculator: page }) => {
       await page.evaluate(([where, what]) => localStorage.setItem(where, what), [key, text]);
       await page.reload();
       await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
       const notice = page.locator('#set-aside');
-      await expect(notice).toContainText('could not be read, so it was set aside');
+      await expect(notice).toContainText('cannot be used, so it was set aside');
+      if (reason) await expect(page.locator('#set-aside-reason')).toHaveText(reason);
       await expect(page.locator('#my-cables-empty')).toBeVisible();
       await calculates(page);
       expect(await exported(page, 'export the list set aside')).toBe(text);
