@@ -84,17 +84,12 @@ function storedText() {
 
 // The list as storage holds it now, taken onto the screen when another tab changed it.
 function latest() {
-  if (!keeping) return cables;
-  const text = storedText();
-  if (text !== keptText) {
-    const list = listOf(text);
-    if (list !== null) adopt(list, text);
-  }
+  if (keeping) takeStored();
   return cables;
 }
 
 // Writes the list; false when storage refuses it (full), and then nothing changed.
-function write(list, text, renamed) {
+function write(text, renamed) {
   if (!keeping) return true;
   try {
     if (renamed) localStorage.setItem(renamedKey, JSON.stringify(renamed));
@@ -109,7 +104,7 @@ function write(list, text, renamed) {
 // Makes `list` the list on screen and in storage; false when storage has no room for
 // it, and then the list stays as it was.
 function commit(list, renamed = null, text = textOf(list)) {
-  if (!write(list, text, renamed)) return false;
+  if (!write(text, renamed)) return false;
   cables = list;
   cablesText = text;
   show();
@@ -125,12 +120,13 @@ function adopt(list, text, renamed = null) {
   onListChange(renamed);
 }
 
-// A change made in another tab: the list and the rows naming a renamed entry follow.
-function followOtherTab(event) {
-  if (!keeping || (event.key !== storageKey && event.key !== null)) return;
+// A change made in another tab, taken onto the screen: the list, and the rows naming
+// an entry it renamed.
+function takeStored() {
   const text = storedText();
+  if (text === keptText) return;
   const list = listOf(text);
-  if (text === keptText || list === null) return;
+  if (list === null) return;
   let renamed = null;
   try {
     renamed = JSON.parse(localStorage.getItem(renamedKey) ?? 'null');
@@ -139,13 +135,14 @@ function followOtherTab(event) {
   }
   const had = (names, name) => names.some((cable) => cable.name === name);
   const followed =
-    renamed &&
-    typeof renamed.from === 'string' &&
-    typeof renamed.to === 'string' &&
+    renamed !== null &&
+    typeof renamed === 'object' &&
+    isText(renamed.from) &&
+    isText(renamed.to) &&
     had(cables, renamed.from) &&
     !had(list, renamed.from) &&
     had(list, renamed.to);
-  if (changingName !== null && followed && changingName === renamed.from) changingName = renamed.to;
+  if (followed && changingName === renamed.from) changingName = renamed.to;
   adopt(list, text, followed ? { from: renamed.from, to: renamed.to } : null);
 }
 
@@ -434,7 +431,12 @@ function loadKept() {
   const fromEarlier = stored === null && earlier !== null;
   const text = fromEarlier ? earlierText(earlier) : stored;
   const list = text === null && fromEarlier ? null : listOf(text);
-  const problem = list === null ? '' : core.keptListProblem(text ?? '[]');
+  let problem = '';
+  try {
+    if (list !== null) problem = core.keptListProblem(text ?? '[]');
+  } catch (failure) {
+    problem = `${failure.message ?? failure}`;
+  }
   if (list === null || problem) {
     setAside(fromEarlier ? earlier : stored, problem);
     return;
@@ -452,7 +454,9 @@ export function startMyCables(onChange) {
   onListChange = onChange;
   loadKept();
   show();
-  window.addEventListener('storage', followOtherTab);
+  window.addEventListener('storage', (event) => {
+    if (keeping && (event.key === storageKey || event.key === null)) takeStored();
+  });
   byId('save-entry').addEventListener('click', saveEntry);
   byId('cancel-entry').addEventListener('click', () => {
     resetEntryForm();
