@@ -77,8 +77,10 @@ export function smallCableHint() {
 }
 
 // An entry typed into the list's form, checked against the others kept (the list
-// without the entry being changed, in the kept form readCableListFile gives): { problem, field: "name" | "diameter", cable: the
-// entry to keep, its diameter written with "." }.
+// without the entry being changed, in the kept form readCableListFile gives):
+// { problem, field: "name" | "diameter", cable: the entry to keep, its diameter
+// written with ".", and for an entry that can join keptEntry: the entry in the kept
+// form, as it ends the kept text once added }.
 export function checkCableEntry(others, name, diameter, note) {
   return sizing.checkCableEntry(keptBytes(others), name, diameter, note);
 }

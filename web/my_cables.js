@@ -285,7 +285,10 @@ function saveEntry() {
     list.push(check.cable);
   }
   const gone = changingName !== null && place < 0;
-  if (!commit(list, renamed)) {
+  // An entry added is written at the end of the kept text as the core writes it, so
+  // that the core knows the list it checks the next entry against.
+  const added = place < 0 ? `${cablesText.slice(0, -1)}${cablesText === '[]' ? '' : ','}${check.keptEntry}]` : undefined;
+  if (!commit(list, renamed, added)) {
     showEntryError(notKept, fields.name);
     return;
   }

@@ -89,16 +89,15 @@ std::string KeptListProblem(std::span<const KeptCable> kept) {
   return {};
 }
 
-EntryCheck CheckEntry(std::span<const KeptCable> others, std::string_view name,
-                      std::string_view diameter, std::string_view note) {
-  sizing::CableList list = CableListOf(others);
+EntryCheck CheckEntry(sizing::CableList& others, std::string_view name, std::string_view diameter,
+                      std::string_view note) {
   EntryCheck check;
-  if (std::string problem = list.NameProblem(name); !problem.empty()) {
+  if (std::string problem = others.NameProblem(name); !problem.empty()) {
     check.problem = std::move(problem);
     check.field = "name";
     return check;
   }
-  if (std::string problem = list.Add(name, diameter, note); !problem.empty()) {
+  if (std::string problem = others.Add(name, diameter, note); !problem.empty()) {
     check.problem = std::move(problem);
     check.field = "diameter";
     return check;

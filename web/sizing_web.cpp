@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,15 +132,47 @@ val KeptCableObject(const web::KeptCable& cable) {
   return entry;
 }
 
-// An entry typed into the list's form, checked against the other kept entries:
-// { problem, field ("name" or "diameter"), cable: the entry as it is to be kept }.
+// The list the last entry was checked against, with the kept text and the separator
+// it was read under. The page checks a new entry against the list as it keeps it, and
+// after an addition keeps this list with the entry added: a list of a hundred thousand
+// entries is then read again only when it changed in another way.
+struct CheckedList {
+  std::string text = "[]";
+  char separator = 0;
+  sizing::CableList list;
+};
+
+// An entry typed into the list's form, checked against the others (the kept list
+// without the entry being changed, its kept text as a string or UTF-8 bytes):
+// { problem, field ("name" or "diameter"), cable: the entry as it is to be kept,
+// keptEntry: the entry as the kept text writes it }.
 val CheckCableEntry(const val& others, const std::string& name, const std::string& diameter,
                     const std::string& note) {
-  const web::EntryCheck check = web::CheckEntry(web::KeptCablesOf(others), name, diameter, note);
+  static CheckedList checked;
+  std::string text = others.as<std::string>();
+  if (text != checked.text || checked.separator != sizing::DecimalSeparator()) {
+    std::optional<std::vector<web::KeptCable>> kept = web::KeptCablesFromJson(text);
+    if (!kept)
+      val::global("RangeError").new_(std::string("the kept cables are not a list")).throw_();
+    checked.list = web::CableListOf(*kept);
+    checked.text = std::move(text);
+    checked.separator = sizing::DecimalSeparator();
+  }
+  const web::EntryCheck check = web::CheckEntry(checked.list, name, diameter, note);
   val answer = val::object();
   answer.set("problem", check.problem);
   answer.set("field", std::string(check.field));
   answer.set("cable", KeptCableObject(check.kept));
+  if (check.problem.empty()) {
+    // The list now holds the entry: so does the text, as the page goes on to keep it.
+    std::string entry;
+    web::AppendKeptCableJson(entry, check.kept.name, check.kept.diameter, check.kept.note);
+    checked.text.pop_back();
+    if (checked.text.size() > 1) checked.text += ',';
+    checked.text += entry;
+    checked.text += ']';
+    answer.set("keptEntry", entry);
+  }
   return answer;
 }
 
