@@ -48,7 +48,7 @@ std::vector<std::string> PrintableLines(std::string_view lines) {
 std::string PrintableText(std::string_view text) {
   std::string printable;
   printable.reserve(text.size());
-  AppendVisible(printable, text, true);
+  AppendVisible(printable, text);
   return printable;
 }
 

@@ -58,10 +58,9 @@ struct Sheet {
 };
 
 // User text as the sheet prints it: the visible form of tubora-calc's text output
-// (control characters as \n, \xHH ...; see visible_text.h), and in addition the
-// Unicode controls that would reorder the text around them (embeddings, overrides and
-// isolates of the bidirectional algorithm) as \uHHHH, so that what is signed reads as
-// it was typed. Right-to-left text itself is kept as it is.
+// (control characters as \n, \xHH ..., and the Unicode controls that would reorder the
+// text around them as \uHHHH; see visible_text.h), so that what is signed reads as it
+// was typed. Right-to-left text itself is kept as it is.
 std::string PrintableText(std::string_view text);
 
 // The title fields in print order: CoC number, installation, electrician, registration

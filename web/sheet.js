@@ -43,6 +43,7 @@ function buildFields() {
     const input = element('input');
     input.id = `sheet-${key}`;
     input.type = key === 'date' ? 'date' : 'text';
+    input.className = 'text';
     input.autocomplete = 'off';
     input.value = typeof kept[key] === 'string' ? kept[key] : '';
     if (key === 'date' && !input.value) input.value = today();
@@ -205,11 +206,22 @@ function built(title) {
   });
 }
 
+// No sheet on view: one that was shown stands for title fields no longer typed.
+function clearView() {
+  byId('sheet-view').replaceChildren();
+  byId('sheet-view').hidden = true;
+  document.documentElement.classList.remove('sheet-ready');
+  delete document.body.dataset.sheet;
+}
+
 async function show(thenPrint) {
   const title = titleTyped();
   const problem = core.sheetTitleProblem(title);
   showProblem(problem);
-  if (problem) return;
+  if (problem) {
+    clearView();
+    return;
+  }
   const kept = remember(title);
   byId('sheet-status').textContent = source.make ? '' : 'making the sheet…';
   let sheet;
@@ -218,6 +230,7 @@ async function show(thenPrint) {
   } catch (failure) {
     byId('sheet-status').textContent = '';
     showProblem(failure.message ?? String(failure));
+    clearView();
     return;
   }
   render(sheet);
@@ -229,9 +242,7 @@ async function show(thenPrint) {
 function close() {
   endWorker();
   byId('sheet').hidden = true;
-  byId('sheet-view').replaceChildren();
-  document.documentElement.classList.remove('sheet-ready');
-  delete document.body.dataset.sheet;
+  clearView();
 }
 
 // Opens the title fields for a sheet of `from`: { make(title) } giving a single run's

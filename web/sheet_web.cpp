@@ -13,6 +13,7 @@
 #include "calc/run.h"
 #include "calc/schedule.h"
 #include "calc/sheet.h"
+#include "sizing/cables.h"
 #include "sizing/rows.h"
 #include "web/cable_run_input.h"
 #include "web/page_runs.h"
@@ -137,15 +138,15 @@ val ConductorRunSheet(const val& fields, const val& counts) {
 // (web/cable_run_input.h), the wireway kind 0, 1, 2.
 val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const val& options) {
   const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options);
-  // The run reads every row as the page's calculation does; the sheet lists the rows
-  // with something typed in them.
+  // The run reads every row as the page's calculation does, and the sheet shows the
+  // rows the screen shows: those the sum reads, under their numbers on the page.
   std::vector<sizing::RowTexts> entries;
   for (const sizing::RowTexts& row : input.rows) {
-    if (!row.size.empty() || !row.amount.empty()) entries.push_back(row);
+    if (sizing::SummedRow(row)) entries.push_back(row);
   }
   calc::RunResult result;
-  web::EvaluateCableFields(input.rows, wireway_kind, input.list, input.inside_size,
-                           calc::ExplainedRows::kEveryRow, result);
+  web::EvaluateCableFields(input.rows, wireway_kind, input.list, input.inside,
+                           calc::ExplainedRows::kCountedRows, result);
   calc::SheetRun run = calc::SheetRunOf({}, calc::ModeName(calc::Mode::kCables),
                                         calc::WirewayName(wireway_kind), entries, result);
   calc::AddInsideSize(run, input.inside_size);

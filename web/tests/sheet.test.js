@@ -206,3 +206,48 @@ test('a schedule that is not text gives its problem instead of a sheet', async (
   await expect(page.locator('#sheet-problem')).toContainText('not UTF-8 text');
   await expect(page.locator('#sheet-view')).toBeHidden();
 });
+
+test('the sheet shows the run as it was calculated, whatever changes after', async ({ calculator: page }) => {
+  await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+  await typeRows(page, [['2.5', '3', 'area'], ['12.75', '2', 'area']]);
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await expect(page.locator('#area')).toHaveText('82.5');
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  const view = page.locator('#sheet-view');
+  await expect(view).toContainText('82.5');
+  const shown = await view.textContent();
+
+  // The decimal symbol changed: the sheet still reads the fields as they were calculated.
+  await page.getByLabel('decimal symbol').selectOption(',');
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('#sheet-problem')).toBeHidden();
+  await expect(view).toHaveText(shown);
+  await expect(view).not.toContainText('not a valid');
+  // ... and the symbol chosen stays in use.
+  await expect(page.getByLabel('count of 2,5 mm² conductors')).toHaveCount(1);
+
+  // A title that is refused leaves no sheet under the old one.
+  await page.getByLabel('Installation', { exact: true }).fill('x'.repeat(201));
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('#sheet-problem')).toBeVisible();
+  await expect(view).toBeHidden();
+  await expect(page.locator('body')).not.toHaveAttribute('data-sheet', 'shown');
+  await expect(view.locator('table')).toHaveCount(0);
+});
+
+test("a single run's sheet lists the rows the screen lists, and no others", async ({ calculator: page }) => {
+  await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+  await typeRows(page, [['2.5', '3', 'area'], ['', '', 'area'], ['25', '', 'area'], ['12.75', '2', 'area'], ['', '4', 'area']]);
+  await page.getByRole('button', { name: 'calculate' }).click();
+  const onScreen = await page.locator('#explanation-lines li').allTextContents();
+  expect(onScreen.filter((line) => line.startsWith('row '))).toHaveLength(2);
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  const view = page.locator('#sheet-view');
+  await expect(view.locator('.sheet-line')).toHaveText(onScreen);
+  await expect(view.locator('.sheet-captioned', { hasText: 'rows' }).locator('td')).toHaveText('2.5:3  12.75:2');
+  await expect(view).not.toContainText('(empty)');
+});
