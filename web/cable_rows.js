@@ -4,8 +4,8 @@
 // way to give the diameter instead. Whether an area gets the hint is the core's
 // answer; the row is still sized as typed.
 import * as core from './core.js';
-import { shortText } from './display_text.js';
 import { byId, element } from './dom.js';
+import { userTextElement } from './user_text.js';
 
 const cableRows = byId('cable-rows');
 
@@ -125,7 +125,7 @@ function showChosenName(line) {
   if (!hintText) return;
   const parts = partsOf(line);
   const name = parts.givenAs.value === 'list' ? parts.entry.value : '';
-  parts.chosenName.replaceChildren(element('bdi', '', shortText(core.visibleText(name))));
+  parts.chosenName.replaceChildren(userTextElement(name));
   parts.chosenName.hidden = !name;
 }
 
