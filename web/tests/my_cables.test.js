@@ -137,7 +137,7 @@ test.describe('a long list', () => {
   });
 });
 
-test.describe('a kept list that cannot be read', () => {
+test.describe('a kept list that cannot be used', () => {
   const spoilt = [
     [keptKey, 'not a list{'],
     [keptKey, '{"name":"SWA"}'],
@@ -145,6 +145,8 @@ test.describe('a kept list that cannot be read', () => {
     ['tubora.cables', '[{"name":"SWA","diameter":17.02,"note":""}]'],
     [keptKey, '[["SWA","17.02",""],["NYM","abc",""]]', "entry 2: the diameter 'abc' of 'NYM' is not a number of mm above 0"],
     ['tubora.cables', '[{"name":"SWA","diameter":"17.02","note":""},{"name":"SWA","diameter":"9","note":""}]', "entry 2: the name 'SWA' is listed twice"],
+    // Kept before such names were refused.
+    [keptKey, '[["=SUM(A1)","12",""]]', "entry 1: the name '=SUM(A1)' starts with '=': a name may not start with = + - or @, which spreadsheets take for a formula"],
   ];
   for (const [key, text, reason] of spoilt) {
     test(`${key}: ${text}`, async ({ calculator: page }) => {
