@@ -21,7 +21,7 @@ import { shownUserText, userTextElement } from './user_text.js';
 const storageKey = 'tubora.cables.kept';
 // Where earlier versions kept it, as a JSON array of { name, diameter, note }.
 const earlierKey = 'tubora.cables';
-// Where a kept list that cannot be read at start is set aside, for the user to export.
+// Where a kept list that cannot be used at start is set aside, for the user to export.
 const setAsideKey = 'tubora.cables.set-aside';
 // The last renaming, written before the list, so that other tabs' rows can follow it.
 const renamedKey = 'tubora.cables.renamed';

@@ -1,6 +1,6 @@
 // "My cables" as the browser keeps it: two tabs changing the one list, a list of a
 // hundred thousand entries taken whole or not at all and shown a page at a time, a
-// kept list that cannot be read set aside while the calculator starts, texts that are
+// kept list that cannot be used set aside while the calculator starts, texts that are
 // long or hold reordering controls, formulas kept out of the exported file, and
 // storage that keeps nothing said at start.
 import { readFile } from 'node:fs/promises';
