@@ -20,7 +20,7 @@ import * as core from './core.js';
 import { byId, element } from './dom.js';
 import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
-import { keptCables, showWithSeparator, startMyCables } from './my_cables.js';
+import { keptCables, keptCablesText, showWithSeparator, startMyCables } from './my_cables.js';
 import { startOfflineApp } from './offline_app.js';
 import { startSchedule } from './schedule.js';
 import { openSheet, startSheet } from './sheet.js';
@@ -176,7 +176,8 @@ function calculate() {
     const rows = cableRowTexts();
     const kind = wirewayKind();
     const inside = insideSize();
-    const options = { cables: keptCables().map((cable) => ({ ...cable })), inside };
+    // The kept text is a value: the sheet sizes the run with the list as it is now.
+    const options = { cables: keptCablesText(), inside };
     answer = core.calculateCables(rows, kind, options);
     userTexts = [...rows.flatMap(([size, number]) => [size, number]), inside.diameter, inside.width, inside.height];
     sheetOfRun = (title) => core.cableSheet(title, rows, kind, options, separator);

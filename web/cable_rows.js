@@ -4,8 +4,8 @@
 // way to give the diameter instead. Whether an area gets the hint is the core's
 // answer; the row is still sized as typed.
 import * as core from './core.js';
-import { shortText } from './display_text.js';
 import { byId, element } from './dom.js';
+import { userTextElement } from './user_text.js';
 
 const cableRows = byId('cable-rows');
 
@@ -68,13 +68,54 @@ export function sizeFieldOf(line) {
 }
 
 // The choice of a listed cable: every name of the list, and a name chosen before that
-// is no longer listed, marked so, so that the row is not silently left out.
-function fillEntryChoice(entry, chosen) {
-  const options = [new Option('choose a cable', '')];
-  for (const name of listedNames) options.push(new Option(name, name));
-  if (chosen && !listedNames.includes(chosen)) options.push(new Option(`${chosen} (not in your list)`, chosen));
-  entry.replaceChildren(...options);
+// is no longer listed, marked so, so that the row is not silently left out. A list can
+// hold a hundred thousand names: a choice not on view holds only the name chosen, and
+// the names are filled in when it is shown or used. Its listVersion names the version
+// of the list whose names it holds.
+let listVersion = 0;
+// The most names a change of the list may add or drop for a choice on view to follow
+// it at once; a larger change (a list imported, or changed in another tab) is filled
+// in when the choice is next used.
+const namesFollowedAtOnce = 100;
+
+function fillEntryChoice(entry, chosen, withNames = !entry.hidden) {
+  const options = document.createDocumentFragment();
+  options.append(new Option('choose a cable', ''));
+  for (const name of withNames ? listedNames : []) options.append(new Option(name, name));
+  if (chosen && !listedNames.includes(chosen)) options.append(new Option(`${chosen} (not in your list)`, chosen));
+  else if (chosen && !withNames) options.append(new Option(chosen, chosen));
+  entry.replaceChildren(options);
   entry.value = chosen;
+  entry.dataset.listVersion = withNames ? String(listVersion) : '';
+}
+
+// A choice that holds the names `before` made to hold those of the list now, by
+// replacing only the names between the start and the end the two have in common;
+// false when more differ than a choice follows at once.
+function followNames(entry, before, chosen) {
+  const after = listedNames;
+  const shorter = Math.min(before.length, after.length);
+  let start = 0;
+  while (start < shorter && before[start] === after[start]) start += 1;
+  let end = 0;
+  while (end < shorter - start && before[before.length - 1 - end] === after[after.length - 1 - end]) end += 1;
+  const dropped = before.length - start - end;
+  const added = after.slice(start, after.length - end);
+  if (dropped + added.length > namesFollowedAtOnce) return false;
+  const { options } = entry;
+  while (options.length > before.length + 1) options[options.length - 1].remove();
+  for (let count = 0; count < dropped; count += 1) options[start + 1].remove();
+  const names = document.createDocumentFragment();
+  for (const name of added) names.append(new Option(name, name));
+  entry.insertBefore(names, options[start + 1] ?? null);
+  if (chosen && !listedNames.includes(chosen)) entry.append(new Option(`${chosen} (not in your list)`, chosen));
+  entry.value = chosen;
+  entry.dataset.listVersion = String(listVersion);
+  return true;
+}
+
+function fillForUse(entry) {
+  if (entry.dataset.listVersion !== String(listVersion)) fillEntryChoice(entry, entry.value, true);
 }
 
 // The chosen cable's whole name under the choice, which a phone cuts short: entries
@@ -84,7 +125,7 @@ function showChosenName(line) {
   if (!hintText) return;
   const parts = partsOf(line);
   const name = parts.givenAs.value === 'list' ? parts.entry.value : '';
-  parts.chosenName.replaceChildren(element('bdi', '', shortText(core.visibleText(name))));
+  parts.chosenName.replaceChildren(userTextElement(name));
   parts.chosenName.hidden = !name;
 }
 
@@ -94,6 +135,7 @@ function showForm(line) {
   const listed = parts.givenAs.value === 'list';
   parts.size.hidden = listed;
   parts.entry.hidden = !listed;
+  if (listed) fillForUse(parts.entry);
   showChosenName(line);
   updateHint(line);
 }
@@ -148,6 +190,8 @@ export function addCableRow() {
   entry.setAttribute('aria-label', `cable from my cables, row ${row}`);
   entry.hidden = true;
   fillEntryChoice(entry, '');
+  entry.addEventListener('focus', () => fillForUse(entry));
+  entry.addEventListener('pointerdown', () => fillForUse(entry));
   const number = numberField(`cable-number-${row}`, `number of cables, row ${row}`);
   number.classList.add('cable-number');
   const chosenName = element('p', 'chosen-name');
@@ -221,11 +265,15 @@ export function cableFieldAtFault(fault) {
 // The list's names changed: each row's choice offers the new names; an entry renamed
 // stays chosen under its new name.
 export function useListedNames(names, renamed = null) {
+  const before = listedNames;
+  const filledBefore = String(listVersion);
   listedNames = names;
+  listVersion += 1;
   for (const line of lines()) {
     const { entry } = partsOf(line);
     const chosen = renamed && entry.value === renamed.from ? renamed.to : entry.value;
-    fillEntryChoice(entry, chosen);
+    const following = !entry.hidden && entry.dataset.listVersion === filledBefore;
+    if (!following || !followNames(entry, before, chosen)) fillEntryChoice(entry, chosen, false);
     showChosenName(line);
   }
 }

@@ -3,14 +3,17 @@
 //   rows     an array of [size, number, givenAs] texts, givenAs "area" (or missing),
 //            "diameter" or "list" (the size field then holds the entry's name)
 //   options  { cables: [{ name, diameter, note }], the user's kept list, diameters
-//            written with "."; inside: { shape: "round" | "rectangular", diameter,
-//            width, height }, the wireway to check, all fields empty for none }
+//            written with ".", or the same as the text web/kept_cables_json.h
+//            describes; inside: { shape: "round" |
+//            "rectangular", diameter, width, height }, the wireway to check, all fields empty for
+//            none }
 #pragma once
 
 #include <emscripten/val.h>
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "sizing/cable_list.h"
 #include "sizing/cables.h"
 #include "sizing/rows.h"
+#include "web/kept_cables_json.h"
 #include "web/page_runs.h"
 
 namespace web {
@@ -57,10 +61,17 @@ inline SizeGivenAs GivenAs(const std::string& name) {
 
 }  // namespace input_detail
 
-// Kept cables out of an array of { name, diameter, note }.
+// Kept cables out of an array of { name, diameter, note }, or out of the page's kept
+// text of them (see web/kept_cables_json.h), as a string or as its UTF-8 bytes. Throws a JavaScript
+// RangeError for a text that is not such an array.
 inline std::vector<KeptCable> KeptCablesOf(const emscripten::val& cables) {
   std::vector<KeptCable> kept;
   if (cables.isUndefined() || cables.isNull()) return kept;
+  if (cables.isString() || cables.instanceof (emscripten::val::global("Uint8Array"))) {
+    std::optional<std::vector<KeptCable>> read = KeptCablesFromJson(cables.as<std::string>());
+    if (!read) input_detail::ThrowRangeError("the kept cables are not a list of entries");
+    return read ? std::move(*read) : kept;
+  }
   const auto length = cables["length"].as<unsigned>();
   kept.reserve(length);
   for (unsigned j = 0; j < length; ++j) {

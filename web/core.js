@@ -25,6 +25,12 @@ export function conductorSizeTexts() {
   return sizing.conductorSizeTexts();
 }
 
+// The kept list's text (see keptCablesText in my_cables.js) as UTF-8 bytes: the
+// bridge takes bytes in one copy, where it would convert a text character by character.
+const encoder = new TextEncoder();
+const keptBytes = (cables) => (typeof cables === 'string' ? encoder.encode(cables) : cables);
+const withKeptBytes = (options) => (options && typeof options.cables === 'string' ? { ...options, cables: keptBytes(options.cables) } : options);
+
 // A run's answer: the members of tubora-calc's JSON record (mode, wireway, status,
 // total, diameter_caption, diameter, area_caption, area, message, explanation), its
 // plain answer lines (what tubora-calc prints, also for a run with nothing to size),
@@ -54,12 +60,12 @@ function cableAnswerOf(reply) {
 
 // rows: [size text, number text, given as] in row order, given as "area", "diameter"
 // or "list" (the size text is then the name of an entry of the user's list); kind:
-// index of the wireway kind; options: { cables: the kept list (see keptCables in
+// index of the wireway kind; options: { cables: the kept list (see keptCablesText in
 // my_cables.js), inside: { shape: "round" | "rectangular", diameter, width, height } }.
 // A failure of the inside size has in no row the fault field of the inside size's
 // field at fault: "inside-diameter", "inside-width" or "inside-height".
 export function calculateCables(rows, kind, options) {
-  return cableAnswerOf(sizing.cables(rows, kind, options));
+  return cableAnswerOf(sizing.cables(rows, kind, withKeptBytes(options)));
 }
 
 // Whether a size field's text, given as an area, is smaller than any whole cable.
@@ -73,21 +79,31 @@ export function smallCableHint() {
 }
 
 // An entry typed into the list's form, checked against the others kept (the list
-// without the entry being changed): { problem, field: "name" | "diameter", cable: the
-// entry to keep, its diameter written with "." }.
+// without the entry being changed, in the kept form readCableListFile gives):
+// { problem, field: "name" | "diameter", cable: the entry to keep, its diameter
+// written with ".", and for an entry that can join keptEntry: the entry in the kept
+// form, as it ends the kept text once added }.
 export function checkCableEntry(others, name, diameter, note) {
-  return sizing.checkCableEntry(others, name, diameter, note);
+  return sizing.checkCableEntry(keptBytes(others), name, diameter, note);
 }
 
 // A cable list file's bytes (a Uint8Array), read whole under the separator in use:
-// { problem, cables: [entries to keep] }.
+// { problem, cables: the entries to keep as the text of a JSON array of [name,
+// diameter (written with "."), note] }, the form the page keeps them in.
 export function readCableListFile(bytes) {
   return sizing.readCableListFile(bytes);
 }
 
-// The kept list as a cable list file, written with the separator in use.
+// Why the kept list (in the kept form readCableListFile gives) cannot be used whole:
+// its first entry the core refuses, with the reason; empty when every entry can be used.
+export function keptListProblem(cables) {
+  return sizing.keptListProblem(keptBytes(cables));
+}
+
+// The kept list (in the kept form readCableListFile gives) as a cable list file,
+// written with the separator in use.
 export function cableListFile(cables) {
-  return sizing.cableListFile(cables);
+  return sizing.cableListFile(keptBytes(cables));
 }
 
 // A kept diameter (written with ".") as the separator in use writes it.
@@ -137,7 +153,7 @@ export function conductorSheet(title, counts, separator) {
 }
 
 export function cableSheet(title, rows, kind, options, separator) {
-  return underSeparator(separator, () => sizing.cableSheet(title, rows, kind, options));
+  return underSeparator(separator, () => sizing.cableSheet(title, rows, kind, withKeptBytes(options)));
 }
 
 // User text as the page shows it: control characters and the controls that would

@@ -2,6 +2,7 @@
 // chooses (kept in the browser's storage). The core turns the symbol into the
 // separator; this module only finds the symbol and remembers the choice.
 import { useDecimalSymbol } from './core.js';
+import { sayStorageKeepsNothing } from './storage_notice.js';
 
 const storageKey = 'tubora.decimalSymbol';
 
@@ -26,7 +27,8 @@ function storeChoice(choice) {
     if (choice === '') localStorage.removeItem(storageKey);
     else localStorage.setItem(storageKey, choice);
   } catch {
-    // The choice then holds for this visit only.
+    // The choice then holds for this visit only, and the user is told so.
+    sayStorageKeepsNothing();
   }
 }
 

@@ -4,14 +4,36 @@
 // and exported as the same CSV file tubora-calc --cables reads. Every check of an
 // entry or a file is the core's; diameters are kept written with "." and shown with
 // the separator in use.
+//
+// Storage is the one list for every tab of the site: each change is made to the list
+// as storage holds it at that moment (read, change, write), and a change made in
+// another tab comes in through the `storage` event. A list is kept whole or not at
+// all. The list is shown a page at a time, found by a search of names and notes, so
+// that a list of a hundred thousand entries costs no more on screen than a short one.
 import * as core from './core.js';
 import { byId, download, element } from './dom.js';
+import { sayStorageKeepsNothing, storageKeeps } from './storage_notice.js';
+import { shownUserText, userTextElement } from './user_text.js';
 
-const storageKey = 'tubora.cables';
+// The kept list: the text of a JSON array of [name, diameter (written with "."),
+// note], the form the core reads (web/kept_cables_json.h), short enough for a list of
+// a hundred thousand entries to fit in the browser's storage.
+const storageKey = 'tubora.cables.kept';
+// Where earlier versions kept it, as a JSON array of { name, diameter, note }.
+const earlierKey = 'tubora.cables';
+// Where a kept list that cannot be used at start is set aside, for the user to export.
+const setAsideKey = 'tubora.cables.set-aside';
+// The last renaming, written before the list, so that other tabs' rows can follow it.
+const renamedKey = 'tubora.cables.renamed';
+const pageSize = 50;
 
-
-let cables = [];
-let changing = -1; // the index of the entry in the form, -1 when adding
+let cables = []; // the list on screen: [{ name, diameter (written with "."), note }]
+let cablesText = '[]'; // `cables` in the kept form
+let keptText = null; // the stored text `cables` was read from or written as
+let keeping = true; // false when storage keeps nothing: the list lives in the page
+let changingName = null; // the name of the entry in the form, null when adding
+let pageStart = 0;
+let pageNames = []; // the names of the entries on the page shown
 let onListChange = () => {};
 
 // The list as kept: [{ name, diameter (written with "."), note }].
@@ -19,60 +41,175 @@ export function keptCables() {
   return cables;
 }
 
-function loadKept() {
-  let saved;
-  try {
-    saved = JSON.parse(localStorage.getItem(storageKey) ?? '[]');
-  } catch {
-    return [];
-  }
-  const isEntry = (entry) =>
-    entry !== null &&
-    typeof entry === 'object' &&
-    ['name', 'diameter', 'note'].every((member) => typeof entry[member] === 'string');
-  return Array.isArray(saved) && saved.every(isEntry) ? saved : [];
+// The same in the kept form, for the core.
+export function keptCablesText() {
+  return cablesText;
 }
 
-// Keeps the list; false when the browser would not store it (storage switched off or
-// full), which the user is told: the list then lasts only as long as the page.
-function keep(list, renamed = null) {
-  cables = list;
-  let kept = true;
+const isText = (value) => typeof value === 'string';
+
+// The list a kept text holds: [] for none, null when it is not a list of entries.
+function listOf(text) {
+  if (text === null) return [];
   try {
-    localStorage.setItem(storageKey, JSON.stringify(list));
+    const entries = JSON.parse(text);
+    if (!Array.isArray(entries) || !entries.every((entry) => Array.isArray(entry) && entry.length === 3 && entry.every(isText))) return null;
+    return entries.map(([name, diameter, note]) => ({ name, diameter, note }));
   } catch {
-    kept = false;
+    return null;
   }
-  byId('my-cables-storage').hidden = kept;
+}
+
+const textOf = (list) => JSON.stringify(list.map((cable) => [cable.name, cable.diameter, cable.note]));
+
+// The kept text of a list as earlier versions kept it; null when it is not one.
+function earlierText(text) {
+  try {
+    const list = JSON.parse(text);
+    const isEntry = (entry) =>
+      entry !== null && typeof entry === 'object' && ['name', 'diameter', 'note'].every((member) => isText(entry[member]));
+    return Array.isArray(list) && list.every(isEntry) ? textOf(list) : null;
+  } catch {
+    return null;
+  }
+}
+
+function storedText() {
+  try {
+    return localStorage.getItem(storageKey);
+  } catch {
+    return null;
+  }
+}
+
+// The list as storage holds it now, taken onto the screen when another tab changed it.
+function latest() {
+  if (keeping) takeStored();
+  return cables;
+}
+
+// Writes the list; false when storage refuses it (full), and then nothing changed.
+function write(text, renamed) {
+  if (!keeping) return true;
+  try {
+    if (renamed) localStorage.setItem(renamedKey, JSON.stringify(renamed));
+    localStorage.setItem(storageKey, text);
+  } catch {
+    return false;
+  }
+  keptText = text;
+  return true;
+}
+
+// Makes `list` the list on screen and in storage; false when storage has no room for
+// it, and then the list stays as it was.
+function commit(list, renamed = null, text = textOf(list)) {
+  if (!write(text, renamed)) return false;
+  cables = list;
+  cablesText = text;
   show();
   onListChange(renamed);
-  return kept;
+  return true;
 }
 
-function entryItem(cable, index) {
+function adopt(list, text, renamed = null) {
+  cables = list;
+  cablesText = text ?? '[]';
+  keptText = text;
+  show();
+  onListChange(renamed);
+}
+
+// A change made in another tab, taken onto the screen: the list, and the rows naming
+// an entry it renamed.
+function takeStored() {
+  const text = storedText();
+  if (text === keptText) return;
+  const list = listOf(text);
+  if (list === null) return;
+  let renamed = null;
+  try {
+    renamed = JSON.parse(localStorage.getItem(renamedKey) ?? 'null');
+  } catch {
+    renamed = null;
+  }
+  const had = (names, name) => names.some((cable) => cable.name === name);
+  const followed =
+    renamed !== null &&
+    typeof renamed === 'object' &&
+    isText(renamed.from) &&
+    isText(renamed.to) &&
+    had(cables, renamed.from) &&
+    !had(list, renamed.from) &&
+    had(list, renamed.to);
+  if (followed && changingName === renamed.from) changingName = renamed.to;
+  adopt(list, text, followed ? { from: renamed.from, to: renamed.to } : null);
+}
+
+// The entries the search finds: their places in the list, or null for every entry.
+function found() {
+  const query = byId('my-cables-search').value.trim().toLowerCase();
+  if (!query) return { query, places: null };
+  const places = [];
+  cables.forEach((cable, place) => {
+    if (cable.name.toLowerCase().includes(query) || cable.note.toLowerCase().includes(query)) places.push(place);
+  });
+  return { query, places };
+}
+
+function entryItem(cable) {
   const item = element('li', 'my-cable');
-  const name = element('span', 'my-cable-name', cable.name);
+  const shownName = shownUserText(cable.name);
   const diameter = element('span', 'my-cable-diameter', `${core.shownDiameter(cable.diameter)} mm`);
-  item.append(name, diameter);
-  if (cable.note) item.append(element('span', 'my-cable-note', cable.note));
+  item.append(userTextElement(cable.name, 'my-cable-name'), diameter);
+  if (cable.note) item.append(userTextElement(cable.note, 'my-cable-note'));
   const change = element('button', 'secondary', 'change');
   change.type = 'button';
-  change.setAttribute('aria-label', `change ${cable.name}`);
-  change.addEventListener('click', () => startChange(index));
+  change.setAttribute('aria-label', `change ${shownName}`);
+  change.addEventListener('click', () => startChange(cable.name));
   const remove = element('button', 'secondary', 'remove');
   remove.type = 'button';
-  remove.setAttribute('aria-label', `remove ${cable.name}`);
-  remove.addEventListener('click', () => removeEntry(index));
+  remove.setAttribute('aria-label', `remove ${shownName}`);
+  remove.addEventListener('click', () => removeEntry(cable.name));
   const actions = element('span', 'my-cable-actions');
   actions.append(change, remove);
   item.append(actions);
   return item;
 }
 
+// The page of the list that holds pageStart, among the entries the search finds.
 function show() {
-  byId('my-cables-list').replaceChildren(...cables.map(entryItem));
-  byId('my-cables-empty').hidden = cables.length > 0;
+  const { query, places } = found();
+  const total = places ? places.length : cables.length;
+  if (pageStart >= total) pageStart = Math.max(0, total - pageSize);
+  pageStart -= pageStart % pageSize;
+  const onPage = places ? places.slice(pageStart, pageStart + pageSize).map((place) => cables[place]) : cables.slice(pageStart, pageStart + pageSize);
+  pageNames = onPage.map((cable) => cable.name);
+  const items = document.createDocumentFragment();
+  for (const cable of onPage) items.append(entryItem(cable));
+  byId('my-cables-list').replaceChildren(items);
+  const empty = byId('my-cables-empty');
+  empty.textContent = cables.length === 0 ? 'No cables in your list yet.' : 'No cable has that in its name or note.';
+  empty.hidden = onPage.length > 0;
+  const pages = byId('my-cables-pages');
+  pages.hidden = total <= pageSize;
+  const of = query ? `${total} found of ${cables.length}` : `${cables.length}`;
+  byId('my-cables-page').textContent = `${pageStart + 1}–${pageStart + onPage.length} of ${of}`;
+  byId('my-cables-previous').disabled = pageStart === 0;
+  byId('my-cables-next').disabled = pageStart + pageSize >= total;
   byId('export-cables').disabled = cables.length === 0;
+}
+
+// Shows the page that holds the entry of that name, the search cleared if it hides it.
+function showEntry(name) {
+  const { places } = found();
+  let place = places ? places.findIndex((at) => cables[at].name === name) : -1;
+  if (place < 0) {
+    byId('my-cables-search').value = '';
+    place = cables.findIndex((cable) => cable.name === name);
+  }
+  pageStart = Math.max(0, place);
+  show();
 }
 
 const entryFields = () => ({ name: byId('entry-name'), diameter: byId('entry-diameter'), note: byId('entry-note') });
@@ -87,8 +224,17 @@ function clearEntryError() {
   }
 }
 
+function showEntryError(text, input) {
+  const message = byId('entry-error');
+  message.textContent = text;
+  message.hidden = false;
+  input.setAttribute('aria-invalid', 'true');
+  input.setAttribute('aria-describedby', 'entry-error');
+  input.focus();
+}
+
 function resetEntryForm() {
-  changing = -1;
+  changingName = null;
   for (const input of Object.values(entryFields())) input.value = '';
   byId('entry-heading').textContent = 'add a cable';
   byId('save-entry').textContent = 'add';
@@ -96,14 +242,15 @@ function resetEntryForm() {
   clearEntryError();
 }
 
-function startChange(index) {
-  const cable = cables[index];
+function startChange(name) {
+  const cable = latest().find((entry) => entry.name === name);
+  if (!cable) return;
   const fields = entryFields();
-  changing = index;
+  changingName = name;
   fields.name.value = cable.name;
   fields.diameter.value = core.shownDiameter(cable.diameter);
   fields.note.value = cable.note;
-  byId('entry-heading').textContent = `change ${cable.name}`;
+  byId('entry-heading').replaceChildren('change ', userTextElement(cable.name));
   byId('save-entry').textContent = 'save';
   byId('cancel-entry').hidden = false;
   clearEntryError();
@@ -111,49 +258,61 @@ function startChange(index) {
   byId('cable-entry').scrollIntoView({ block: 'nearest' });
 }
 
-function status(text) {
-  byId('my-cables-status').textContent = text;
+// A status naming an entry: the name isolated and shortened, the words around it.
+function status(before, name, after) {
+  byId('my-cables-status').replaceChildren(before, userTextElement(name), after);
 }
+
+const notKept = 'This browser has no room left to keep your cables: nothing was changed.';
 
 function saveEntry() {
   clearEntryError();
   const fields = entryFields();
-  const others = cables.filter((_, index) => index !== changing);
+  const list = [...latest()];
+  // The entry being changed is found by its name: another tab may have moved it.
+  const place = changingName === null ? -1 : list.findIndex((cable) => cable.name === changingName);
+  const others = place < 0 ? cablesText : textOf(list.filter((_, at) => at !== place));
   const check = core.checkCableEntry(others, fields.name.value, fields.diameter.value, fields.note.value);
   if (check.problem) {
-    const input = fields[check.field];
-    const message = byId('entry-error');
-    message.textContent = check.problem;
-    message.hidden = false;
-    input.setAttribute('aria-invalid', 'true');
-    input.setAttribute('aria-describedby', 'entry-error');
-    input.focus();
+    showEntryError(shownUserText(check.problem), fields[check.field]);
     return;
   }
-  const list = [...cables];
   let renamed = null;
-  if (changing >= 0) {
-    if (list[changing].name !== check.cable.name) renamed = { from: list[changing].name, to: check.cable.name };
-    list[changing] = check.cable;
+  if (place >= 0) {
+    if (list[place].name !== check.cable.name) renamed = { from: list[place].name, to: check.cable.name };
+    list[place] = check.cable;
   } else {
     list.push(check.cable);
   }
-  const added = changing < 0;
-  keep(list, renamed);
-  status(`${check.cable.name} ${added ? 'added to' : 'changed in'} your cables.`);
+  const gone = changingName !== null && place < 0;
+  // An entry added is written at the end of the kept text as the core writes it, so
+  // that the core knows the list it checks the next entry against.
+  const added = place < 0 ? `${cablesText.slice(0, -1)}${cablesText === '[]' ? '' : ','}${check.keptEntry}]` : undefined;
+  if (!commit(list, renamed, added)) {
+    showEntryError(notKept, fields.name);
+    return;
+  }
+  showEntry(check.cable.name);
+  if (gone) status('', check.cable.name, ' added to your cables again: another tab had removed it.');
+  else status('', check.cable.name, place >= 0 ? ' changed in your cables.' : ' added to your cables.');
   resetEntryForm();
   fields.name.focus();
 }
 
-function removeEntry(index) {
-  const [removed] = cables.splice(index, 1);
-  if (changing === index) resetEntryForm();
-  else if (changing > index) changing -= 1;
-  keep([...cables]);
-  status(`${removed.name} removed from your cables.`);
+function removeEntry(name) {
+  const base = latest();
+  const place = base.findIndex((cable) => cable.name === name);
+  const onPage = pageNames.indexOf(name);
+  if (place >= 0 && !commit(base.filter((_, at) => at !== place))) {
+    byId('my-cables-status').textContent = notKept;
+    return;
+  }
+  if (changingName === name) resetEntryForm();
+  status('', name, ' removed from your cables.');
   // The focus stays in the list: on the next entry's first button, or the form.
-  const buttons = byId('my-cables-list').querySelectorAll('button');
-  (buttons[Math.min(index, cables.length - 1) * 2] ?? byId('entry-name')).focus();
+  const items = byId('my-cables-list').children;
+  const next = items[Math.min(Math.max(onPage, 0), items.length - 1)];
+  (next?.querySelector('button') ?? byId('entry-name')).focus();
 }
 
 function showImportProblem(text) {
@@ -162,37 +321,133 @@ function showImportProblem(text) {
   problem.hidden = !text;
 }
 
+const count = (n) => `${n} cable${n === 1 ? '' : 's'}`;
+
 async function importFile(input) {
   const file = input.files[0];
   input.value = '';
   showImportProblem('');
   if (!file) return;
-  let bytes;
+  const fileName = shownUserText(file.name);
+  let reading;
   try {
-    bytes = new Uint8Array(await file.arrayBuffer());
+    reading = core.readCableListFile(new Uint8Array(await file.arrayBuffer()));
   } catch (failure) {
-    showImportProblem(`${file.name} could not be read: ${failure.message ?? failure}`);
+    showImportProblem(`${fileName} could not be read: ${failure.message ?? failure} Your cables are as they were.`);
     return;
   }
-  const reading = core.readCableListFile(bytes);
   if (reading.problem) {
-    showImportProblem(`${file.name}: ${reading.problem} Your cables are as they were.`);
+    showImportProblem(`${fileName}: ${shownUserText(reading.problem)} Your cables are as they were.`);
     return;
   }
-  const count = (n) => `${n} cable${n === 1 ? '' : 's'}`;
-  if (
-    cables.length > 0 &&
-    !window.confirm(`Replace your ${count(cables.length)} with the ${count(reading.cables.length)} of ${file.name}?`)
-  ) {
+  // The list is taken in a task of its own: the page answers the user in between.
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  const base = latest();
+  const read = listOf(reading.cables);
+  if (base.length > 0 && !window.confirm(`Replace your ${count(base.length)} with the ${count(read.length)} of ${fileName}?`)) {
+    return;
+  }
+  if (!commit(read, null, reading.cables)) {
+    showImportProblem(`${fileName}: the ${count(read.length)} do not fit in this browser's storage. Your cables are as they were.`);
     return;
   }
   resetEntryForm();
-  keep(reading.cables);
-  status(`${count(reading.cables.length)} read from ${file.name}.`);
+  byId('my-cables-search').value = '';
+  pageStart = 0;
+  show();
+  byId('my-cables-status').textContent = `${count(read.length)} read from ${fileName}.`;
 }
 
 function exportFile() {
-  download(new Blob([core.cableListFile(cables)], { type: 'text/csv' }), 'my-cables.csv');
+  latest();
+  download(new Blob([core.cableListFile(cablesText)], { type: 'text/csv' }), 'my-cables.csv');
+}
+
+// A kept list that cannot be used (spoilt, written by something else, or holding an
+// entry the core refuses) is moved aside, so that the page starts with an empty list
+// and the user can still export what storage held.
+function setAside(text, reason = '') {
+  try {
+    localStorage.removeItem(storageKey);
+    localStorage.removeItem(earlierKey);
+    localStorage.setItem(setAsideKey, text);
+  } catch {
+    // Kept in the page for export even when storage will not take it back.
+  }
+  showSetAside(text, reason);
+}
+
+function showSetAside(text, reason = '') {
+  const notice = byId('set-aside');
+  notice.hidden = false;
+  byId('set-aside-reason').textContent = shownUserText(reason);
+  byId('set-aside-reason').hidden = !reason;
+  byId('export-set-aside').onclick = () => download(new Blob([text], { type: 'text/plain' }), 'my-cables-set-aside.txt');
+  byId('discard-set-aside').onclick = () => {
+    try {
+      localStorage.removeItem(setAsideKey);
+    } catch {
+      // Storage turned off: there is nothing kept to discard.
+    }
+    notice.hidden = true;
+    byId('entry-name').focus();
+  };
+}
+
+// A list kept by an earlier version, moved in its kept text to where this version
+// keeps it.
+function moveFromEarlier(text, earlier) {
+  if (!keeping) return;
+  try {
+    // The short form takes less room than the earlier one: removed first, it fits.
+    localStorage.removeItem(earlierKey);
+    localStorage.setItem(storageKey, text);
+  } catch {
+    try {
+      localStorage.setItem(earlierKey, earlier);
+    } catch {
+      // Still in the page, and exported from there.
+    }
+    keeping = false;
+    sayStorageKeepsNothing();
+    byId('my-cables-storage').hidden = false;
+  }
+}
+
+// The kept list at start; whatever storage holds, the page starts.
+function loadKept() {
+  keeping = storageKeeps();
+  if (!keeping) {
+    sayStorageKeepsNothing();
+    byId('my-cables-storage').hidden = false;
+  }
+  let stored;
+  let earlier;
+  try {
+    stored = localStorage.getItem(storageKey);
+    earlier = localStorage.getItem(earlierKey);
+    const aside = localStorage.getItem(setAsideKey);
+    if (aside !== null) showSetAside(aside);
+  } catch {
+    return;
+  }
+  const fromEarlier = stored === null && earlier !== null;
+  const text = fromEarlier ? earlierText(earlier) : stored;
+  const list = text === null && fromEarlier ? null : listOf(text);
+  let problem = '';
+  try {
+    if (list !== null) problem = core.keptListProblem(text ?? '[]');
+  } catch (failure) {
+    problem = `${failure.message ?? failure}`;
+  }
+  if (list === null || problem) {
+    setAside(fromEarlier ? earlier : stored, problem);
+    return;
+  }
+  if (fromEarlier) moveFromEarlier(text, earlier);
+  cables = list;
+  cablesText = text ?? '[]';
+  keptText = text;
 }
 
 // Starts the list's section. onChange(renamed) is called after every change of the
@@ -200,8 +455,11 @@ function exportFile() {
 // naming it can follow.
 export function startMyCables(onChange) {
   onListChange = onChange;
-  cables = loadKept();
+  loadKept();
   show();
+  window.addEventListener('storage', (event) => {
+    if (keeping && (event.key === storageKey || event.key === null)) takeStored();
+  });
   byId('save-entry').addEventListener('click', saveEntry);
   byId('cancel-entry').addEventListener('click', () => {
     resetEntryForm();
@@ -212,10 +470,22 @@ export function startMyCables(onChange) {
     event.preventDefault();
     saveEntry();
   });
+  byId('my-cables-search').addEventListener('input', () => {
+    pageStart = 0;
+    show();
+  });
+  byId('my-cables-previous').addEventListener('click', () => {
+    pageStart = Math.max(0, pageStart - pageSize);
+    show();
+  });
+  byId('my-cables-next').addEventListener('click', () => {
+    pageStart += pageSize;
+    show();
+  });
   byId('import-cables').addEventListener('change', (event) => importFile(event.target));
   byId('export-cables').addEventListener('click', exportFile);
   for (const control of byId('my-cables').querySelectorAll('[disabled]')) control.disabled = false;
-  byId('export-cables').disabled = cables.length === 0;
+  show();
 }
 
 // The list's diameters with the separator now in use.

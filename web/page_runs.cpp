@@ -97,16 +97,26 @@ sizing::CableList CableListOf(std::span<const KeptCable> kept) {
   return list;
 }
 
-EntryCheck CheckEntry(std::span<const KeptCable> others, std::string_view name,
-                      std::string_view diameter, std::string_view note) {
-  sizing::CableList list = CableListOf(others);
+std::string KeptListProblem(std::span<const KeptCable> kept) {
+  sizing::CableList list;
+  for (std::size_t entry = 0; entry < kept.size(); ++entry) {
+    const KeptCable& cable = kept[entry];
+    std::string problem =
+        list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter), cable.note);
+    if (!problem.empty()) return "entry " + std::to_string(entry + 1) + ": " + problem;
+  }
+  return {};
+}
+
+EntryCheck CheckEntry(sizing::CableList& others, std::string_view name, std::string_view diameter,
+                      std::string_view note) {
   EntryCheck check;
-  if (std::string problem = list.NameProblem(name); !problem.empty()) {
+  if (std::string problem = others.NameProblem(name); !problem.empty()) {
     check.problem = std::move(problem);
     check.field = "name";
     return check;
   }
-  if (std::string problem = list.Add(name, diameter, note); !problem.empty()) {
+  if (std::string problem = others.Add(name, diameter, note); !problem.empty()) {
     check.problem = std::move(problem);
     check.field = "diameter";
     return check;

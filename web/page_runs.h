@@ -66,15 +66,21 @@ struct KeptCable {
 // entered), so that a row naming it fails as an unknown name.
 sizing::CableList CableListOf(std::span<const KeptCable> kept);
 
-// Why the entry cannot join the kept list (empty when it can), and in which field:
-// "name" or "diameter". The diameter is as typed, under the separator in force.
+// Why the kept list cannot be used whole: its first entry the list refuses ("entry 3:
+// " and the list's reason), as a list kept by an earlier version may hold; empty when
+// every entry can be used.
+std::string KeptListProblem(std::span<const KeptCable> kept);
+
+// Why the entry cannot join `others`, the kept list without the entry being changed
+// (empty when it can), and in which field: "name" or "diameter". The diameter is as
+// typed, under the separator in force. An entry that can join is added to `others`.
 struct EntryCheck {
   std::string problem;
   std::string_view field;
   KeptCable kept;  // the entry as it is to be kept
 };
-EntryCheck CheckEntry(std::span<const KeptCable> others, std::string_view name,
-                      std::string_view diameter, std::string_view note);
+EntryCheck CheckEntry(sizing::CableList& others, std::string_view name, std::string_view diameter,
+                      std::string_view note);
 
 // The inside size of the wireway to check as the page's fields give it: a round one's
 // inside diameter, or a rectangular one's width and height.

@@ -5,7 +5,7 @@
 import { decimalSeparator, scheduleFields } from './core.js';
 import { byId, download, element } from './dom.js';
 import { shortText } from './display_text.js';
-import { keptCables } from './my_cables.js';
+import { keptCablesText } from './my_cables.js';
 import { ScheduleResults } from './schedule_results.js';
 import { openSheet } from './sheet.js';
 
@@ -170,7 +170,7 @@ function open(file) {
   clearSchedule();
   if (!file) return;
   // The user's list as it is now sizes the schedule, and its sheet too.
-  const sizing = { file, name: file.name, separator: decimalSeparator(), cables: keptCables(), header: '', results: new ScheduleResults() };
+  const sizing = { file, name: file.name, separator: decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults() };
   let runs = 0;
   opening = file.name;
   worker = new Worker('schedule_worker.js', { type: 'module' });

@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
 #include "web/cable_run_input.h"
+#include "web/kept_cables_json.h"
 #include "web/page_runs.h"
 #include "web/schedule_stream.h"
 
@@ -133,33 +135,72 @@ val KeptCableObject(const web::KeptCable& cable) {
   return entry;
 }
 
-// An entry typed into the list's form, checked against the other kept entries:
-// { problem, field ("name" or "diameter"), cable: the entry as it is to be kept }.
+// The list the last entry was checked against, with the kept text and the separator
+// it was read under. The page checks a new entry against the list as it keeps it, and
+// after an addition keeps this list with the entry added: a list of a hundred thousand
+// entries is then read again only when it changed in another way.
+struct CheckedList {
+  std::string text = "[]";
+  char separator = 0;
+  sizing::CableList list;
+};
+
+// An entry typed into the list's form, checked against the others (the kept list
+// without the entry being changed, its kept text as a string or UTF-8 bytes):
+// { problem, field ("name" or "diameter"), cable: the entry as it is to be kept,
+// keptEntry: the entry as the kept text writes it }.
 val CheckCableEntry(const val& others, const std::string& name, const std::string& diameter,
                     const std::string& note) {
-  const web::EntryCheck check = web::CheckEntry(web::KeptCablesOf(others), name, diameter, note);
+  static CheckedList checked;
+  std::string text = others.as<std::string>();
+  if (text != checked.text || checked.separator != sizing::DecimalSeparator()) {
+    std::optional<std::vector<web::KeptCable>> kept = web::KeptCablesFromJson(text);
+    if (!kept)
+      val::global("RangeError").new_(std::string("the kept cables are not a list")).throw_();
+    checked.list = web::CableListOf(*kept);
+    checked.text = std::move(text);
+    checked.separator = sizing::DecimalSeparator();
+  }
+  const web::EntryCheck check = web::CheckEntry(checked.list, name, diameter, note);
   val answer = val::object();
   answer.set("problem", check.problem);
   answer.set("field", std::string(check.field));
   answer.set("cable", KeptCableObject(check.kept));
+  if (check.problem.empty()) {
+    // The list now holds the entry: so does the text, as the page goes on to keep it.
+    std::string entry;
+    web::AppendKeptCableJson(entry, check.kept.name, check.kept.diameter, check.kept.note);
+    checked.text.pop_back();
+    if (checked.text.size() > 1) checked.text += ',';
+    checked.text += entry;
+    checked.text += ']';
+    answer.set("keptEntry", entry);
+  }
   return answer;
 }
 
 // A cable list file (UTF-8 text) read whole, as tubora-calc --cables reads it, under
-// the separator in force: { problem, cables: [kept entries] }.
+// the separator in force: { problem, cables: the kept entries as the page keeps them,
+// the JSON text web/kept_cables_json.h describes }.
 val ReadCableListFile(const std::string& file_text) {
   std::istringstream input(file_text);
   const calc::CableListReading reading = calc::ReadCableList(input);
-  val cables = val::array();
+  std::string cables = "[";
   for (const sizing::CableListEntry& entry : reading.list.Entries()) {
-    cables.call<void>(
-        "push",
-        KeptCableObject({entry.name, sizing::WithPointSeparator(entry.diameter_text), entry.note}));
+    if (cables.size() > 1) cables += ',';
+    web::AppendKeptCableJson(cables, entry.name, sizing::WithPointSeparator(entry.diameter_text),
+                             entry.note);
   }
+  cables += ']';
   val answer = val::object();
   answer.set("problem", reading.problem);
   answer.set("cables", cables);
   return answer;
+}
+
+// Why the kept list cannot be used whole (see web::KeptListProblem); empty when it can.
+std::string KeptListProblem(const val& cables) {
+  return web::KeptListProblem(web::KeptCablesOf(cables));
 }
 
 // The kept list as the file tubora-calc --cables reads, written with the separator
@@ -257,6 +298,7 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("checkCableEntry", &CheckCableEntry);
   emscripten::function("readCableListFile", &ReadCableListFile);
   emscripten::function("cableListFile", &CableListFile);
+  emscripten::function("keptListProblem", &KeptListProblem);
   emscripten::function("shownDiameter", &ShownDiameter);
   emscripten::function("decimalSeparator", &DecimalSeparator);
   emscripten::function("visibleText", &VisibleText);

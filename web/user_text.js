@@ -1,9 +1,23 @@
 // User text among the core's words on the page: shown in its visible form (the
 // controls that would reorder the text around them written out, as the sheet prints
 // them), and each text the user gave set in a direction isolate of its own, so that a
-// name or an id written right to left cannot move the digits around it.
+// name or an id written right to left cannot move the digits around it. A text that
+// stands alone (a cable's name or note in the list, a name quoted in a message) is
+// also shortened as the schedule table shortens it; what is kept and exported stays
+// whole.
 import * as core from './core.js';
+import { shortText } from './display_text.js';
 import { element } from './dom.js';
+
+// A text of the user's as the page writes it into a message or a label.
+export function shownUserText(text) {
+  return shortText(core.visibleText(text));
+}
+
+// The same in an element of its own that isolates its direction.
+export function userTextElement(text, className) {
+  return element('bdi', className, shownUserText(text));
+}
 
 // A text of ASCII characters alone holds no right-to-left letter and no control that
 // survives its visible form: it moves nothing and needs no isolate. Left as it is, a
