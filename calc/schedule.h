@@ -31,6 +31,9 @@ struct ScheduleSummary {
   // Lines that got no answer of their own because a quoted field that was never closed
   // took them into the run of an earlier line (which failed).
   std::size_t unanswered_lines = 0;
+  // Failed runs whose line the other decimal symbol reads: written with '.' where ','
+  // is in use, or the other way round.
+  std::size_t other_symbol_runs = 0;
   // The schedule as a whole could not be read (no header line, a wrong header, a
   // reading error); `problem` says why, in the error box's words.
   bool unreadable = false;
@@ -40,6 +43,16 @@ struct ScheduleSummary {
 // ", and 1 line unanswered" after a count of runs, for summaries of a schedule whose
 // lines went unanswered; empty when none did.
 std::string UnansweredText(std::size_t unanswered_lines);
+
+// Where the user chooses the decimal symbol: on tubora-calc's command line, or in the
+// web app's settings.
+enum class SymbolChoice { kCommandLine, kSettings };
+
+// One line for the summary of a schedule whose runs failed on numbers the other
+// decimal symbol reads, with how to read them: "12 runs failed on numbers written with
+// '.', while ',' is the decimal symbol in use; --decimal-separator . reads them".
+// Empty when none did.
+std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice);
 
 // A schedule read and evaluated one run at a time, for callers that write each result
 // their own way (the web app keeps them for its table). RunSchedule below is the loop

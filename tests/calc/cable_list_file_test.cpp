@@ -60,13 +60,14 @@ TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
        "name,diameter or name,diameter,note."},
       {"\n\nname,size\nA,10\n",
        "The cable list cannot be used, line 3: the first line must be the header name,diameter "
-       "or name,diameter,note."},
+       "or name,diameter,note; the first line is name,size."},
       {"diameter,name\n",
        "The cable list cannot be used, line 1: the first line must be the "
-       "header name,diameter or name,diameter,note."},
+       "header name,diameter or name,diameter,note; the first line is diameter,name."},
       {"name,diameter,note,price\n",
        "The cable list cannot be used, line 1: the first line must "
-       "be the header name,diameter or name,diameter,note."},
+       "be the header name,diameter or name,diameter,note; the first line is "
+       "name,diameter,note,price."},
       {header + "A,10\nB,11\nA,12\n",
        "The cable list cannot be used, line 4: the name 'A' is listed twice, first on line 2."},
       {header + "A,0\n",
@@ -91,7 +92,8 @@ TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
        "The cable list cannot be used, line 3: a quotation mark opens a field that is never "
        "closed."},
       {header + "A,10\nB\xFF\xFE,11\n",
-       "The cable list cannot be used, line 3: it is not UTF-8 text (a binary file?)"},
+       "The cable list cannot be used: it is not UTF-8 text (\xC3\xBF at line 3, byte 0xFF); save "
+       "it as CSV UTF-8."},
       {"\x7F"
        "ELF\x02\x01\x01\0\0\0,\0\x03\n"s,
        "The cable list cannot be used, line 1: it is not UTF-8 text (a binary file?)"},
