@@ -12,8 +12,7 @@
 namespace calc {
 namespace {
 
-constexpr std::string_view kSaveAsCsv =
-    "save it from the spreadsheet as CSV UTF-8 (comma-separated)";
+constexpr std::string_view kSaveAsCsv = "save it from the spreadsheet as comma-separated CSV UTF-8";
 constexpr std::size_t kShownBytes = 60;
 
 // The zip files of workbooks, and the compound file of old Excel workbooks.

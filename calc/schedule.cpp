@@ -33,15 +33,13 @@ bool IsHeader(const CsvRecord& record) {
 }
 
 // A quoted field may hold a line break (an id written on two lines in a spreadsheet's
-// cell), but one that holds a malformed rest or, after a line end, a comma has most
-// likely been opened by a stray quotation mark and taken in the lines after it, which
-// then got no answer of their own: the run fails, naming them.
+// cell). One over line ends that also holds a comma, or that is followed by a malformed
+// rest, has most likely been opened by a stray quotation mark and taken in the lines
+// after it as text, and they got no answer of their own: the run fails, naming them.
 bool TookInLines(const CsvRecord& record) {
   if (record.multiline_quote_begin == 0) return false;
-  if (!record.error.empty()) return true;
-  const std::string_view field = record.Field(record.multiline_quote_field);
-  const std::size_t line_end = field.find_first_of("\r\n");
-  return field.find(',', line_end) != std::string_view::npos;
+  return !record.error.empty() ||
+         record.Field(record.multiline_quote_field).find(',') != std::string_view::npos;
 }
 
 std::size_t LinesTakenIn(const CsvRecord& record) {
@@ -75,7 +73,7 @@ class LineRunner {
   bool FailedOnTheOtherSymbol() const { return failed_on_other_symbol_; }
 
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
-    rows_.clear();
+    rows_.clear();  // a line that fails before its rows were read shows none
     failed_on_other_symbol_ = false;
     label.mode = record.Field(1);
     label.wireway = record.Field(2);
@@ -131,6 +129,7 @@ class LineRunner {
   }
 
   void Evaluate(const CsvRecord& record, RunLabel& label, RunResult& result) {
+    rows_.clear();
     const bool conductors = EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kConductors));
     if (!conductors && !EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kCables))) {
       throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
