@@ -47,11 +47,18 @@ ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
   if (!exists && errno != ENOENT) ThrowSystemError(errno);
   if (exists && S_ISDIR(existing.st_mode)) ThrowSystemError(EISDIR);
   // A device such as /dev/stdout or /dev/full, or a named pipe: its own failures (a
-  // full device, a reader gone) are the ones to tell. A block device (a disk) is never
-  // written over.
+  // full device, a reader gone) are the ones to tell. Opened without waiting, so that a
+  // pipe nobody reads fails at once (ENXIO) instead of waiting for a reader; written
+  // with waiting. A block device (a disk) is never written over.
   if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
-    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor_ < 0) ThrowSystemError(errno);
+    const int flags = ::fcntl(descriptor_, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      const int error = errno;
+      ::close(descriptor_);
+      ThrowSystemError(error);
+    }
     return;
   }
   if (exists && !S_ISREG(existing.st_mode)) ThrowSystemError(EEXIST);
