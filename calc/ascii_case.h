@@ -1,21 +1,12 @@
-// Letter case of keywords (modes, wireways, header names), compared in ASCII only so
-// that no locale plays a part.
+// Letter case of keywords (modes, wireways, header names): the sizing rules' own ASCII
+// comparison, so that names and keywords follow one rule.
 #pragma once
 
-#include <string_view>
+#include "sizing/ascii_case.h"
 
 namespace calc {
 
-constexpr char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-constexpr bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
+using sizing::EqualIgnoringAsciiCase;
+using sizing::LowerAscii;
 
 }  // namespace calc

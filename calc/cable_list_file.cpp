@@ -1,5 +1,6 @@
 #include "calc/cable_list_file.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "calc/csv.h"
 #include "calc/decimal_text.h"
 #include "calc/first_line_finding.h"
+#include "sizing/cable_name.h"
 #include "sizing/error_text.h"
 
 namespace calc {
@@ -26,6 +28,22 @@ std::size_t HeaderColumns(const CsvRecord& record) {
     if (!EqualIgnoringAsciiCase(record.Field(i), kColumns[i])) return 0;
   }
   return record.field_count;
+}
+
+// A note that a spreadsheet would take for a formula once its file is opened, also
+// after apostrophes that guard it already: written with one apostrophe more, which
+// spreadsheets show as a mark of text. Reading takes that one off again, so that a note
+// comes back as it was however often it is written and read.
+constexpr char kTextMark = '\'';
+
+bool NeedsTextMark(std::string_view note) {
+  note.remove_prefix(std::min(note.find_first_not_of("' "), note.size()));
+  return sizing::StartsLikeFormula(note);
+}
+
+std::string_view NoteAsRead(std::string_view field) {
+  const bool marked = field.starts_with(kTextMark) && NeedsTextMark(field.substr(1));
+  return marked ? field.substr(1) : field;
 }
 
 std::string Refusal(std::size_t line, std::string_view reason) {
@@ -92,11 +110,12 @@ CableListReading ReadCableList(std::istream& input) {
     if (const sizing::CableListEntry* earlier = reading.list.Find(name)) {
       const std::size_t first =
           entry_lines[static_cast<std::size_t>(earlier - reading.list.Entries().data())];
-      return refuse(Refusal(line, "the name '" + std::string(name) +
-                                      "' is listed twice, first on line " + DecimalText(first)));
+      return refuse(Refusal(
+          line,
+          sizing::ListedTwiceReason(name, earlier->name, ", first on line " + DecimalText(first))));
     }
     const std::string refused =
-        reading.list.Add(name, record.Field(1), columns > 2 ? record.Field(2) : std::string_view());
+        reading.list.Add(name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "");
     if (!refused.empty()) return refuse(Refusal(line, refused));
     entry_lines.push_back(line);
   }
@@ -110,7 +129,8 @@ CableListReading ReadCableList(std::istream& input) {
 void AppendCableListCsv(std::string& out, const sizing::CableList& list) {
   out += "name,diameter,note\n";
   for (const sizing::CableListEntry& entry : list.Entries()) {
-    AppendCsvFields(out, {entry.name, entry.diameter_text, entry.note});
+    const std::string note = NeedsTextMark(entry.note) ? kTextMark + entry.note : entry.note;
+    AppendCsvFields(out, {entry.name, entry.diameter_text, note});
     out += '\n';
   }
 }

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "calc/row_arguments.h"
 #include "calc/run.h"
 
 namespace calc {
@@ -17,7 +18,14 @@ inline void AddCableRunOptions(CLI::App& command, std::string& wireway, std::str
       .add_option("--fit", inside_size,
                   "Check the cables against a wireway's inside size in mm: a round one's\n"
                   "diameter (17) or a rectangular one's width x height (50x50)")
-      ->option_text("SIZE");
+      ->option_text("SIZE")
+      // The commands take an empty inside size for no check at all: given so, it is
+      // refused here for the reason the rules give any unusable size.
+      ->check(CLI::Validator(
+          [](const std::string& value) {
+            return value.empty() ? InsideSizeProblem(value) : std::string();
+          },
+          ""));
 }
 
 }  // namespace calc

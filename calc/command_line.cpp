@@ -124,11 +124,18 @@ CableListReading CableListOf(const std::string& path) {
   return ReadCableList(input);
 }
 
-// The exit status of a schedule sized, with the failed runs told.
+// The exit status of a schedule sized, with the failed runs and those that do not fit told.
 int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
   if (summary.unreadable) {
     TellUser(err, summary.problem + '\n');
     return kExitScheduleUnreadable;
+  }
+  // Not fitting the wireway in place is an answer, not a failure: told, not counted in
+  // the status.
+  if (summary.unfit_runs > 0) {
+    TellUser(err, sizing::FailureMessageText(RunCountText(summary.runs) + ": " +
+                                             UnfitText(summary.unfit_runs)) +
+                      '\n');
   }
   if (summary.failed_runs > 0) {
     const std::string failed = "Failed runs: " + DecimalText(summary.failed_runs) + " of " +
@@ -195,7 +202,8 @@ CLI::App& AddCablesCommand(CLI::App& app, Settings& settings) {
       "a cable of the list given with --cables (@SWA 4 3c). A flat cable is given by\n"
       "its larger outside dimension as the diameter. NUMBER is how many such cables run\n"
       "together; a row with an empty size or number is left out. Every argument holding\n"
-      "a colon is a row, also one that starts with a minus sign. Examples:\n"
+      "a colon is a row, also one that starts with a minus sign; it is split at its last\n"
+      "colon (@A:B:2 is 2 of the entry A:B). Examples:\n"
       "  tubora-calc cables d17.02:3 \xC3\x98"
       "8.6:2 10:2\n"
       "  tubora-calc --cables my-cables.csv cables \"@SWA 4 3c:3\"\n"

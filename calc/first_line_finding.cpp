@@ -121,7 +121,7 @@ std::string FirstLineFinding(const CsvRecord& first_line) {
     line.resize(end);
   }
   std::string finding = "the first line is ";
-  AppendVisible(finding, line, true);
+  AppendVisible(finding, line);
   if (cut) finding += "\xE2\x80\xA6";  // …
   return finding;
 }

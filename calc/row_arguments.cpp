@@ -10,7 +10,8 @@ std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& argument
                                         std::string_view form) {
   std::vector<sizing::RowTexts> rows;
   for (const std::string& argument : arguments) {
-    const std::size_t at = argument.find(mark);
+    // A count or number never holds the mark, a size may: a list entry's name (@A:B).
+    const std::size_t at = argument.rfind(mark);
     if (at == std::string::npos) {
       throw UsageError("Unexpected argument '" + argument + "': a row is written " +
                        std::string(form));
@@ -42,6 +43,15 @@ InsideCheck FitOption(const std::string& inside_size) {
     return InsideCheckOf(sizing::InsideSizeOf(inside_size));
   } catch (const sizing::Exception& unusable) {
     throw UsageError("--fit: " + unusable.Message());
+  }
+}
+
+std::string InsideSizeProblem(const std::string& inside_size) {
+  try {
+    sizing::InsideSizeOf(inside_size);
+    return {};
+  } catch (const sizing::Exception& unusable) {
+    return unusable.Message();
   }
 }
 

@@ -19,7 +19,7 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Splits each argument at its first row mark; throws UsageError naming the argument
+// Splits each argument at its last row mark; throws UsageError naming the argument
 // and the row's form (such as "SIZE=COUNT, such as 2.5=4") when it has none. The rows
 // point into the arguments.
 std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& arguments, char mark,
@@ -36,5 +36,9 @@ ConductorRowSet ConductorTableRows(std::span<const sizing::RowTexts> entries);
 // The inside size of a cable run's --fit ("17", "50x50") made ready for the check;
 // throws UsageError naming the option when it is no usable inside size.
 InsideCheck FitOption(const std::string& inside_size);
+
+// Why the text is no usable inside size, as the sizing rules word it; empty when it is
+// one.
+std::string InsideSizeProblem(const std::string& inside_size);
 
 }  // namespace calc

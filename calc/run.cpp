@@ -1,6 +1,7 @@
 #include "calc/run.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "calc/ascii_case.h"
@@ -28,11 +29,28 @@ std::string SizeList() {
   return list;
 }
 
-// Whether the text names the size of the caption. The table writes its captions with
-// ".", as the window's tick boxes show them; a user whose decimal separator is another
-// character writes the size with that one (2,5), and the "." form stays valid.
-bool NamesSize(std::string_view text, std::string_view caption) {
-  return text == caption || text == sizing::WithDecimalSeparator(caption);
+// A conductor size by its value, read as the rules read a number, so that "2.50" and
+// " 2.5 " name the 2.5 mm² row; none when the text is no number. The table writes its
+// captions with ".", as the window's tick boxes show them: a user whose decimal
+// separator is another character writes the size with that one (2,5), and "." stays
+// valid too.
+std::optional<sizing::Real> SizeValue(std::string_view text) {
+  try {
+    return sizing::TextToReal(sizing::WithDecimalSeparator(text));
+  } catch (const sizing::EConvertError&) {
+    return std::nullopt;
+  }
+}
+
+// The row of the table whose size has that value; the number of rows when none has.
+std::size_t TableRowOf(std::string_view size_text) {
+  const std::optional<sizing::Real> value = SizeValue(size_text);
+  std::size_t i = 0;
+  while (i < sizing::kConductorSizes.size() &&
+         !(value && *value == *SizeValue(sizing::kConductorSizes[i].caption))) {
+    ++i;
+  }
+  return i;
 }
 
 void Clear(RunResult& result, Mode mode, int wireway_kind) {
@@ -185,8 +203,7 @@ class AreaRangeWatch {
 ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries) {
   ConductorRowSet rows{};
   for (const sizing::RowTexts& entry : entries) {
-    std::size_t i = 0;
-    while (i < rows.size() && !NamesSize(entry.size, sizing::kConductorSizes[i].caption)) ++i;
+    const std::size_t i = TableRowOf(entry.size);
     if (i == rows.size()) {
       throw EntryError("Unknown conductor size '" + std::string(entry.size) + "': the sizes are " +
                        SizeList());

@@ -35,6 +35,9 @@ struct FitTexts {
   std::string room;      // mm² of cable still to add; the shortfall as a negative number
   std::string short_by;  // does not fit: mm² of inside area missing
   int fill_limit = 0;    // the fill percentage of the wireway kind
+
+  // A run checked whose cables need more inside area than the wireway given has.
+  bool DoesNotFit() const { return !short_by.empty(); }
 };
 
 struct RunResult {

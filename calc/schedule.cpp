@@ -69,11 +69,13 @@ class LineRunner {
         size_forms_{options.cable_list, &known_diameters_} {}
 
   std::span<const sizing::RowTexts> Rows() const { return rows_; }
+  std::string_view InsideSize() const { return inside_size_; }
   // The last run failed on its texts, and with the other decimal symbol it would not.
   bool FailedOnTheOtherSymbol() const { return failed_on_other_symbol_; }
 
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
     rows_.clear();  // a line that fails before its rows were read shows none
+    inside_size_ = {};
     failed_on_other_symbol_ = false;
     label.mode = record.Field(1);
     label.wireway = record.Field(2);
@@ -146,6 +148,7 @@ class LineRunner {
       throw EntryError("Unknown wireway '" + std::string(wireway) +
                        "': conduit, ducting or trunking");
     }
+    inside_size_ = inside_text;
     wireway_name_ = WirewayName(kind);
     label.wireway = wireway_name_;
     if (conductors && kind != 0) {
@@ -201,6 +204,7 @@ class LineRunner {
   sizing::CableSizeForms size_forms_;
   std::string wireway_name_;
   std::vector<sizing::RowTexts> rows_;
+  std::string_view inside_size_;  // into the record of the run
   bool failed_on_other_symbol_ = false;
   // For reading failed lines with the other decimal symbol: its own runner, so that
   // nothing it reads is kept for the symbol in use.
@@ -257,12 +261,15 @@ bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& s
   state_->runner.Run(record, label, result);
   ++summary.runs;
   if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+  if (result.fit.DoesNotFit()) ++summary.unfit_runs;
   if (state_->runner.FailedOnTheOtherSymbol()) ++summary.other_symbol_runs;
   summary.unanswered_lines += LinesTakenIn(record);
   return true;
 }
 
 std::span<const sizing::RowTexts> ScheduleReader::Rows() const { return state_->runner.Rows(); }
+
+std::string_view ScheduleReader::InsideSize() const { return state_->runner.InsideSize(); }
 
 void ScheduleReader::Finish(ScheduleSummary& summary) const {
   const CsvReader& reader = state_->reader;
@@ -331,15 +338,23 @@ std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice) 
                               : std::string("choose '") + other +
                                     "' as the decimal symbol in the settings and open " +
                                     "the file again to read them";
-  return DecimalText(other_symbol_runs) + (other_symbol_runs == 1 ? " run" : " runs") +
-         " failed on numbers written with '" + other + "', while '" + in_use +
-         "' is the decimal symbol in use; " + how;
+  return RunCountText(other_symbol_runs) + " failed on numbers written with '" + other +
+         "', while '" + in_use + "' is the decimal symbol in use; " + how;
 }
 
 std::string UnansweredText(std::size_t unanswered_lines) {
   if (unanswered_lines == 0) return {};
   return ", and " + DecimalText(unanswered_lines) + (unanswered_lines == 1 ? " line" : " lines") +
          " unanswered";
+}
+
+std::string RunCountText(std::size_t runs) {
+  return DecimalText(runs) + (runs == 1 ? " run" : " runs");
+}
+
+std::string UnfitText(std::size_t unfit_runs) {
+  return DecimalText(unfit_runs) + (unfit_runs == 1 ? " does" : " do") +
+         " not fit the wireway given";
 }
 
 }  // namespace calc

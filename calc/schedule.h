@@ -8,6 +8,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "calc/result_format.h"
 #include "calc/run.h"
@@ -31,6 +32,9 @@ struct ScheduleSummary {
   // Lines that got no answer of their own because a quoted field that was never closed
   // took them into the run of an earlier line (which failed).
   std::size_t unanswered_lines = 0;
+  // Runs checked against the inside size their wireway column gives that do not fit it
+  // (counted only when the fit is checked).
+  std::size_t unfit_runs = 0;
   // Failed runs whose line the other decimal symbol reads: written with '.' where ','
   // is in use, or the other way round.
   std::size_t other_symbol_runs = 0;
@@ -44,6 +48,11 @@ struct ScheduleSummary {
 // lines went unanswered; empty when none did.
 std::string UnansweredText(std::size_t unanswered_lines);
 
+// "312 runs" or "1 run", as a summary of a schedule begins.
+std::string RunCountText(std::size_t runs);
+// "3 do not fit the wireway given" (or "1 does not ..."), for the summaries of a
+// schedule whose fit was checked.
+std::string UnfitText(std::size_t unfit_runs);
 // Where the user chooses the decimal symbol: on tubora-calc's command line, or in the
 // web app's settings.
 enum class SymbolChoice { kCommandLine, kSettings };
@@ -79,6 +88,10 @@ class ScheduleReader {
   // (the calculation sheet); none when the line failed before its rows were read.
   // Valid until the next call of Next.
   std::span<const sizing::RowTexts> Rows() const;
+  // The inside size that the last run's wireway column gives after the kind ("17" of
+  // "conduit 17"), as written; empty when it gives none or the kind is unknown. Valid
+  // until the next call of Next.
+  std::string_view InsideSize() const;
 
  private:
   struct State;

@@ -10,6 +10,7 @@
 #include "calc/row_marks.h"
 #include "calc/utf8.h"
 #include "calc/visible_text.h"
+#include "sizing/cable_size.h"
 
 #ifndef TUBORA_VERSION
 #error "TUBORA_VERSION must name the product's version"
@@ -48,13 +49,18 @@ std::vector<std::string> PrintableLines(std::string_view lines) {
 std::string PrintableText(std::string_view text) {
   std::string printable;
   printable.reserve(text.size());
-  AppendVisible(printable, text, true);
+  AppendVisible(printable, text);
   return printable;
 }
 
+std::string DateProblem(std::string_view date) {
+  if (IsCalendarDate(date)) return {};
+  return "The date '" + std::string(date) + "' is not a date written YYYY-MM-DD";
+}
+
 std::string TitleBlockProblem(const TitleBlock& title) {
-  if (!title.date.empty() && !IsCalendarDate(title.date)) {
-    return "The date '" + title.date + "' is not a date written YYYY-MM-DD";
+  if (!title.date.empty()) {
+    if (std::string problem = DateProblem(title.date); !problem.empty()) return problem;
   }
   for (const SheetField& field : TitleFields(title)) {
     std::size_t characters = 0;
@@ -70,12 +76,15 @@ std::string TitleBlockProblem(const TitleBlock& title) {
 }
 
 std::vector<SheetField> TitleFields(const TitleBlock& title) {
+  const auto field = [](std::string_view caption, const std::string& text) {
+    return SheetField{caption, PrintableText(text), text.empty()};
+  };
   return {
-      {"CoC number", PrintableText(title.coc_number), title.coc_number.empty()},
-      {"Installation", PrintableText(title.installation)},
-      {"Electrician", PrintableText(title.electrician)},
-      {"Registration number", PrintableText(title.registration_number)},
-      {"Date", PrintableText(title.date)},
+      field("CoC number", title.coc_number),
+      field("Installation", title.installation),
+      field("Electrician", title.electrician),
+      field("Registration number", title.registration_number),
+      field("Date", title.date),
   };
 }
 
@@ -103,6 +112,7 @@ SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view
   }
   run.outcome = result.outcome;
   run.status = StatusName(result.outcome);
+  run.does_not_fit = result.fit.DoesNotFit();
   std::string answer;
   AppendAnswerLines(answer, result);
   run.answer = PrintableLines(answer);
@@ -120,8 +130,34 @@ std::string CompactRows(const SheetRun& run) {
 }
 
 void AddInsideSize(SheetRun& run, std::string_view inside_size) {
-  if (!inside_size.empty())
-    run.extra_inputs.push_back({"inside size mm", PrintableText(inside_size)});
+  if (inside_size.empty()) return;
+  run.inside_size = PrintableText(inside_size);
+  run.extra_inputs.push_back({"inside size mm", run.inside_size});
+}
+
+ListedCables::ListedCables(const sizing::CableList* list)
+    : list_(list), named_(list == nullptr ? 0 : list->Entries().size()) {}
+
+void ListedCables::Note(std::span<const sizing::RowTexts> rows) {
+  for (const sizing::RowTexts& row : rows) {
+    const sizing::CableListEntry* entry = sizing::ListEntryNamed(row.size, list_);
+    if (entry == nullptr) continue;
+    const auto place = static_cast<std::size_t>(entry - list_->Entries().data());
+    if (named_[place]) continue;
+    named_[place] = true;
+    order_.push_back(place);
+  }
+}
+
+std::vector<SheetCable> ListedCables::Cables() const {
+  std::vector<SheetCable> cables;
+  cables.reserve(order_.size());
+  for (const std::size_t place : order_) {
+    const sizing::CableListEntry& entry = list_->Entries()[place];
+    cables.push_back(
+        {PrintableText(entry.name), PrintableText(entry.diameter_text), PrintableText(entry.note)});
+  }
+  return cables;
 }
 
 std::string SingleRunRows(const SheetRun& run) {
@@ -144,24 +180,49 @@ std::string ResultCell(const SheetRun& run) {
   return cell;
 }
 
+std::string WirewayCell(const SheetRun& run) {
+  return run.inside_size.empty() ? run.wireway : run.wireway + ' ' + run.inside_size;
+}
+
+std::string_view FitMark(const SheetRun& run) {
+  return run.does_not_fit ? kSheetCaptions.does_not_fit : std::string_view();
+}
+
+std::string StatusCell(const SheetRun& run) {
+  std::string cell(run.status);
+  if (run.does_not_fit) cell += '\n' + std::string(FitMark(run));
+  return cell;
+}
+
+std::string ContinuedIdText(const SheetRun& run) {
+  return run.id + ' ' + std::string(kSheetCaptions.continued);
+}
+
 std::string ScheduleSummaryText(std::span<const SheetRun> runs, std::size_t unanswered_lines) {
-  std::string summary = DecimalText(runs.size()) + (runs.size() == 1 ? " run:" : " runs:");
+  std::string summary = RunCountText(runs.size()) + ':';
   const char* joint = " ";
   for (const OutcomeCount& count : kSummaryCounts) {
     std::size_t number = 0;
-    for (const SheetRun& run : runs) number += run.outcome == count.outcome ? 1 : 0;
+    std::size_t unfit = 0;
+    for (const SheetRun& run : runs) {
+      if (run.outcome != count.outcome) continue;
+      ++number;
+      if (run.does_not_fit) ++unfit;
+    }
     if (number == 0 && !count.always) continue;
     summary += joint + DecimalText(number) + " " + std::string(count.words);
+    if (unfit > 0) summary += " (" + UnfitText(unfit) + ')';
     joint = ", ";
   }
   return summary + UnansweredText(unanswered_lines);
 }
 
-Sheet SingleRunSheet(const TitleBlock& title, SheetRun run) {
+Sheet SingleRunSheet(const TitleBlock& title, SheetRun run, std::vector<SheetCable> cables) {
   Sheet sheet;
   sheet.title = TitleFields(title);
   sheet.made_by = MadeByText();
   sheet.runs.push_back(std::move(run));
+  sheet.cables = std::move(cables);
   return sheet;
 }
 
@@ -172,16 +233,22 @@ Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explai
   sheet.made_by = MadeByText();
   sheet.is_schedule = true;
   summary = {};
-  ScheduleReader runs(schedule, ScheduleOptions{.explain = explain, .cable_list = cable_list});
+  // A sheet to sign shows every verdict: the fit of every run that gives an inside size.
+  ScheduleReader runs(schedule,
+                      ScheduleOptions{.explain = explain, .fit = true, .cable_list = cable_list});
+  ListedCables cables(cable_list);
   if (runs.ReadHeader(summary)) {
     RunLabel label;
     RunResult result;
     while (runs.Next(label, result, summary)) {
       sheet.runs.push_back(SheetRunOf(label.id, label.mode, label.wireway, runs.Rows(), result));
+      AddInsideSize(sheet.runs.back(), runs.InsideSize());
+      if (label.mode == ModeName(Mode::kCables)) cables.Note(runs.Rows());
     }
     runs.Finish(summary);
   }
   sheet.summary = ScheduleSummaryText(sheet.runs, summary.unanswered_lines);
+  sheet.cables = cables.Cables();
   return sheet;
 }
 

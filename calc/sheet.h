@@ -34,6 +34,14 @@ struct SheetField {
   bool write_in = false;
 };
 
+// An entry of the user's cable list that a size of the sheet names ("@SWA 4 3c"): where
+// that size came from, as the list gives it.
+struct SheetCable {
+  std::string name;
+  std::string diameter;  // mm, as written in the list
+  std::string note;      // the datasheet or source
+};
+
 // One run as the sheet shows it. For a single run the inputs are fields (mode, wireway,
 // rows); a schedule's table shows the same in its columns.
 struct SheetRun {
@@ -47,6 +55,10 @@ struct SheetRun {
   std::vector<std::string> explanation;
   // Further inputs that a run may carry beyond its rows: shown after the rows.
   std::vector<SheetField> extra_inputs;
+  // The wireway's inside size the run was checked against, as given ("17", "50x50").
+  std::string inside_size;
+  // The check found the wireway too small: the run is marked so that it stands out.
+  bool does_not_fit = false;
 };
 
 struct Sheet {
@@ -55,25 +67,31 @@ struct Sheet {
   bool is_schedule = false;
   std::vector<SheetRun> runs;  // one for a single run
   std::string summary;         // schedules: "312 runs: 309 sized, 2 failed, 1 cable method"
+  // The entries of the user's cable list that the rows name, once each, in the order
+  // they are first named: the sheet ends with them.
+  std::vector<SheetCable> cables;
 };
 
 // User text as the sheet prints it: the visible form of tubora-calc's text output
-// (control characters as \n, \xHH ...; see visible_text.h), and in addition the
-// Unicode controls that would reorder the text around them (embeddings, overrides and
-// isolates of the bidirectional algorithm) as \uHHHH, so that what is signed reads as
-// it was typed. Right-to-left text itself is kept as it is.
+// (control characters as \n, \xHH ..., and the Unicode controls that would reorder the
+// text around them as \uHHHH; see visible_text.h), so that what is signed reads as it
+// was typed. Right-to-left text itself is kept as it is.
 std::string PrintableText(std::string_view text);
 
 // The title fields in print order: CoC number, installation, electrician, registration
-// number, date. An empty CoC number is a line to write on.
+// number, date. A field left empty is a line to write on.
 std::vector<SheetField> TitleFields(const TitleBlock& title);
 
 // A title field is a name, a number or an address: each is kept to this many
 // characters (of its printable form), so that the title block leaves room on the page.
 inline constexpr std::size_t kTitleFieldLimit = 200;
 // Empty when the title block can be printed; otherwise why not, for the user: a date
-// given that is not a calendar date written YYYY-MM-DD, or a field over the limit.
+// given that is not a calendar date written YYYY-MM-DD, or a field over the limit. An
+// empty date is a line to write on.
 std::string TitleBlockProblem(const TitleBlock& title);
+// Empty when the text is a calendar date written YYYY-MM-DD; otherwise why not, for a
+// date that has to be given (an empty one too).
+std::string DateProblem(std::string_view date);
 
 // "sized by tubora VERSION to SANS 10142-1", with the version of the build.
 std::string MadeByText();
@@ -100,6 +118,15 @@ struct SheetCaptions {
   std::string_view status = "status";
   std::string_view signature = "Signature";
   std::string_view signature_date = "Date";
+  std::string_view cables = "Cables of the cable list";
+  std::string_view cable_name = "name";
+  std::string_view cable_diameter = "diameter mm";
+  std::string_view cable_note = "note";
+  // Marks a run that does not fit its wireway, beside its status or below its answer:
+  // a sign and words, so that it stands out printed in black and white.
+  std::string_view does_not_fit = "\u2717 does not fit";
+  // After a run's id where its row goes on to the next page.
+  std::string_view continued = "(continued)";
 };
 inline constexpr SheetCaptions kSheetCaptions{};
 
@@ -113,6 +140,20 @@ SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view
 // the size it was made against. Nothing for an empty size.
 void AddInsideSize(SheetRun& run, std::string_view inside_size);
 
+// The entries of the user's list that cable rows name, once each, in the order they
+// are first named; a name the list does not have is not one (its run failed).
+class ListedCables {
+ public:
+  explicit ListedCables(const sizing::CableList* list);
+  void Note(std::span<const sizing::RowTexts> rows);
+  std::vector<SheetCable> Cables() const;
+
+ private:
+  const sizing::CableList* list_;
+  std::vector<bool> named_;  // by the entry's place in the list
+  std::vector<std::size_t> order_;
+};
+
 // The rows joined into one line, as the table shows them: "2.5=4 4=2".
 std::string CompactRows(const SheetRun& run);
 // The rows as a single run's sheet shows them: two spaces between rows, since a row's
@@ -121,16 +162,26 @@ std::string SingleRunRows(const SheetRun& run);
 // A schedule run's result as its table cell shows it: the explanation, then the
 // answer, a line each.
 std::string ResultCell(const SheetRun& run);
+// The wireway as the table shows it: the kind, and the inside size checked ("conduit 17").
+std::string WirewayCell(const SheetRun& run);
+// The status as the table shows it, and below it the mark of a run that does not fit.
+std::string StatusCell(const SheetRun& run);
+// The mark of a run that does not fit (kSheetCaptions.does_not_fit); empty for others.
+std::string_view FitMark(const SheetRun& run);
+// The id where a run's row goes on to the next page: "DB1-C10 (continued)".
+std::string ContinuedIdText(const SheetRun& run);
 
 // The schedule's summary: "312 runs: 309 sized, 2 failed, 1 cable method". Every
-// outcome that occurred is counted, sized always; lines that got no answer of their own
-// are added at the end.
+// outcome that occurred is counted, sized always, with the runs among them that do not
+// fit the wireway given ("309 sized (3 do not fit the wireway given)"); lines that got
+// no answer of their own are added at the end.
 std::string ScheduleSummaryText(std::span<const SheetRun> runs, std::size_t unanswered_lines);
 
-// A single run's sheet.
-Sheet SingleRunSheet(const TitleBlock& title, SheetRun run);
+// A single run's sheet, with the entries of the user's list that its rows name.
+Sheet SingleRunSheet(const TitleBlock& title, SheetRun run, std::vector<SheetCable> cables = {});
 
-// A schedule's sheet: every run read and evaluated (explained when asked). When the
+// A schedule's sheet: every run read and evaluated (explained when asked), each cable
+// run whose wireway column gives an inside size checked against it. When the
 // schedule cannot be read whole, `summary.unreadable` is set with the problem, and the
 // sheet, which lacks runs, is not to be printed.
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,

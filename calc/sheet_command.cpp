@@ -42,7 +42,9 @@ Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& argume
                  {.size_forms = &size_forms, .inside = checked ? &inside : nullptr});
   SheetRun run = SheetRunOf({}, ModeName(Mode::kCables), wireway, entries, result);
   AddInsideSize(run, inside_size);
-  return SingleRunSheet(title, std::move(run));
+  ListedCables cables(size_forms.list);
+  cables.Note(entries);
+  return SingleRunSheet(title, std::move(run), cables.Cables());
 }
 
 // The drawing hands over its bytes in pieces of a few bytes each: standard output gets
@@ -79,8 +81,8 @@ SheetCommand::SheetCommand(CLI::App& app,
       ->add_option("--registration", title_.registration_number,
                    "Registration number of the electrician")
       ->option_text("TEXT");
-  sheet_->add_option("--date", title_.date, "Date of the sheet (default: today)")
-      ->option_text("YYYY-MM-DD");
+  date_ = sheet_->add_option("--date", title_.date, "Date of the sheet (default: today)")
+              ->option_text("YYYY-MM-DD");
   sheet_->add_option("--output", output_, "The PDF file to write, or - for standard output")
       ->required()
       ->option_text("FILE.pdf");
@@ -117,7 +119,14 @@ int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms,
                       const std::string& cable_list_path, std::istream& in, std::ostream& out,
                       std::ostream& err) const {
   TitleBlock title = title_;
-  if (title.date.empty()) title.date = TodaysDate();
+  // A date given is checked as given: an empty one is no request for today's.
+  if (date_->count() > 0) {
+    if (const std::string problem = DateProblem(title.date); !problem.empty()) {
+      throw UsageError(problem);
+    }
+  } else {
+    title.date = TodaysDate();
+  }
   if (const std::string problem = TitleBlockProblem(title); !problem.empty()) {
     throw UsageError(problem);
   }

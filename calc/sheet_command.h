@@ -12,7 +12,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace calc {
 
@@ -45,6 +46,7 @@ class SheetCommand {
   std::string schedule_path_;
   std::string wireway_ = "conduit";
   std::string inside_size_;  // cables --fit: empty when not checked
+  CLI::Option* date_ = nullptr;
   CLI::App* sheet_ = nullptr;
   CLI::App* conductors_ = nullptr;
   CLI::App* cables_ = nullptr;

@@ -30,7 +30,17 @@ constexpr double kCellPadding = 2.5;  // points inside a table cell, left and ri
 constexpr double kRowPadding = 1.6;   // points above and below a table row's lines
 constexpr double kRuleWidth = 0.4;
 
-enum class Style { kBody, kBodyBold, kLabel, kTable, kTableHead, kCaption, kHeading, kTitleValue };
+enum class Style {
+  kBody,
+  kBodyBold,
+  kLabel,
+  kTable,
+  kTableStrong,
+  kTableHead,
+  kCaption,
+  kHeading,
+  kTitleValue
+};
 
 struct StyleLook {
   Style style;
@@ -38,11 +48,12 @@ struct StyleLook {
   double grey;  // 0 black
 };
 
-constexpr std::array<StyleLook, 8> kStyles = {{
+constexpr std::array<StyleLook, 9> kStyles = {{
     {Style::kBody, "DejaVu Sans 10", 0},
     {Style::kBodyBold, "DejaVu Sans Bold 10", 0},
     {Style::kLabel, "DejaVu Sans 10", 0.35},  // beside body text, on its baseline
     {Style::kTable, "DejaVu Sans 8", 0},
+    {Style::kTableStrong, "DejaVu Sans Bold 8", 0},  // a row that must stand out
     {Style::kTableHead, "DejaVu Sans Bold 8", 0},
     {Style::kCaption, "DejaVu Sans 7", 0.35},
     {Style::kHeading, "DejaVu Sans Bold 12", 0},
@@ -59,6 +70,9 @@ struct Cell {
   // The same text comes again and again (a table's mode or status, the title block on
   // every page): its layout is kept to be used again.
   bool repeats = false;
+  // Shown only on the pages after the first that a block goes on to, in place of the
+  // block's first cell once that is done (a table row's id marked as continued).
+  bool when_continued = false;
 };
 
 // A row of cells side by side. Its lines may be split over pages, line by line.
@@ -70,6 +84,7 @@ struct Block {
   bool shaded = false;     // a grey background, as the table's header row has
   bool keep_with_next = false;
   bool keep_together = false;
+  bool marked = false;  // a black bar in the margin beside it, as a run that does not fit has
 };
 
 struct LineSpan {
@@ -155,8 +170,13 @@ class Typesetter {
       const FontDescription font(pango_font_description_from_string(look.font));
       pango_layout_set_font_description(layout.get(), font.get());
       pango_layout_set_auto_dir(layout.get(), FALSE);
-      // Words wrap at their break points, and a word longer than the line at any character.
+      // Words wrap at their break points, and a word longer than the line at any character,
+      // with no hyphen added there: an id such as DB1-C10-xxx reads as it was typed.
       pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+      PangoAttrList* attributes = pango_attr_list_new();
+      pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+      pango_layout_set_attributes(layout.get(), attributes);
+      pango_attr_list_unref(attributes);
       layouts_[static_cast<std::size_t>(look.style)] = std::move(layout);
     }
   }
@@ -253,6 +273,12 @@ void DrawBlockFrame(cairo_t* cairo, const Block& block, double y, double height)
     cairo_fill(cairo);
   }
   if (block.ruled) DrawRule(cairo, 0, y + height, kContentWidth, 0.6);
+  if (block.marked) {
+    constexpr double kBarWidth = 2.5;
+    cairo_set_source_rgb(cairo, 0, 0, 0);
+    cairo_rectangle(cairo, kLeftMargin - 2 * kBarWidth, y, kBarWidth, height);
+    cairo_fill(cairo);
+  }
   for (const Cell& cell : block.cells) {
     if (cell.write_in) DrawRule(cairo, cell.x, y + height - 0.5, cell.width, 0);
   }
@@ -353,26 +379,42 @@ std::array<Column, 6> TableColumns() {
   }};
 }
 
-Block TableRow(const std::array<std::string, 6>& texts, Style style) {
+// The list entries' columns: name, diameter, note.
+std::array<Column, 3> CableColumns() {
+  const double name = 60 * kMillimetre;
+  const double diameter = 25 * kMillimetre;
+  return {{
+      {kSheetCaptions.cable_name, name, false},
+      {kSheetCaptions.cable_diameter, diameter, false},
+      {kSheetCaptions.cable_note, kContentWidth - name - diameter, false},
+  }};
+}
+
+Cell ColumnCell(const Column& column, double x, Style style, std::string text) {
+  return {.x = x + kCellPadding,
+          .width = column.width - 2 * kCellPadding,
+          .style = style,
+          .text = std::move(text),
+          .repeats = column.repeats};
+}
+
+template <std::size_t N>
+Block TableRow(const std::array<Column, N>& columns, std::array<std::string, N> texts,
+               Style style) {
   Block row{.cells = {}, .padding = kRowPadding, .ruled = true};
   double x = 0;
-  const std::array<Column, 6> columns = TableColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    row.cells.push_back({.x = x + kCellPadding,
-                         .width = columns[i].width - 2 * kCellPadding,
-                         .style = style,
-                         .text = texts[i],
-                         .repeats = columns[i].repeats});
+    row.cells.push_back(ColumnCell(columns[i], x, style, std::move(texts[i])));
     x += columns[i].width;
   }
   return row;
 }
 
-Block TableHeader() {
-  std::array<std::string, 6> captions;
-  const std::array<Column, 6> columns = TableColumns();
+template <std::size_t N>
+Block TableHeader(const std::array<Column, N>& columns) {
+  std::array<std::string, N> captions;
   for (std::size_t i = 0; i < columns.size(); ++i) captions[i] = std::string(columns[i].caption);
-  Block header = TableRow(captions, Style::kTableHead);
+  Block header = TableRow(columns, std::move(captions), Style::kTableHead);
   header.shaded = true;
   for (Cell& cell : header.cells) cell.repeats = true;  // on every page
   return header;
@@ -439,6 +481,11 @@ std::vector<Block> SingleRunBlocks(const SheetRun& run) {
   }
   blocks.push_back(Heading(kSheetCaptions.answer));
   for (const std::string& line : run.answer) blocks.push_back(Paragraph(Style::kBodyBold, line));
+  if (run.does_not_fit) {
+    Block mark = Paragraph(Style::kBodyBold, std::string(FitMark(run)));
+    mark.marked = true;
+    blocks.push_back(std::move(mark));
+  }
   if (!run.explanation.empty()) {
     blocks.push_back(Heading(kSheetCaptions.explanation));
     for (const std::string& line : run.explanation) blocks.push_back(Paragraph(Style::kBody, line));
@@ -446,25 +493,56 @@ std::vector<Block> SingleRunBlocks(const SheetRun& run) {
   return blocks;
 }
 
+// A run's row of the table; one that does not fit its wireway in bold with a bar beside
+// it, and its id again on a page that its row goes on to.
+Block ScheduleRow(const std::array<Column, 6>& columns, const SheetRun& run) {
+  Block row = TableRow(
+      columns,
+      {run.id, run.mode, WirewayCell(run), CompactRows(run), ResultCell(run), StatusCell(run)},
+      run.does_not_fit ? Style::kTableStrong : Style::kTable);
+  row.marked = run.does_not_fit;
+  Cell continued = ColumnCell(columns[0], 0, row.cells[0].style, ContinuedIdText(run));
+  continued.when_continued = true;
+  row.cells.push_back(std::move(continued));
+  return row;
+}
+
+// The entries of the user's cable list that the sheet's sizes name, after a heading.
+void AddListedCableBlocks(const Sheet& sheet, std::vector<Block>& blocks) {
+  if (sheet.cables.empty()) return;
+  const std::array<Column, 3> columns = CableColumns();
+  blocks.push_back(Heading(kSheetCaptions.cables));
+  Block header = TableHeader(columns);
+  header.keep_with_next = true;
+  blocks.push_back(std::move(header));
+  for (const SheetCable& cable : sheet.cables) {
+    blocks.push_back(TableRow(columns, {cable.name, cable.diameter, cable.note}, Style::kTable));
+  }
+}
+
 std::vector<Block> ScheduleBlocks(const Sheet& sheet) {
   std::vector<Block> blocks;
-  blocks.reserve(sheet.runs.size() + 2);
-  for (const SheetRun& run : sheet.runs) {
-    blocks.push_back(TableRow(
-        {run.id, run.mode, run.wireway, CompactRows(run), ResultCell(run), std::string(run.status)},
-        Style::kTable));
-  }
+  blocks.reserve(sheet.runs.size() + sheet.cables.size() + 4);
+  const std::array<Column, 6> columns = TableColumns();
+  for (const SheetRun& run : sheet.runs) blocks.push_back(ScheduleRow(columns, run));
   blocks.push_back(Paragraph(Style::kBodyBold, sheet.summary, 3 * kMillimetre));
   return blocks;
 }
 
-Measure MeasureBlocks(Typesetter& typesetter, const std::vector<Block>& blocks) {
+// The lines of every cell. A cell shown only where its block goes on to another page
+// is set only for a block taller than a page (`page_height`): no other is split.
+Measure MeasureBlocks(Typesetter& typesetter, const std::vector<Block>& blocks,
+                      double page_height) {
   Measure measure;
   for (const Block& block : blocks) {
     measure.block_first_cell.push_back(measure.cell_first_line.size());
+    double height = 0;
     for (const Cell& cell : block.cells) {
-      measure.cell_first_line.push_back(measure.lines.size());
+      const std::size_t first = measure.lines.size();
+      measure.cell_first_line.push_back(first);
+      if (cell.when_continued && height + 2 * block.padding <= page_height) continue;
       Typesetter::AppendLines(typesetter.Set(cell), measure.lines);
+      height = std::max(height, measure.lines.back().bottom - measure.lines[first].top);
     }
   }
   measure.block_first_cell.push_back(measure.cell_first_line.size());
@@ -492,10 +570,13 @@ std::vector<Piece> Paginate(const std::vector<Block>& blocks, const Measure& mea
     const std::size_t first_cell = measure.block_first_cell[b];
     const std::size_t cells = measure.block_first_cell[b + 1] - first_cell;
     next.assign(cells, 0);
-    for (std::size_t c = 0; c < cells; ++c) next[c] = measure.cell_first_line[first_cell + c];
     const auto cell_end = [&](std::size_t c) {
       return measure.cell_first_line[first_cell + c + 1];
     };
+    for (std::size_t c = 0; c < cells; ++c) {
+      next[c] =
+          block.cells[c].when_continued ? cell_end(c) : measure.cell_first_line[first_cell + c];
+    }
     if (y > top) y += block.space_above;
     while (true) {
       double rest = 0;
@@ -553,6 +634,12 @@ std::vector<Piece> Paginate(const std::vector<Block>& blocks, const Measure& mea
       if (done) break;
       ++page;
       y = top;
+      // On the next page the block's first cell, once done, is shown again as continued.
+      for (std::size_t c = 1; c < cells; ++c) {
+        if (block.cells[c].when_continued && next[0] == cell_end(0) && next[c] == cell_end(c)) {
+          next[c] = measure.cell_first_line[first_cell + c];
+        }
+      }
     }
   }
   return pieces;
@@ -575,15 +662,16 @@ std::size_t WriteSheetPdf(const Sheet& sheet, const PdfOutput& output) {
 
   std::vector<Block> blocks =
       sheet.is_schedule ? ScheduleBlocks(sheet) : SingleRunBlocks(sheet.runs.front());
+  AddListedCableBlocks(sheet, blocks);
   blocks.push_back(SignatureBlock());
-  const Block header = TableHeader();
+  const Block header = TableHeader(TableColumns());
 
   // Laid out first with a number as wide as the real one will be, then drawn.
   const double title_height = DrawTitle(nullptr, typesetter, sheet, SheetNumberText(1, 1));
   double body_top = kTopMargin + title_height + kGapBelowTitle;
   if (sheet.is_schedule) body_top += WholeBlock(nullptr, typesetter, header, 0);
   const double body_bottom = kPageHeight - kBottomMargin;
-  const Measure measure = MeasureBlocks(typesetter, blocks);
+  const Measure measure = MeasureBlocks(typesetter, blocks, body_bottom - body_top);
   std::vector<LineRange> ranges;
   const std::vector<Piece> pieces = Paginate(blocks, measure, body_top, body_bottom, ranges);
   const std::size_t pages = pieces.back().page + 1;
@@ -603,6 +691,7 @@ std::size_t WriteSheetPdf(const Sheet& sheet, const PdfOutput& output) {
         const LineRange& range = ranges[piece->first_range + c];
         const std::size_t cell_start =
             measure.cell_first_line[measure.block_first_cell[piece->block] + c];
+        if (range.first == range.end) continue;
         DrawCellLines(cairo.get(), typesetter, block.cells[c], piece->y + block.padding,
                       range.first - cell_start, range.end - cell_start);
       }

@@ -1,8 +1,10 @@
 // The calculation sheet as a PDF file: A4 portrait pages with room on the left for
 // punching, the title block on every page, the schedule table's header on every page of
-// the table, and a signature line at the end. Text is set by Pango (shaping, line
-// breaking, right-to-left text, fallback fonts for other scripts) and drawn by cairo,
-// which embeds the fonts as subsets and keeps the text selectable and searchable.
+// the table (a run's row that goes on to the next page with its id again, marked as
+// continued), the cable list's entries that were used, and a signature line at the end.
+// Text is set by Pango (shaping, line breaking, right-to-left text, fallback fonts for
+// other scripts) and drawn by cairo, which embeds the fonts as subsets and keeps the
+// text selectable and searchable.
 #pragma once
 
 #include <cstddef>

@@ -27,7 +27,7 @@ bool IsReorderingControl(unsigned code_point) {
 
 }  // namespace
 
-void AppendVisible(std::string& out, std::string_view text, bool reordering) {
+void AppendVisible(std::string& out, std::string_view text) {
   while (!text.empty()) {
     const auto c = static_cast<unsigned char>(text.front());
     const std::size_t length = Utf8SequenceLength(text);
@@ -41,7 +41,7 @@ void AppendVisible(std::string& out, std::string_view text, bool reordering) {
       AppendHex(out, "\\x", c, 2);
     } else if (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
       AppendHex(out, "\\u", static_cast<unsigned char>(text[1]), 4);
-    } else if (reordering && length == 3 && IsReorderingControl(CodePointOfThree(text))) {
+    } else if (length == 3 && IsReorderingControl(CodePointOfThree(text))) {
       AppendHex(out, "\\u", CodePointOfThree(text), 4);
     } else {
       out += text.substr(0, length);

@@ -10,10 +10,10 @@ namespace calc {
 
 // Appends the text with LF, CR and tab written \n, \r and \t, any other C0 control
 // character, DEL and a byte that is not part of valid UTF-8 written \xHH, and a C1
-// control character (U+0080 to U+009F) written \uHHHH. Everything else stays as it is.
-// With `reordering` also the controls of the bidirectional algorithm that change the
-// order of the text around them (U+202A to U+202E, U+2066 to U+2069) are written
-// \uHHHH, so that a text to be signed reads as it was typed.
-void AppendVisible(std::string& out, std::string_view text, bool reordering = false);
+// control character (U+0080 to U+009F) written \uHHHH, and so are the controls of the
+// bidirectional algorithm that change the order of the text around them (U+202A to
+// U+202E, U+2066 to U+2069), so that a text reads as it was typed, on a terminal and on
+// a sheet to be signed alike. Everything else stays as it is.
+void AppendVisible(std::string& out, std::string_view text);
 
 }  // namespace calc

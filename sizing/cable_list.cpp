@@ -1,33 +1,14 @@
 #include "sizing/cable_list.h"
 
-#include <algorithm>
-
 #include "sizing/circle_area.h"
 #include "sizing/errors.h"
 #include "sizing/number_text.h"
 
 namespace sizing {
-namespace {
-
-// A name is used after "@" in one field of a row, and is quoted in messages on one
-// line: no control characters.
-bool HoldsControlCharacter(std::string_view name) {
-  return std::any_of(name.begin(), name.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  });
-}
-
-}  // namespace
 
 std::string CableList::NameProblem(std::string_view name) const {
-  if (name.empty()) return "the cable has no name";
-  if (HoldsControlCharacter(name)) {
-    return "the name holds a control character such as a line break; a name is one line of text";
-  }
-  if (index_.find(name) != index_.end()) {
-    return "the name '" + std::string(name) + "' is listed twice";
-  }
+  if (std::string problem = CableNameProblem(name); !problem.empty()) return problem;
+  if (const CableListEntry* listed = Find(name)) return ListedTwiceReason(name, listed->name);
   return {};
 }
 

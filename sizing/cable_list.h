@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "sizing/cable_name.h"
 #include "sizing/number_types.h"
 
 namespace sizing {
@@ -27,18 +27,19 @@ struct CableListEntry {
 
 class CableList {
  public:
-  // Adds the entry, or says why not, as a reason to follow "line N: ": the name is
-  // empty, holds a control character (a line break, say) or is listed already, or the
-  // diameter is not a number above 0 by the current decimal separator. Empty when
-  // the entry was added.
+  // Adds the entry, or says why not, as a reason to follow "line N: ": the name cannot
+  // be used (cable_name.h) or is listed already, or the diameter is not a number above
+  // 0 by the current decimal separator. Empty when the entry was added. The entry keeps
+  // its name as given.
   std::string Add(std::string_view name, std::string_view diameter_text, std::string_view note);
 
-  // Add's reasons that concern the name alone (empty, a control character, listed
-  // already); empty when the name can be added.
+  // Add's reasons that concern the name alone (CableNameProblem, or listed already,
+  // letter case and blanks at either end not counting); empty when the name can be
+  // added.
   std::string NameProblem(std::string_view name) const;
 
-  // The entry of that name, exactly as written (letter case and blanks count); null
-  // when there is none.
+  // The entry of that name by SameCableName: letter case and blanks at either end do
+  // not count. Null when there is none.
   const CableListEntry* Find(std::string_view name) const;
 
   const std::vector<CableListEntry>& Entries() const { return entries_; }
@@ -46,12 +47,14 @@ class CableList {
  private:
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-      return std::hash<std::string_view>()(name);
-    }
+    std::size_t operator()(std::string_view name) const { return CableNameHash(name); }
+  };
+  struct SameName {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return SameCableName(a, b); }
   };
   std::vector<CableListEntry> entries_;
-  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+  std::unordered_map<std::string, std::size_t, NameHash, SameName> index_;
 };
 
 }  // namespace sizing

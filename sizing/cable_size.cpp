@@ -77,6 +77,11 @@ CableSize ReadCableSize(std::string_view size_text, int row, const CableList* li
   return size;
 }
 
+const CableListEntry* ListEntryNamed(std::string_view size_text, const CableList* list) {
+  if (list == nullptr || !size_text.starts_with(kListMark)) return nullptr;
+  return list->Find(size_text.substr(kListMark.size()));
+}
+
 // A list entry keeps its own area, and an area text reads faster than it is found.
 Real KnownDiameters::AreaOf(std::string_view size_text, int row, const CableList* list) {
   if (!IsOutsideDiameter(size_text)) return ReadCableSize(size_text, row, list).area;

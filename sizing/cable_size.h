@@ -55,6 +55,11 @@ bool IsDiameterForm(std::string_view size_text);
 //   ReadCableSize("@SWA 4", 0, nullptr)    →  ECableSizeError      (no list)
 CableSize ReadCableSize(std::string_view size_text, int row, const CableList* list);
 
+// The entry of the list that a size text written "@NAME" names, for showing where a
+// size came from; null for the other forms, for a name the list does not have, and
+// when no list is in use.
+const CableListEntry* ListEntryNamed(std::string_view size_text, const CableList* list);
+
 // The areas of the outside diameters read last, by their text, for a caller that reads
 // many runs: each diameter takes a dozen rounded steps. Only areas are kept, so a text
 // that fails fails again, naming the row it is in now; and only for the decimal

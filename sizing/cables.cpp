@@ -18,9 +18,10 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added,
   double total = +0.0;
   for (int row = 0; row < rows.Count(); ++row) {
     const std::string size_text = rows.SizeText(row);
+    // Without a size the row is skipped whatever its number: that is left unread.
     if (size_text.empty()) continue;
     const std::string number_text = rows.NumberText(row);
-    if (number_text.empty()) continue;
+    if (!SummedRow({size_text, number_text})) continue;
     const Real size = AtField({row, RowField::kSize}, [&] {
       if (size_forms == nullptr) return TextToReal(size_text);
       if (size_forms->known_diameters == nullptr) {

@@ -43,8 +43,12 @@ struct CableSizeForms {
 // show the sum's own rounding row by row without summing again.
 using CableRowAdded = std::function<void(int row, double running_total)>;
 
-// Rows in order; a row with an empty size or number text is skipped unread. The
-// size is read before the number. Throws EConvertError for an unreadable text and
+// Whether a sum reads the row at all: a row with an empty size or number text is
+// skipped, as in a form whose rows are mostly left empty.
+inline bool SummedRow(const RowTexts& row) { return !row.size.empty() && !row.amount.empty(); }
+
+// Rows in order; a row that is not a SummedRow is skipped unread. The size is read
+// before the number. Throws EConvertError for an unreadable text and
 // EOverflow when a product leaves the Real range or the total the double range; the
 // failure's AtFault() names the row and the field (kSize or kAmount; an overflow is
 // placed at the size of the row whose product or running total overflowed).

@@ -12,44 +12,70 @@ namespace {
 
 constexpr std::string_view kTimesSign = "\xC3\x97";  // ×, U+00D7 in UTF-8
 
-[[noreturn]] void RefuseInsideSize(std::string_view text, std::string_view why) {
-  throw EInsideSizeError("The inside size '" + std::string(text) + "' " + std::string(why));
+// What a text that is not a size is told: the forms of InsideSizeOf, or for a round
+// size given on its own, that it is one number.
+constexpr std::string_view kNotASize =
+    "is not a size in mm: a round wireway's inside diameter such as 17, or a rectangular "
+    "one's inside width x height such as 50x50";
+constexpr std::string_view kNotADiameter =
+    "is not a round wireway's inside diameter in mm: one number such as 17";
+
+[[noreturn]] void RefuseInsideSize(std::string_view text, std::string_view why,
+                                   InsideDimension at_fault = InsideDimension::kWhole) {
+  throw EInsideSizeError("The inside size '" + std::string(text) + "' " + std::string(why),
+                         at_fault);
 }
 
 // One dimension of the inside size: a readable number above 0.
-Real Dimension(std::string_view whole_text, std::string_view number_text) {
+Real Dimension(std::string_view whole_text, std::string_view number_text,
+               std::string_view not_a_size, InsideDimension dimension) {
   Real value;
   try {
     value = TextToReal(number_text);
   } catch (const EConvertError&) {
-    RefuseInsideSize(whole_text,
-                     "is not a size in mm: a round wireway's inside diameter such as 17, or a "
-                     "rectangular one's inside width x height such as 50x50");
+    RefuseInsideSize(whole_text, not_a_size, dimension);
   }
-  if (!(value > 0)) RefuseInsideSize(whole_text, "must be above 0 mm");
+  if (!(value > 0)) RefuseInsideSize(whole_text, "must be above 0 mm", dimension);
   return value;
+}
+
+InsideSize WithArea(InsideSize size, std::string_view text) {
+  if (InsideArea(size).IsZero()) RefuseInsideSize(text, "is too small: its area comes out as 0");
+  return size;
+}
+
+InsideSize Round(std::string_view diameter, std::string_view not_a_size) {
+  InsideSize size;
+  size.shape = InsideShape::kRound;
+  size.diameter = Dimension(diameter, diameter, not_a_size, InsideDimension::kDiameter);
+  return WithArea(size, diameter);
+}
+
+InsideSize Rectangular(std::string_view text, std::string_view width, std::string_view height) {
+  InsideSize size;
+  size.shape = InsideShape::kRectangular;
+  size.width = Dimension(text, width, kNotASize, InsideDimension::kWidth);
+  size.height = Dimension(text, height, kNotASize, InsideDimension::kHeight);
+  return WithArea(size, text);
 }
 
 }  // namespace
 
 InsideSize InsideSizeOf(std::string_view text) {
-  InsideSize size;
   std::size_t times = text.find('x');
   std::size_t sign_length = 1;
   if (times == std::string_view::npos) {
     times = text.find(kTimesSign);
     sign_length = kTimesSign.size();
   }
-  if (times == std::string_view::npos) {
-    size.shape = InsideShape::kRound;
-    size.diameter = Dimension(text, text);
-  } else {
-    size.shape = InsideShape::kRectangular;
-    size.width = Dimension(text, text.substr(0, times));
-    size.height = Dimension(text, text.substr(times + sign_length));
-  }
-  if (InsideArea(size).IsZero()) RefuseInsideSize(text, "is too small: its area comes out as 0");
-  return size;
+  if (times == std::string_view::npos) return Round(text, kNotASize);
+  return Rectangular(text, text.substr(0, times), text.substr(times + sign_length));
+}
+
+InsideSize RoundInsideSizeOf(std::string_view diameter) { return Round(diameter, kNotADiameter); }
+
+InsideSize RectangularInsideSizeOf(std::string_view width, std::string_view height) {
+  return Rectangular(std::string(width) + "x" + std::string(height), width, height);
 }
 
 Real InsideArea(const InsideSize& size) {

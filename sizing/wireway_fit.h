@@ -12,17 +12,28 @@
 // The examples are checked as written by tests/sizing/header_examples_test.cpp.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "sizing/errors.h"
 #include "sizing/number_types.h"
 
 namespace sizing {
 
+// The part of an inside size a failure is about: the size as a whole (a text that is
+// no size, an area of 0), or one number of a size given in fields apart.
+enum class InsideDimension { kWhole, kDiameter, kWidth, kHeight };
+
 // An inside size that cannot be used: not readable as a size, or not above 0 mm.
 class EInsideSizeError : public Exception {
  public:
-  using Exception::Exception;
+  explicit EInsideSizeError(std::string message, InsideDimension at_fault = InsideDimension::kWhole)
+      : Exception(std::move(message)), dimension_at_fault_(at_fault) {}
+  InsideDimension DimensionAtFault() const noexcept { return dimension_at_fault_; }
+
+ private:
+  InsideDimension dimension_at_fault_;
 };
 
 enum class InsideShape { kRound, kRectangular };
@@ -40,6 +51,13 @@ struct InsideSize {
 // number in it is not above 0 or its area comes out as 0, and EOverflow when the
 // area leaves the Real range.
 InsideSize InsideSizeOf(std::string_view text);
+
+// The same for a shape chosen beforehand, its numbers given apart as a form's fields
+// give them: a round inside diameter is one number ("50x50" is refused), a rectangular
+// size a width and a height. A message quotes the size as InsideSizeOf reads it ("17",
+// "50xabc"), and the failure names the number at fault.
+InsideSize RoundInsideSizeOf(std::string_view diameter);
+InsideSize RectangularInsideSizeOf(std::string_view width, std::string_view height);
 
 // The inside area W_A in mm², not cut. Throws EOverflow beyond the Real range.
 //   InsideArea(InsideSizeOf("17"))          →  226.980069221863

@@ -25,11 +25,13 @@ import { startOfflineApp } from './offline_app.js';
 import { startSchedule } from './schedule.js';
 import { openSheet, startSheet } from './sheet.js';
 import { savedTyped, saveTyped } from './typed_state.js';
+import { showUserText } from './user_text.js';
 import {
   clearInside,
   hideFit,
   insideFieldAtFault,
   insideSize,
+  isInsideFault,
   restoreInside,
   showFit,
   startWirewayCheck,
@@ -88,17 +90,16 @@ function clearFaults() {
 }
 
 function fieldAtFault(fault) {
-  if (fault.field === 'inside') return insideFieldAtFault();
+  if (isInsideFault(fault)) return insideFieldAtFault(fault.field);
   if (fault.row < 0) return null;
   if (fault.field === 'count') return byId(`count-${fault.row}`);
   return cableFieldAtFault(fault);
 }
 
-function showFailure(answer) {
+function showFailure(answer, userTexts) {
   const input = fieldAtFault(answer.fault);
-  const insideFault = answer.fault.field === 'inside';
-  const message = !input ? byId('run-error') : byId(insideFault ? 'inside-error' : `${input.id}-error`);
-  message.textContent = shortText(answer.record.message);
+  const message = !input ? byId('run-error') : byId(isInsideFault(answer.fault) ? 'inside-error' : `${input.id}-error`);
+  showUserText(message, shortText(answer.record.message), userTexts);
   message.hidden = false;
   shownFault = { input, message };
   if (input) {
@@ -110,9 +111,9 @@ function showFailure(answer) {
   (input?.closest('.cable, .conductor, #check') ?? message).scrollIntoView({ block: 'nearest' });
 }
 
-function showExplanation(lines) {
+function showExplanation(lines, userTexts) {
   const list = byId('explanation-lines');
-  list.replaceChildren(...lines.map((line) => element('li', '', line)));
+  list.replaceChildren(...lines.map((line) => showUserText(element('li'), line, userTexts)));
   byId('explanation').hidden = lines.length === 0;
 }
 
@@ -126,16 +127,19 @@ function showSized(record) {
   byId('sized').hidden = false;
 }
 
-function show(answer) {
+// userTexts: the texts the user gave the run, to be set apart in the lines quoting them.
+function show(answer, userTexts) {
   const { record } = answer;
   switch (record.status) {
     case 'failed':
-      showFailure(answer);
+      showFailure(answer, userTexts);
       return;
     case 'nothing-to-size':
-      // The window shows nothing here; the page says why, as tubora-calc does.
-      byId('nothing-to-size').textContent = answer.answerLines.trim();
+      // The window shows nothing here; the page says why, as tubora-calc does, in the
+      // answer's first line; a wireway's check follows in lines of its own.
+      byId('nothing-to-size').textContent = answer.answerLines.split('\n')[0];
       byId('nothing-to-size').hidden = false;
+      showFit(answer.fit);
       break;
     case 'cable-method':
       byId('cable-method-text').textContent = answer.answerLines.trim();
@@ -145,7 +149,7 @@ function show(answer) {
       showSized(record);
       showFit(answer.fit);
   }
-  showExplanation(record.explanation);
+  showExplanation(record.explanation, userTexts);
   result.hidden = false;
   // On a phone the result comes below the fold: bring it into view once it is laid
   // out for the next frame anyway, rather than laying the page out here.
@@ -158,19 +162,26 @@ let sheetOfRun = null;
 function calculate() {
   clearFaults();
   hideResult();
+  // The sheet shows the run as calculated now: under this separator and with the list
+  // as it stands, whatever changes before the sheet is made.
+  const separator = core.decimalSeparator();
   let answer;
+  let userTexts;
   if (method() === 'conductors') {
     const counts = countFields().map((input) => input.value);
     answer = core.calculateConductors(counts);
-    sheetOfRun = (title) => core.conductorSheet(title, counts);
+    userTexts = counts;
+    sheetOfRun = (title) => core.conductorSheet(title, counts, separator);
   } else {
     const rows = cableRowTexts();
     const kind = wirewayKind();
-    const options = { cables: keptCables(), inside: insideSize() };
+    const inside = insideSize();
+    const options = { cables: keptCables().map((cable) => ({ ...cable })), inside };
     answer = core.calculateCables(rows, kind, options);
-    sheetOfRun = (title) => core.cableSheet(title, rows, kind, options);
+    userTexts = [...rows.flatMap(([size, number]) => [size, number]), inside.diameter, inside.width, inside.height];
+    sheetOfRun = (title) => core.cableSheet(title, rows, kind, options, separator);
   }
-  show(answer);
+  show(answer, userTexts);
 }
 
 function setMethod(name) {

@@ -4,6 +4,7 @@
 // way to give the diameter instead. Whether an area gets the hint is the core's
 // answer; the row is still sized as typed.
 import * as core from './core.js';
+import { shortText } from './display_text.js';
 import { byId, element } from './dom.js';
 
 const cableRows = byId('cable-rows');
@@ -53,6 +54,7 @@ function partsOf(line) {
     size: line.querySelector('input.cable-size'),
     entry: line.querySelector('select.cable-entry'),
     number: line.querySelector('input.cable-number'),
+    chosenName: line.querySelector('.chosen-name'),
     hint: line.querySelector('.size-hint'),
   };
 }
@@ -75,12 +77,24 @@ function fillEntryChoice(entry, chosen) {
   entry.value = chosen;
 }
 
+// The chosen cable's whole name under the choice, which a phone cuts short: entries
+// that differ late in their names are told apart there.
+function showChosenName(line) {
+  // Before the rules have loaded there is nothing to write it with: useListedNames shows it.
+  if (!hintText) return;
+  const parts = partsOf(line);
+  const name = parts.givenAs.value === 'list' ? parts.entry.value : '';
+  parts.chosenName.replaceChildren(element('bdi', '', shortText(core.visibleText(name))));
+  parts.chosenName.hidden = !name;
+}
+
 // Shows the size field of the row's form, and the hint when it applies.
 function showForm(line) {
   const parts = partsOf(line);
   const listed = parts.givenAs.value === 'list';
   parts.size.hidden = listed;
   parts.entry.hidden = !listed;
+  showChosenName(line);
   updateHint(line);
 }
 
@@ -136,6 +150,9 @@ export function addCableRow() {
   fillEntryChoice(entry, '');
   const number = numberField(`cable-number-${row}`, `number of cables, row ${row}`);
   number.classList.add('cable-number');
+  const chosenName = element('p', 'chosen-name');
+  chosenName.id = `${entry.id}-name`;
+  chosenName.hidden = true;
   const hint = element('p', 'size-hint');
   hint.id = `${size.id}-hint`;
   hint.hidden = true;
@@ -146,8 +163,9 @@ export function addCableRow() {
   const rowNumber = element('span', 'row-number', String(row));
   rowNumber.setAttribute('aria-hidden', 'true');
   // A message stands right below the fields it is about, the hint below it.
-  line.append(rowNumber, givenAs, size, entry, number, errorFor(size), errorFor(entry), errorFor(number), hint);
+  line.append(rowNumber, givenAs, size, entry, number, chosenName, errorFor(size), errorFor(entry), errorFor(number), hint);
   givenAs.addEventListener('change', () => showForm(line));
+  entry.addEventListener('change', () => showChosenName(line));
   size.addEventListener('input', () => updateHint(line));
   cableRows.append(line);
   return size;
@@ -208,6 +226,7 @@ export function useListedNames(names, renamed = null) {
     const { entry } = partsOf(line);
     const chosen = renamed && entry.value === renamed.from ? renamed.to : entry.value;
     fillEntryChoice(entry, chosen);
+    showChosenName(line);
   }
 }
 

@@ -26,7 +26,8 @@ struct CableRunInput {
   std::deque<std::string> texts;  // the rows point into these
   std::vector<sizing::RowTexts> rows;
   sizing::CableList list;
-  std::string inside_size;
+  InsideFields inside;
+  std::string inside_size;  // as the sheet shows it
 };
 
 namespace input_detail {
@@ -95,10 +96,14 @@ inline CableRunInput CableRunInputOf(const emscripten::val& rows, int wireway_ki
   if (!shape.empty() && shape != "round" && shape != "rectangular") {
     input_detail::ThrowRangeError("no such inside shape: " + shape);
   }
-  input.inside_size =
-      InsideSizeText(shape == "rectangular" ? InsideShape::kRectangular : InsideShape::kRound,
-                     input_detail::TextOr(inside, "diameter"),
-                     input_detail::TextOr(inside, "width"), input_detail::TextOr(inside, "height"));
+  input.inside = {
+      .shape =
+          shape == "rectangular" ? sizing::InsideShape::kRectangular : sizing::InsideShape::kRound,
+      .diameter = input_detail::TextOr(inside, "diameter"),
+      .width = input_detail::TextOr(inside, "width"),
+      .height = input_detail::TextOr(inside, "height"),
+  };
+  input.inside_size = InsideSizeText(input.inside);
   return input;
 }
 

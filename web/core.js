@@ -44,7 +44,8 @@ export function calculateConductors(counts) {
 
 // A cable run's answer has, when it was checked against an inside size, also
 // fit: { inside, fill, fillLimit, fillToDraw (a number, only to draw the fill), fits
-// (true or false), room, shortBy, lines (the check's answer lines) }.
+// (true or false), room, shortBy, lines (the check's answer lines), nothingToCheck (for
+// a run with nothing to size: the words saying so, else empty) }.
 function cableAnswerOf(reply) {
   const answer = answerOf(reply);
   if (reply.fit) answer.fit = reply.fit;
@@ -55,7 +56,8 @@ function cableAnswerOf(reply) {
 // or "list" (the size text is then the name of an entry of the user's list); kind:
 // index of the wireway kind; options: { cables: the kept list (see keptCables in
 // my_cables.js), inside: { shape: "round" | "rectangular", diameter, width, height } }.
-// A failure of the inside size has the fault field "inside" in no row.
+// A failure of the inside size has in no row the fault field of the inside size's
+// field at fault: "inside-diameter", "inside-width" or "inside-height".
 export function calculateCables(rows, kind, options) {
   return cableAnswerOf(sizing.cables(rows, kind, options));
 }
@@ -115,14 +117,31 @@ export function sheetTitleProblem(title) {
   return sizing.sheetTitleProblem(title);
 }
 
-// A single run's sheet, from the same fields as calculateConductors and calculateCables:
+// A single run's sheet, from the same fields as calculateConductors and calculateCables,
+// read under the decimal separator they were calculated with (the one in use stays):
 // { title: [{ caption, text, writeIn }], madeBy, isSchedule, runs: [{ id, mode, wireway,
 //   compactRows, singleRunRows, failed, status, answer, explanation, resultCell,
 //   extraInputs }], summary }
-export function conductorSheet(title, counts) {
-  return sizing.conductorSheet(title, counts);
+function underSeparator(separator, make) {
+  const inUse = sizing.decimalSeparator();
+  sizing.useDecimalSymbol(separator);
+  try {
+    return make();
+  } finally {
+    sizing.useDecimalSymbol(inUse);
+  }
 }
 
-export function cableSheet(title, rows, kind, options) {
-  return sizing.cableSheet(title, rows, kind, options);
+export function conductorSheet(title, counts, separator) {
+  return underSeparator(separator, () => sizing.conductorSheet(title, counts));
+}
+
+export function cableSheet(title, rows, kind, options, separator) {
+  return underSeparator(separator, () => sizing.cableSheet(title, rows, kind, options));
+}
+
+// User text as the page shows it: control characters and the controls that would
+// reorder the text around them written visibly (\u202E), as the sheet prints them.
+export function visibleText(text) {
+  return sizing.visibleText(text);
 }

@@ -39,6 +39,25 @@ PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label) {
 constexpr std::string_view kDiameterMark = "d";
 constexpr std::string_view kListEntryMark = "@";
 
+// The field of an inside size that cannot be used: the number at fault, or the first
+// field of the shape for the size as a whole (its area comes out as 0).
+std::string_view InsideFieldAtFault(sizing::InsideShape shape, const sizing::Exception& failure) {
+  const auto* refused = dynamic_cast<const sizing::EInsideSizeError*>(&failure);
+  const sizing::InsideDimension dimension =
+      refused != nullptr ? refused->DimensionAtFault() : sizing::InsideDimension::kWhole;
+  switch (dimension) {
+    case sizing::InsideDimension::kHeight:
+      return "inside-height";
+    case sizing::InsideDimension::kWidth:
+      return "inside-width";
+    case sizing::InsideDimension::kDiameter:
+      return "inside-diameter";
+    case sizing::InsideDimension::kWhole:
+      break;
+  }
+  return shape == sizing::InsideShape::kRound ? "inside-diameter" : "inside-width";
+}
+
 }  // namespace
 
 std::string SizeText(SizeGivenAs given_as, std::string_view field) {
@@ -96,11 +115,10 @@ EntryCheck CheckEntry(std::span<const KeptCable> others, std::string_view name,
   return check;
 }
 
-std::string InsideSizeText(InsideShape shape, std::string_view diameter, std::string_view width,
-                           std::string_view height) {
-  if (shape == InsideShape::kRound) return std::string(diameter);
-  if (width.empty() && height.empty()) return {};
-  return std::string(width) + "x" + std::string(height);
+std::string InsideSizeText(const InsideFields& inside) {
+  if (inside.shape == sizing::InsideShape::kRound) return inside.diameter;
+  if (inside.width.empty() && inside.height.empty()) return {};
+  return inside.width + "x" + inside.height;
 }
 
 calc::ConductorRowSet ConductorFieldRows(std::span<const std::string> counts) {
@@ -118,38 +136,41 @@ PageRun RunConductorFields(std::span<const std::string> counts) {
       result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)});
 }
 
-bool EvaluateCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
-                         const sizing::CableList& list, std::string_view inside_size,
-                         calc::ExplainedRows explained_rows, calc::RunResult& result) {
-  std::optional<calc::InsideCheck> inside;
-  if (!inside_size.empty()) {
+std::string_view EvaluateCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                                     const sizing::CableList& list, const InsideFields& inside,
+                                     calc::ExplainedRows explained_rows, calc::RunResult& result) {
+  std::optional<calc::InsideCheck> check;
+  if (!InsideSizeText(inside).empty()) {
     try {
-      inside = calc::InsideCheckOf(sizing::InsideSizeOf(inside_size));
+      check =
+          calc::InsideCheckOf(inside.shape == sizing::InsideShape::kRound
+                                  ? sizing::RoundInsideSizeOf(inside.diameter)
+                                  : sizing::RectangularInsideSizeOf(inside.width, inside.height));
     } catch (const sizing::Exception& unusable) {
       result.mode = calc::Mode::kCables;
       result.wireway_kind = wireway_kind;
       calc::FailRun(result, unusable.Message());
-      return false;
+      return InsideFieldAtFault(inside.shape, unusable);
     }
   }
   const sizing::CableSizeForms size_forms{&list};
   calc::EvaluateCables(rows, wireway_kind, true, result,
                        {.size_forms = &size_forms,
-                        .inside = inside ? &*inside : nullptr,
+                        .inside = check ? &*check : nullptr,
                         .explained_rows = explained_rows});
-  return true;
+  return {};
 }
 
 PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
-                       const sizing::CableList& list, std::string_view inside_size) {
+                       const sizing::CableList& list, const InsideFields& inside) {
   calc::RunResult result;
   // The page's hint says that a row with an empty field is left out: so does its
   // explanation.
-  const bool inside_usable = EvaluateCableFields(rows, wireway_kind, list, inside_size,
-                                                 calc::ExplainedRows::kCountedRows, result);
+  const std::string_view inside_at_fault = EvaluateCableFields(
+      rows, wireway_kind, list, inside, calc::ExplainedRows::kCountedRows, result);
   PageRun page = Answered(result, {.mode = calc::ModeName(calc::Mode::kCables),
                                    .wireway = calc::WirewayName(wireway_kind)});
-  if (!inside_usable) page.fault = {-1, "inside"};
+  if (!inside_at_fault.empty()) page.fault = {-1, inside_at_fault};
   return page;
 }
 

@@ -12,12 +12,14 @@
 #include "calc/run.h"
 #include "sizing/cable_list.h"
 #include "sizing/rows.h"
+#include "sizing/wireway_fit.h"
 
 namespace web {
 
 // The field a failed run is reported beside: a row of the page's table and the name
 // of its field, "count" for conductors, "size" or "number" for cables; or, in no
-// row, "inside" for the inside size of the wireway to check. Row -1 and no field when
+// row, the field of the inside size of the wireway to check ("inside-diameter",
+// "inside-width", "inside-height"). Row -1 and no field when
 // the run did not fail or failed in no field.
 struct FieldOnPage {
   int row = -1;
@@ -36,6 +38,11 @@ struct PageRun {
   std::string fit_lines;
   double fill_to_draw = 0;  // the fill in percent, only to draw it
 };
+
+// A run with nothing to size checked against a wireway: the check's lines stand as
+// tubora-calc writes them, and the page says why they tell nothing about the cables.
+inline constexpr std::string_view kNothingToCheck =
+    "Nothing to check: the cables take no cross-section in the wireway.";
 
 // How a cable row's size is given on the page: a choice beside each row.
 enum class SizeGivenAs { kArea, kOutsideDiameter, kListEntry };
@@ -70,11 +77,17 @@ EntryCheck CheckEntry(std::span<const KeptCable> others, std::string_view name,
                       std::string_view diameter, std::string_view note);
 
 // The inside size of the wireway to check as the page's fields give it: a round one's
-// inside diameter, or a rectangular one's width and height. The size text the rules
-// read: "17", "50x50"; empty (no check) when the shape's fields are all empty.
-enum class InsideShape { kRound, kRectangular };
-std::string InsideSizeText(InsideShape shape, std::string_view diameter, std::string_view width,
-                           std::string_view height);
+// inside diameter, or a rectangular one's width and height.
+struct InsideFields {
+  sizing::InsideShape shape = sizing::InsideShape::kRound;
+  std::string diameter;
+  std::string width;
+  std::string height;
+};
+
+// The size as tubora-calc's --fit writes it, for the sheet: "17", "50x50"; empty (no
+// check) when the shape's fields are all empty.
+std::string InsideSizeText(const InsideFields& inside);
 
 // A cable size typed as an area below this many mm² is most likely the size of the
 // conductor, not of the whole cable: a 1 mm² single-core wire is about 2.6 mm across,
@@ -98,15 +111,16 @@ calc::ConductorRowSet ConductorFieldRows(std::span<const std::string> counts);
 PageRun RunConductorFields(std::span<const std::string> counts);
 
 // The cable rows (size texts as SizeText gives them) for wireway kind 0, 1 or 2, the
-// user's list, and an inside size text to check the cables against ("" for none),
-// evaluated by tubora-calc's run code. An inside size that cannot be used fails the
-// run with its message, before any row is read: then false.
-bool EvaluateCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
-                         const sizing::CableList& list, std::string_view inside_size,
-                         calc::ExplainedRows explained_rows, calc::RunResult& result);
+// user's list, and the inside size to check the cables against (no check when its
+// fields are empty), evaluated by tubora-calc's run code. An inside size that cannot
+// be used fails the run with its message, before any row is read: then the field it
+// belongs beside; otherwise an empty field.
+std::string_view EvaluateCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                                     const sizing::CableList& list, const InsideFields& inside,
+                                     calc::ExplainedRows explained_rows, calc::RunResult& result);
 
 // The same, answered for the page; the explanation lists the rows counted.
 PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
-                       const sizing::CableList& list, std::string_view inside_size);
+                       const sizing::CableList& list, const InsideFields& inside);
 
 }  // namespace web

@@ -3,7 +3,7 @@
 // listed in a table a page at a time with failed lines marked, and saved as the very
 // CSV that the table shows, which is what `tubora-calc schedule` writes.
 import { decimalSeparator, scheduleFields } from './core.js';
-import { byId, download } from './dom.js';
+import { byId, download, element } from './dom.js';
 import { shortText } from './display_text.js';
 import { keptCables } from './my_cables.js';
 import { ScheduleResults } from './schedule_results.js';
@@ -39,6 +39,8 @@ function tableRow(fields, failed) {
   if (failed) row.className = 'failed';
   const id = cell('th', fields[0] ?? '', columns[0], 'rowheader');
   id.scope = 'row';
+  // The id is the user's text alone: set apart, whatever direction it is written in.
+  id.replaceChildren(element('bdi', '', id.textContent));
   row.append(id);
   columns.slice(1).forEach((column, index) => row.append(cell('td', fields[index + 1] ?? '', column, 'cell')));
   return row;

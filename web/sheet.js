@@ -43,6 +43,7 @@ function buildFields() {
     const input = element('input');
     input.id = `sheet-${key}`;
     input.type = key === 'date' ? 'date' : 'text';
+    input.className = 'text';
     input.autocomplete = 'off';
     input.value = typeof kept[key] === 'string' ? kept[key] : '';
     if (key === 'date' && !input.value) input.value = today();
@@ -125,17 +126,40 @@ function singleRunBody(run) {
   rows.push(captionedRow(captions.rows, run.singleRunRows));
   for (const input of run.extraInputs) rows.push(captionedRow(input.caption, input.text));
   rows.push(heading(captions.answer), ...run.answer.map(line('sheet-answer')));
+  if (run.fitMark) rows.push(line('sheet-answer does-not-fit')(run.fitMark));
   if (run.explanation.length > 0) rows.push(heading(captions.explanation), ...run.explanation.map(line('sheet-line')));
   return rows;
 }
 
 function scheduleRow(run) {
-  const row = element('tr', run.failed ? 'sheet-run failed' : 'sheet-run');
-  [run.id, run.mode, run.wireway, run.compactRows, run.resultCell, run.status].forEach((text, index) => {
+  const row = element('tr', ['sheet-run', run.failed ? 'failed' : '', run.doesNotFit ? 'does-not-fit' : ''].join(' ').trim());
+  [run.id, run.mode, run.wirewayCell, run.compactRows, run.resultCell, run.statusCell].forEach((text, index) => {
     row.append(element(index === 0 ? 'th' : 'td', `sheet-${scheduleColumns[index]}`, text));
   });
   row.firstChild.scope = 'row';
   return row;
+}
+
+// The entries of the user's cable list that the sheet's sizes name: where they came from.
+function listedCables(sheet, columns) {
+  const { captions } = texts;
+  const table = element('table', 'sheet-cables');
+  const head = element('tr');
+  for (const name of ['cableName', 'cableDiameter', 'cableNote']) {
+    const caption = element('th', '', captions[name]);
+    caption.scope = 'col';
+    head.append(caption);
+  }
+  const thead = element('thead');
+  thead.append(head);
+  const body = element('tbody');
+  for (const cable of sheet.cables) {
+    const row = element('tr');
+    row.append(element('td', '', cable.name), element('td', '', cable.diameter), element('td', '', cable.note));
+    body.append(row);
+  }
+  table.append(thead, body);
+  return fullRow(columns, 'sheet-cables-row', element('h3', '', captions.cables), table);
 }
 
 function signature(columns) {
@@ -171,6 +195,7 @@ function render(sheet) {
   } else {
     body.append(...singleRunBody(sheet.runs[0]));
   }
+  if (sheet.cables.length > 0) body.append(listedCables(sheet, columns));
   body.append(signature(columns));
   table.append(colgroup, head, body);
   numberPages();
@@ -205,11 +230,22 @@ function built(title) {
   });
 }
 
+// No sheet on view: one that was shown stands for title fields no longer typed.
+function clearView() {
+  byId('sheet-view').replaceChildren();
+  byId('sheet-view').hidden = true;
+  document.documentElement.classList.remove('sheet-ready');
+  delete document.body.dataset.sheet;
+}
+
 async function show(thenPrint) {
   const title = titleTyped();
   const problem = core.sheetTitleProblem(title);
   showProblem(problem);
-  if (problem) return;
+  if (problem) {
+    clearView();
+    return;
+  }
   const kept = remember(title);
   byId('sheet-status').textContent = source.make ? '' : 'making the sheet…';
   let sheet;
@@ -218,6 +254,7 @@ async function show(thenPrint) {
   } catch (failure) {
     byId('sheet-status').textContent = '';
     showProblem(failure.message ?? String(failure));
+    clearView();
     return;
   }
   render(sheet);
@@ -229,9 +266,7 @@ async function show(thenPrint) {
 function close() {
   endWorker();
   byId('sheet').hidden = true;
-  byId('sheet-view').replaceChildren();
-  document.documentElement.classList.remove('sheet-ready');
-  delete document.body.dataset.sheet;
+  clearView();
 }
 
 // Opens the title fields for a sheet of `from`: { make(title) } giving a single run's

@@ -13,6 +13,7 @@
 #include "calc/run.h"
 #include "calc/schedule.h"
 #include "calc/sheet.h"
+#include "sizing/cables.h"
 #include "sizing/rows.h"
 #include "web/cable_run_input.h"
 #include "web/page_runs.h"
@@ -44,11 +45,15 @@ val RunOf(const calc::SheetRun& run) {
   entry.set("id", run.id);
   entry.set("mode", run.mode);
   entry.set("wireway", run.wireway);
+  entry.set("wirewayCell", calc::WirewayCell(run));
   entry.set("compactRows", calc::CompactRows(run));
   entry.set("singleRunRows", calc::SingleRunRows(run));
   entry.set("resultCell", calc::ResultCell(run));
   entry.set("failed", run.outcome == calc::Outcome::kFailed);
   entry.set("status", std::string(run.status));
+  entry.set("statusCell", calc::StatusCell(run));
+  entry.set("doesNotFit", run.does_not_fit);
+  entry.set("fitMark", std::string(calc::FitMark(run)));
   entry.set("answer", Texts(run.answer));
   entry.set("explanation", Texts(run.explanation));
   entry.set("extraInputs", Fields(run.extra_inputs));
@@ -64,6 +69,15 @@ val SheetOf(const calc::Sheet& sheet) {
   for (const calc::SheetRun& run : sheet.runs) runs.call<void>("push", RunOf(run));
   made.set("runs", runs);
   made.set("summary", sheet.summary);
+  val cables = val::array();
+  for (const calc::SheetCable& cable : sheet.cables) {
+    val entry = val::object();
+    entry.set("name", cable.name);
+    entry.set("diameter", cable.diameter);
+    entry.set("note", cable.note);
+    cables.call<void>("push", entry);
+  }
+  made.set("cables", cables);
   return made;
 }
 
@@ -103,7 +117,11 @@ val SheetTexts() {
                                       {"result", c.result},
                                       {"status", c.status},
                                       {"signature", c.signature},
-                                      {"signatureDate", c.signature_date}}) {
+                                      {"signatureDate", c.signature_date},
+                                      {"cables", c.cables},
+                                      {"cableName", c.cable_name},
+                                      {"cableDiameter", c.cable_diameter},
+                                      {"cableNote", c.cable_note}}) {
     captions.set(name, std::string(caption));
   }
   val texts = val::object();
@@ -137,19 +155,21 @@ val ConductorRunSheet(const val& fields, const val& counts) {
 // (web/cable_run_input.h), the wireway kind 0, 1, 2.
 val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const val& options) {
   const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options);
-  // The run reads every row as the page's calculation does; the sheet lists the rows
-  // with something typed in them.
+  // The run reads every row as the page's calculation does, and the sheet shows the
+  // rows the screen shows: those the sum reads, under their numbers on the page.
   std::vector<sizing::RowTexts> entries;
   for (const sizing::RowTexts& row : input.rows) {
-    if (!row.size.empty() || !row.amount.empty()) entries.push_back(row);
+    if (sizing::SummedRow(row)) entries.push_back(row);
   }
   calc::RunResult result;
-  web::EvaluateCableFields(input.rows, wireway_kind, input.list, input.inside_size,
-                           calc::ExplainedRows::kEveryRow, result);
+  web::EvaluateCableFields(input.rows, wireway_kind, input.list, input.inside,
+                           calc::ExplainedRows::kCountedRows, result);
   calc::SheetRun run = calc::SheetRunOf({}, calc::ModeName(calc::Mode::kCables),
                                         calc::WirewayName(wireway_kind), entries, result);
   calc::AddInsideSize(run, input.inside_size);
-  return SheetOf(calc::SingleRunSheet(TitleOf(fields), std::move(run)));
+  calc::ListedCables cables(&input.list);
+  cables.Note(entries);
+  return SheetOf(calc::SingleRunSheet(TitleOf(fields), std::move(run), cables.Cables()));
 }
 
 // A whole schedule's sheet from its bytes (UTF-8), explained, sizes written @NAME

@@ -15,6 +15,7 @@
 #include "calc/result_format.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
+#include "calc/visible_text.h"
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
@@ -97,6 +98,9 @@ val Answer(const web::PageRun& run) {
     fit.set("room", run.fit.room);
     fit.set("shortBy", run.fit.short_by);
     fit.set("lines", run.fit_lines);
+    fit.set("nothingToCheck", run.outcome == calc::Outcome::kNothingToSize
+                                  ? std::string(web::kNothingToCheck)
+                                  : std::string());
     answer.set("fit", fit);
   }
   return answer;
@@ -110,7 +114,7 @@ val Conductors(const val& counts) {
 // rows and options as web/cable_run_input.h describes them.
 val Cables(const val& rows, int wireway_kind, const val& options) {
   const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options);
-  return Answer(web::RunCableFields(input.rows, wireway_kind, input.list, input.inside_size));
+  return Answer(web::RunCableFields(input.rows, wireway_kind, input.list, input.inside));
 }
 
 // Whether the text of a size field given as an area gets the hint that it is smaller
@@ -173,6 +177,14 @@ std::string ShownDiameter(const std::string& kept_diameter) {
 
 std::string DecimalSeparator() { return std::string(1, sizing::DecimalSeparator()); }
 
+// User text as the page shows it, as the sheet prints it: control characters and the
+// controls that reorder the text around them written visibly.
+std::string VisibleText(const std::string& text) {
+  std::string visible;
+  calc::AppendVisible(visible, text);
+  return visible;
+}
+
 template <typename Element>
 val MemoryView(const Element* data, std::size_t size) {
   return val(emscripten::typed_memory_view(size, data));
@@ -217,7 +229,8 @@ val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const va
 std::string ScheduleCsvHeader() { return web::ScheduleCsvHeader(); }
 
 // Answer lines of a schedule as its CSV gives them (UTF-8 bytes), read back into their
-// fields for the page's table by the same CSV reader: an array of arrays of texts.
+// fields for the page's table by the same CSV reader, each field as the page shows user
+// text (VisibleText): an array of arrays of texts.
 val ScheduleFields(const std::string& lines) {
   std::istringstream input(lines);
   calc::CsvReader reader(input);
@@ -226,7 +239,7 @@ val ScheduleFields(const std::string& lines) {
   while (reader.Next(record)) {
     val fields = val::array();
     for (std::size_t i = 0; i < record.field_count; ++i) {
-      fields.call<void>("push", std::string(record.Field(i)));
+      fields.call<void>("push", VisibleText(std::string(record.Field(i))));
     }
     records.call<void>("push", fields);
   }
@@ -248,6 +261,7 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("cableListFile", &CableListFile);
   emscripten::function("shownDiameter", &ShownDiameter);
   emscripten::function("decimalSeparator", &DecimalSeparator);
+  emscripten::function("visibleText", &VisibleText);
   emscripten::function("sizeScheduleStream", &SizeScheduleStream);
   emscripten::function("scheduleCsvHeader", &ScheduleCsvHeader);
   emscripten::function("scheduleFields", &ScheduleFields);

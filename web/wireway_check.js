@@ -32,11 +32,12 @@ export function insideSize() {
   };
 }
 
-// The field an inside size's message belongs beside: the first of the shape's fields
-// (a rectangular size's two numbers are read as one size).
-export function insideFieldAtFault() {
-  const fields = insideFields();
-  return shape() === 'round' ? fields.diameter : fields.width;
+// Whether a failed run's fault is the inside size's; the core names the field at
+// fault by its id: "inside-diameter", "inside-width" or "inside-height".
+export const isInsideFault = (fault) => Object.values(insideFields()).some((field) => field.id === fault.field);
+
+export function insideFieldAtFault(field) {
+  return byId(field);
 }
 
 // The state to keep across reloads, and back.
@@ -68,6 +69,10 @@ export function showFit(fit) {
   }
   const lines = fit.lines.trim().split('\n');
   byId('fit-lines').replaceChildren(...lines.map((line) => element('li', '', line)));
+  // With nothing to size the lines stand as they are, but there is nothing to draw.
+  byId('fit-nothing').textContent = fit.nothingToCheck;
+  byId('fit-nothing').hidden = !fit.nothingToCheck;
+  section.querySelector('.fit-scale').hidden = Boolean(fit.nothingToCheck);
   section.classList.toggle('does-not-fit', !fit.fits);
   section.classList.toggle('over-limit', fit.fillToDraw > fit.fillLimit);
   // The bar runs from an empty wireway to a full one; beyond full it ends in an arrow.

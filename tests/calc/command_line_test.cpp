@@ -231,6 +231,42 @@ TEST(Schedules, SwallowedLinesAndTheOtherDecimalSymbolAreToldInTheSummary) {
   EXPECT_EQ(point.err, "Failed runs: 1 of 4, and 3 lines unanswered.\n");
 }
 
+// Not fitting the wireway in place is an answer: counted on standard error with the
+// fit checked, with no bearing on the status; the failed runs are told as before.
+TEST(Schedules, TheFitCheckCountsTheRunsThatDoNotFitOnStandardError) {
+  const std::string schedule =
+      "id,mode,wireway,size,number\n"
+      "A,cables,conduit 17,90.8,1\n"
+      "B,cables,trunking 50x50,10,2\n"
+      "C,cables,trunking 10x10,10,20\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string more_lines;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"schedule", "--fit", "-"}, "", 0, "3 runs: 2 do not fit the wireway given.\n"},
+      {{"schedule", "--fit", "-"},
+       "D,cables,,x,1\n",
+       1,
+       "4 runs: 2 do not fit the wireway given.\nFailed runs: 1 of 4.\n"},
+      {{"schedule", "--fit", "--format", "text", "-"},
+       "D,cables,conduit 17,1,1\n",
+       0,
+       "4 runs: 2 do not fit the wireway given.\n"},
+      {{"schedule", "-"}, "", 0, ""},
+      {{"schedule", "-"}, "D,cables,,x,1\n", 1, "Failed runs: 1 of 4.\n"},
+  };
+  for (const auto& each : cases) {
+    const CalcAnswer answer = CallTuboraCalc(each.arguments, schedule + each.more_lines);
+    EXPECT_EQ(answer.status, each.status) << each.more_lines;
+    EXPECT_EQ(answer.err, each.err) << each.more_lines;
+  }
+  const CalcAnswer one =
+      CallTuboraCalc({"schedule", "--fit", "-"}, "id,mode,wireway\nA,cables,conduit 17,90.8,1\n");
+  EXPECT_EQ(one.err, "1 run: 1 does not fit the wireway given.\n");
+}
+
 TEST(Formats, TextShowsControlCharactersOfUserTextEscaped) {
   // A row with an empty size is not read, so its number reaches the explanation as given.
   const CalcAnswer answer = CallTuboraCalc({"cables", "--explain", ":\x1B[2J\n", "1:1"});
@@ -241,6 +277,58 @@ TEST(Formats, TextShowsControlCharactersOfUserTextEscaped) {
             "cable total 1 / 40 (fill percentage of conduit) x 100, truncated to two decimals: "
             "2.5\n"
             "Conduit size in mm square: 2.5\n");
+
+  // So are the controls that would reorder the text around them (RLO U+202E, LRI
+  // U+2066), as on the sheet: a number after them reads as typed.
+  const CalcAnswer reordered = CallTuboraCalc({"cables", "--explain",
+                                               ":\xE2\x80\xAE"
+                                               "12.1\xE2\x81\xA6",
+                                               "1:1"});
+  EXPECT_EQ(reordered.out.substr(0, reordered.out.find('\n')),
+            "row 1: size (empty) x number \\u202E12.1\\u2066, running total 0");
+  const CalcAnswer schedule = CallTuboraCalc({"schedule", "--format", "text", "-"},
+                                             "id,mode,wireway\n"
+                                             "\xE2\x80\xAB"
+                                             "A\xC2\x85\xE2\x81\xA9,cables,,x,1\n");
+  EXPECT_EQ(schedule.out, "\\u202BA\\u0085\\u2069: 'x' is not a valid floating point value.\n");
+}
+
+// A conductor size is the row of its value, however a spreadsheet or a hand wrote it; a
+// value the table does not have is still no size.
+TEST(ConductorSizes, AreMatchedByTheirValue) {
+  const std::string sized = "Conduit diameter in mm: 20\nConduit cross area mm square: 314.15\n";
+  for (const std::string size : {"2.50", " 2.5 ", "2.5000", "25E-1", "02.5"}) {
+    const CalcAnswer answer = CallTuboraCalc({"conductors", size + "=4", "4.0=2"});
+    EXPECT_EQ(answer.status, 0) << size << answer.err;
+    EXPECT_EQ(answer.out, sized) << size;
+  }
+  for (const std::string size : {"2,50", "2.50", " 2,5"}) {
+    const CalcAnswer answer =
+        CallTuboraCalc({"conductors", "--decimal-separator", ",", size + "=4", "4,0=2"});
+    EXPECT_EQ(answer.status, 0) << size << answer.err;
+    EXPECT_EQ(answer.out, "Conduit diameter in mm: 20\nConduit cross area mm square: 314,15\n");
+  }
+  const CalcAnswer schedule = CallTuboraCalc(
+      {"schedule", "-"}, "id,mode,wireway\nA,conductors,,2.50,4,\" 4 \",2\nB,conductors,,2.51,1\n");
+  EXPECT_EQ(schedule.out,
+            "id,status,total,diameter,area,message\n"
+            "A,sized,90,20,314.15,\n"
+            "B,failed,,,,\"Line 3: Unknown conductor size '2.51': the sizes are 1, 1.5, 2.5, 4, "
+            "6, 10, 16, 25, 35, 50 or 70.\"\n");
+  for (const auto& [arguments, first_line] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"conductors", "2.55=4"},
+            "Unknown conductor size '2.55': the sizes are 1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50 "
+            "or 70."},
+           {{"conductors", "=4"},
+            "Unknown conductor size '': the sizes are 1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50 or "
+            "70."},
+           {{"conductors", "2.5=4", "2.50=1"}, "Conductor size '2.50' is given twice."},
+       }) {
+    const CalcAnswer answer = CallTuboraCalc(arguments);
+    EXPECT_EQ(answer.status, 2) << arguments.back();
+    EXPECT_EQ(answer.err.substr(0, answer.err.find('\n')), first_line);
+  }
 }
 
 TEST(DecimalComma, NamesConductorSizesToo) {

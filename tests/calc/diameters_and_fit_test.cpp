@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "calc/row_arguments.h"
+#include "calc/sheet.h"
 #include "tests/calc/call_tubora_calc.h"
 
 namespace {
@@ -77,11 +80,43 @@ TEST_F(WithFiles, ListEntriesTakeTheirDiameter) {
             "cable total 1016.68 / 40 (fill percentage of conduit) x 100, truncated to two "
             "decimals: 2541.69\n"
             "Conduit size in mm square: 2541.69\n");
-  const CalcAnswer unknown = CallTuboraCalc({"cables", "--cables", list, "@SWA 4 3C:1"});
+  // A name is found whatever its letter case and blanks at either end, as the list tells
+  // names apart.
+  EXPECT_EQ(CallTuboraCalc({"cables", "--cables", list, "@ swa 4 3C :1"}).out,
+            CallTuboraCalc({"cables", "--cables", list, "@SWA 4 3c:1"}).out);
+  const CalcAnswer unknown = CallTuboraCalc({"cables", "--cables", list, "@SWA 4  3c:1"});
   EXPECT_EQ(unknown.status, 1);
-  EXPECT_EQ(unknown.err, "Row 1: the cable list has no cable named 'SWA 4 3C'\n");
+  EXPECT_EQ(unknown.err, "Row 1: the cable list has no cable named 'SWA 4  3c'\n");
   const CalcAnswer no_list = CallTuboraCalc({"cables", "@SWA 4 3c:1"});
   EXPECT_EQ(no_list.err, "Row 1: no cable list is in use for the size '@SWA 4 3c'\n");
+}
+
+// A row is split at its last colon, since a number never holds one: a name may, and the
+// sheet writes such a row so that it can be typed in again.
+TEST_F(WithFiles, ANameWithAColonIsARowOfItsOwn) {
+  const std::string list = Write("cables.csv", "name,diameter\nA:B,17.02\nA,8.6\n");
+  const CalcAnswer answer =
+      CallTuboraCalc({"--cables", list, "cables", "--explain", "@A:B:2", "@A:1"});
+  EXPECT_EQ(answer.status, 0) << answer.err;
+  EXPECT_EQ(answer.out,
+            "row 1: A:B, outside diameter 17.02 mm, size 227.51 x number 2, running total 455.02\n"
+            "row 2: A, outside diameter 8.6 mm, size 58.08 x number 1, running total 513.1\n"
+            "cable total 513.1 / 40 (fill percentage of conduit) x 100, truncated to two "
+            "decimals: 1282.75\n"
+            "Conduit size in mm square: 1282.75\n");
+
+  const std::vector<sizing::RowTexts> rows = {{"@A:B", "2"}, {"@A", "1"}, {"10", ""}};
+  calc::RunResult result;
+  const calc::SheetRun run = calc::SheetRunOf({}, "cables", "conduit", rows, result);
+  EXPECT_EQ(run.rows, (std::vector<std::string>{"@A:B:2", "@A:1", "10:"}));
+  const std::vector<sizing::RowTexts> typed_again = calc::CableArguments(run.rows);
+  ASSERT_EQ(typed_again.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(typed_again[i].size, rows[i].size) << i;
+    EXPECT_EQ(typed_again[i].amount, rows[i].amount) << i;
+  }
+  EXPECT_EQ(CallTuboraCalc({"--cables", list, "cables", "@A:B:2", "@A:1"}).out,
+            CallTuboraCalc({"--cables", list, "cables", run.rows[0], run.rows[1]}).out);
 }
 
 TEST_F(WithFiles, AnUnknownNameFailsItsRunAndTheOthersGoOn) {
@@ -113,6 +148,12 @@ TEST_F(WithFiles, ABadListIsRefusedBeforeAnyRun) {
               "The cable list cannot be used, line 3: the name 'A' is listed twice, first on "
               "line 2.\n");
   }
+  const std::string same = Write("same.csv", "name,diameter\nSWA,10\nB,12\n\"SWA \",11\n");
+  const CalcAnswer blank = CallTuboraCalc({"--cables", same, "cables", "1:1"});
+  EXPECT_EQ(blank.status, 6);
+  EXPECT_EQ(blank.err,
+            "The cable list cannot be used, line 4: the name 'SWA ' is listed twice, first on "
+            "line 2 as 'SWA'; letter case and blanks at either end do not tell names apart.\n");
   const CalcAnswer missing =
       CallTuboraCalc({"--cables", (folder_ / "none.csv").string(), "cables", "1:1"});
   EXPECT_EQ(missing.status, 6);
@@ -153,13 +194,19 @@ TEST(Fit, AddsTheFitLinesToTheAnswer) {
             "\"fill\":\"40\",\"fits\":\"no\",\"room\":\"-0.02\"}\n");
 }
 
-TEST(Fit, AnInsideSizeThatIsNoSizeIsAUsageError) {
-  for (const char* size : {"abc", "0", "50x", "-3x4"}) {
-    const CalcAnswer answer = CallTuboraCalc({"cables", "--fit", size, "10:1"});
-    EXPECT_EQ(answer.status, 2) << size;
-    EXPECT_EQ(answer.out, "") << size;
-    EXPECT_EQ(answer.err.rfind("--fit: The inside size '" + std::string(size) + "'", 0), 0)
-        << answer.err;
+TEST_F(WithFiles, AnInsideSizeThatIsNoSizeIsAUsageError) {
+  const std::string sheet = (folder_ / "sheet.pdf").string();
+  for (const char* size : {"abc", "0", "50x", "-3x4", ""}) {
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"cables", "--fit", size, "10:1"},
+          std::vector<std::string>{"sheet", "--output", sheet, "cables", "--fit", size, "10:1"}}) {
+      const CalcAnswer answer = CallTuboraCalc(command);
+      EXPECT_EQ(answer.status, 2) << size << command[0];
+      EXPECT_EQ(answer.out, "") << size;
+      EXPECT_EQ(answer.err.rfind("--fit: The inside size '" + std::string(size) + "'", 0), 0)
+          << answer.err;
+      EXPECT_FALSE(std::filesystem::exists(sheet)) << size;
+    }
   }
 }
 

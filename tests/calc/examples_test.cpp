@@ -108,7 +108,7 @@ TEST(CableExamples, AnErrorNamesTheFirstUnreadableTextOrTheOverflow) {
       {{"2:three"}, "'three' is not a valid floating point value.\n"},
       {{" :1"}, "' ' is not a valid floating point value.\n"},
       {{"2,5:3"}, "'2,5' is not a valid floating point value.\n"},
-      {{"1:2:3"}, "'2:3' is not a valid floating point value.\n"},
+      {{"1:2:3"}, "'1:2' is not a valid floating point value.\n"},  // split at the last colon
       {{"1E200:1E200"}, "Floating point overflow.\n"},
   };
   for (const auto& [rows, message] : cases) {

@@ -144,8 +144,12 @@ TEST_F(Program, ExitStatusTellsWhatHappened) {
 }
 
 TEST_F(Program, AUsageErrorPrintsTheUsageToStandardError) {
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {}, {"conductors", "3=4"}, {"cables", "--wireway", "pipe"}, {"schedule"}}) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{},
+                                             {"conductors", "3=4"},
+                                             {"cables", "--wireway", "pipe"},
+                                             {"schedule"},
+                                             {"cables", "--fit", "", "10:1"}}) {
     const ProcessAnswer answer = Run(arguments);
     EXPECT_EQ(answer.status, 2);
     EXPECT_EQ(answer.out, "");

@@ -26,8 +26,14 @@ TEST(ConductorRowsOf, TicksTheNamedRowsInTableOrder) {
 }
 
 TEST(ConductorRowsOf, RefusesSizesOutsideTheTableAndRepeats) {
-  for (const std::vector<sizing::RowTexts>& entries : std::vector<std::vector<sizing::RowTexts>>{
-           {{"3", "1"}}, {{"2,5", "1"}}, {{" 4", "1"}}, {{"", "1"}}, {{"4", "1"}, {"4", ""}}}) {
+  for (const std::vector<sizing::RowTexts>& entries :
+       std::vector<std::vector<sizing::RowTexts>>{{{"3", "1"}},
+                                                  {{"2,5", "1"}},
+                                                  {{"4.01", "1"}},
+                                                  {{"abc", "1"}},
+                                                  {{"", "1"}},
+                                                  {{"4", "1"}, {"4", ""}},
+                                                  {{"4", "1"}, {" 4.0", ""}}}) {
     EXPECT_THROW(ConductorRowsOf(entries), EntryError) << entries.front().size;
   }
 }
@@ -42,7 +48,9 @@ TEST(ConductorRowsOf, TakesSizesWrittenWithTheDecimalSeparatorInUse) {
   EXPECT_EQ(rows[2].amount, "4");
   EXPECT_THROW(ConductorRowsOf(std::vector<sizing::RowTexts>{{"2,5", "1"}, {"2.5", "1"}}),
                EntryError);
-  EXPECT_THROW(ConductorRowsOf(std::vector<sizing::RowTexts>{{"25,", "1"}}), EntryError);
+  // By its value: "25," is 25, not 2.5.
+  EXPECT_EQ(ConductorRowsOf(std::vector<sizing::RowTexts>{{"25,", "1"}})[7].size, "25");
+  EXPECT_EQ(ConductorRowsOf(std::vector<sizing::RowTexts>{{"25,", "1"}})[2].size, "");
   sizing::SetDecimalSeparator(saved);
 }
 

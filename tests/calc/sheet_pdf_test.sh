@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The calculation sheet's PDF as a reader sees it, through poppler's tools: A4 pages,
-# every font embedded, the title block on every page, every run in order, no text past
-# the right margin, user text printed as typed; and the failures: a sheet that cannot
-# be written leaves the file that was there as it was, and no half file.
+# every font embedded, the title block on every page, every run in order with its fit,
+# no text past the right margin, user text printed as typed, a row going on to the next
+# page; and the failures: a sheet that cannot be written leaves the file that was there
+# as it was, and no half file.
 #   sheet_pdf_test.sh TUBORA_CALC VERSION
 set -uo pipefail
 calc=$1
@@ -169,13 +170,116 @@ check "user text: printed as typed, controls shown visibly" texts_in_order "$use
 check "user text: within the margins" within_margins "$user"
 check "user text: fonts embedded" all_fonts_embedded "$user"
 
+# --- the fit, and the cables of the list ----------------------------------------------
+# Every run that gives an inside size shows its fit as schedule --fit words it, without
+# being asked; one that does not fit is marked; the summary counts them; the list
+# entries used close the sheet, once each.
+printf 'name,diameter,note\nSWA 4 3c,18.3,maker A datasheet 2024\nNYM 3x1.5,8.6,measured on site\nUnused,5,x\n' \
+  >"$work/list.csv"
+{
+  echo "id,mode,wireway,size,number,size,number"
+  echo "F1,cables,conduit 17,90.8,1"
+  echo "F2,cables,trunking 100x50,@SWA 4 3c,3,10,2"
+  echo "F3,cables,ducting,@NYM 3x1.5,2"
+  echo "F4,conductors,,2.5,4"
+  echo "F5,cables,trunking 50x50,@SWA 4 3c,8"
+} >"$work/fit.csv"
+fit="$work/fit.pdf"
+"$calc" --cables "$work/list.csv" sheet --date 2026-12-15 --output "$fit" "$work/fit.csv"
+check "fit: the sheet is written, status 0" test $? -eq 0
+"$calc" --cables "$work/list.csv" schedule --fit --format text "$work/fit.csv" 2>"$work/err" |
+  awk -F': ' '{ print $1; sub(/^[^:]*: /, ""); n = split($0, parts, "; ")
+               for (i = 1; i <= n; i++) print parts[i] }' >"$work/fit.txt"
+check "fit: schedule --fit counts the runs that do not fit" \
+  grep -qxF "5 runs: 2 do not fit the wireway given." "$work/err"
+check "fit: every verdict of schedule --fit in order" texts_in_order "$fit" "$work/fit.txt"
+printf '%s\n' "F1" "conduit 17" "Fits: no, short by 0.02 mm square of inside area" \
+  "✗ does not fit" "F2" "trunking 100x50" "Fits: yes" "F5" "trunking 50x50" "✗ does not fit" \
+  "5 runs: 5 sized (2 do not fit the wireway given)" "Cables of the cable list" \
+  "SWA 4 3c" "18.3" "maker A datasheet 2024" "NYM 3x1.5" "8.6" "measured on site" \
+  "Signature" >"$work/fit_marks.txt"
+check "fit: inside sizes, marks, summary and the list entries in order" \
+  texts_in_order "$fit" "$work/fit_marks.txt"
+check "fit: the mark on the runs that do not fit only" \
+  test "$(pdftotext -raw "$fit" - | tr -d ' \n' | grep -o '✗doesnotfit' | wc -l)" -eq 2
+check "fit: each list entry once, an unused one not" \
+  test "$(pdftotext "$fit" - | grep -c 'maker A datasheet')" -eq 1 -a \
+  "$(pdftotext "$fit" - | grep -c 'Unused')" -eq 0
+"$calc" --cables "$work/list.csv" sheet --date 2026-12-15 --output "$work/single.pdf" \
+  cables --fit 17 "@NYM 3x1.5:2" "@NYM 3x1.5:1" d8:1
+printf '%s\n' "@NYM 3x1.5:2" "Fits: no, short by 334.27 mm square of inside area" \
+  "✗ does not fit" "Cables of the cable list" "NYM 3x1.5" "8.6" "measured on site" \
+  "Signature" >"$work/single.txt"
+check "one run: marked as not fitting, the list entries of its rows" \
+  texts_in_order "$work/single.pdf" "$work/single.txt"
+check "one run: each list entry once" \
+  test "$(pdftotext "$work/single.pdf" - | grep -c 'measured on site')" -eq 1
+
+# --- rows that go on to the next page, words broken in a cell -------------------------
+# A run's row taller than a page goes on to the next: there its id stands again, marked
+# as continued; and not on the page where the row begins.
+{
+  echo "id,mode,wireway,size,number"
+  printf 'DB1-C10,cables,trunking 50x50'
+  for ((i = 1; i <= 150; i++)); do printf ',4,%d' "$i"; done
+  echo
+} >"$work/tall.csv"
+tall="$work/tall.pdf"
+"$calc" sheet --explain --date 2026-12-15 --output "$tall" "$work/tall.csv"
+check "a tall row: the sheet is written" test $? -eq 0
+check "a tall row: more than two pages" test "$(pages_of "$tall")" -gt 2
+continued_pages() {
+  local pdf=$1 pages page
+  pages=$(pages_of "$pdf")
+  pdftotext -f 1 -l 1 -raw "$pdf" - | grep -q continued && { echo "page 1: continued"; return 1; }
+  for ((page = 2; page <= pages; page++)); do
+    local text
+    text=$(pdftotext -f "$page" -l "$page" -raw "$pdf" - | tr -d ' \n')
+    # Each page the row goes on to: it holds explanation lines of the row.
+    if grep -q 'row[0-9]*:size4' <<<"$text"; then
+      grep -qF 'DB1-C10(continued)' <<<"$text" || { echo "page $page: no id"; return 1; }
+    fi
+  done
+}
+check "a tall row: its id on each page it goes on to, marked as continued" continued_pages "$tall"
+
+# A word broken at the edge of its cell gets no hyphen: each piece of it is as wide as
+# its letters, measured against the same letters unbroken.
+{
+  echo "id,mode,wireway,size,number"
+  echo "QQQQQQQQ,cables,,4,3"
+  echo "DB1-C10-$(printf 'Q%.0s' {1..63}),cables,,4,3"
+} >"$work/broken.csv"
+"$calc" sheet --date 2026-12-15 --output "$work/broken.pdf" "$work/broken.csv"
+unhyphenated() {
+  pdftotext -bbox "$1" - | awk '
+    /<word / && />Q+</ {
+      match($0, /xMin="[^"]*"/); x0 = substr($0, RSTART + 6, RLENGTH - 7)
+      match($0, /xMax="[^"]*"/); x1 = substr($0, RSTART + 6, RLENGTH - 7)
+      match($0, />Q+</); n = RLENGTH - 2
+      if (n == 8 && reference == "") { reference = (x1 - x0) / n; next }
+      if (n >= 5) { pieces++; each[pieces] = (x1 - x0) / n }
+    }
+    END {
+      if (reference == "" || pieces < 5) { print "too few pieces: " pieces; exit 1 }
+      for (i = 1; i <= pieces; i++) {
+        d = each[i] - reference
+        if (d > 0.05 || d < -0.05) { print "piece " i ": " each[i] " per letter, not " reference; bad++ }
+      }
+      exit bad > 0
+    }'
+}
+check "a broken word: no hyphen added" unhyphenated "$work/broken.pdf"
+check "a broken word: read as typed" texts_in_order "$work/broken.pdf" \
+  <(echo "DB1-C10-$(printf 'Q%.0s' {1..63})")
+
 # --- dates ----------------------------------------------------------------------------
 before=$(date +%F)
 "$calc" sheet --output "$work/today.pdf" cables 4:3
 after=$(date +%F)
 today=$(pdftotext "$work/today.pdf" - | grep -oE '[0-9]{4}-[0-9]{2}-[0-9]{2}')
 check "without --date: today's date" test "$today" = "$before" -o "$today" = "$after"
-for date in 2026-02-29 2026-12-1 15.12.2026 tomorrow; do
+for date in 2026-02-29 2026-12-1 15.12.2026 tomorrow ""; do
   "$calc" sheet --date "$date" --output "$work/date.pdf" cables 4:3 2>"$work/err"
   check "bad date $date: status 2" test $? -eq 2
   check "bad date $date: told" grep -qF "The date '$date' is not a date written YYYY-MM-DD" "$work/err"

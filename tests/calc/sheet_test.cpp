@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/cable_list_file.h"
 #include "calc/calendar_date.h"
 #include "calc/checked_output.h"
 #include "calc/replacing_file.h"
+#include "calc/result_format.h"
 #include "calc/sheet_pdf.h"
 #include "sizing/decimal_separator.h"
 
@@ -46,7 +48,7 @@ TEST(SheetText, UserTextIsPrintedAsTextWithControlsShownVisibly) {
   for (const auto& each : cases) EXPECT_EQ(PrintableText(each.typed), each.printed) << each.typed;
 }
 
-TEST(SheetTitle, EmptyCocNumberIsALineToWriteOnAndFieldsAreKeptShort) {
+TEST(SheetTitle, EveryEmptyFieldIsALineToWriteOnAndFieldsAreKeptShort) {
   const std::vector<SheetField> fields =
       TitleFields(Title("", &TitleBlock::installation, "Ward\n3"));
   ASSERT_EQ(fields.size(), 5u);
@@ -54,7 +56,21 @@ TEST(SheetTitle, EmptyCocNumberIsALineToWriteOnAndFieldsAreKeptShort) {
   EXPECT_TRUE(fields[0].write_in);
   EXPECT_EQ(fields[1].text, "Ward\\n3");
   EXPECT_FALSE(fields[1].write_in);
-  EXPECT_FALSE(TitleFields(Title("C1"))[0].write_in);
+  for (const std::size_t empty : {2, 3, 4}) {
+    EXPECT_TRUE(fields[empty].write_in) << fields[empty].caption;
+    EXPECT_EQ(fields[empty].text, "") << fields[empty].caption;
+  }
+  const TitleBlock whole{.coc_number = "C1",
+                         .installation = "Ward 3",
+                         .electrician = "N. Dlamini",
+                         .registration_number = "IE 30281",
+                         .date = "2026-12-15"};
+  for (const SheetField& field : TitleFields(whole)) EXPECT_FALSE(field.write_in) << field.caption;
+  // An empty date on the page is a line to write on; one given on the command line is
+  // checked as given.
+  EXPECT_EQ(TitleBlockProblem(Title("C1")), "");
+  EXPECT_EQ(DateProblem(""), "The date '' is not a date written YYYY-MM-DD");
+  EXPECT_EQ(DateProblem("2026-12-15"), "");
 
   std::string longest;
   for (std::size_t i = 0; i < kTitleFieldLimit; ++i) longest += "Ø";
@@ -133,6 +149,100 @@ TEST(SheetSchedule, TheSummaryCountsEveryOutcomeAndTheUnansweredLines) {
   EXPECT_EQ(ScheduleSummaryText({}, 0), "0 runs: 0 sized");
   EXPECT_EQ(ScheduleSummaryText(std::span(runs).first(1), 4),
             "1 run: 1 sized, and 4 lines unanswered");
+  runs[0].does_not_fit = true;
+  EXPECT_EQ(ScheduleSummaryText(std::span(runs).first(1), 0),
+            "1 run: 1 sized (1 does not fit the wireway given)");
+  runs[100].does_not_fit = runs[311].does_not_fit = true;
+  EXPECT_EQ(ScheduleSummaryText(runs, 0),
+            "312 runs: 309 sized (3 do not fit the wireway given), 2 failed, 1 cable method");
+}
+
+// The sheet shows every verdict of schedule --fit, worded as its text output words it,
+// without being asked; a run that does not fit is marked beside its status.
+TEST(SheetSchedule, EveryRunWithAnInsideSizeShowsItsFitAsTheFitCheckWordsIt) {
+  const std::string schedule =
+      "id,mode,wireway,size,number\n"
+      "A,cables,conduit 17,90.8,1\n"
+      "B,cables,trunking 50x50,10,2\n"
+      "C,cables,ducting,10,2\n"
+      "D,cables,Trunking 100x50,d17.02,30\n"
+      "E,cables,conduit 20,x,1\n"
+      "F,cables,conduit 0,1,1\n";
+  ScheduleSummary summary;
+  const Sheet sheet = SheetOf(schedule, summary);
+  std::istringstream input(schedule);
+  std::ostringstream text;
+  RunSchedule(input, text, {.format = OutputFormat::kText, .fit = true});
+  std::istringstream records(text.str());
+  ASSERT_EQ(sheet.runs.size(), 6u);
+  for (const SheetRun& run : sheet.runs) {
+    std::string record;
+    std::getline(records, record);
+    std::string answer = run.id + ": ";
+    for (const std::string& line : run.answer)
+      answer += line + (&line == &run.answer.back() ? "" : "; ");
+    EXPECT_EQ(answer, record);
+  }
+  const std::vector<std::string> wireways = {"conduit 17",      "trunking 50x50", "ducting",
+                                             "trunking 100x50", "conduit 20",     "conduit 0"};
+  const std::vector<bool> unfit = {true, false, false, true, false, false};
+  for (std::size_t i = 0; i < sheet.runs.size(); ++i) {
+    EXPECT_EQ(WirewayCell(sheet.runs[i]), wireways[i]) << sheet.runs[i].id;
+    EXPECT_EQ(sheet.runs[i].does_not_fit, unfit[i]) << sheet.runs[i].id;
+  }
+  EXPECT_EQ(sheet.runs[0].answer.back(), "Fits: no, short by 0.02 mm square of inside area");
+  EXPECT_EQ(StatusCell(sheet.runs[0]), "sized\n\u2717 does not fit");
+  EXPECT_EQ(StatusCell(sheet.runs[1]), "sized");
+  EXPECT_EQ(FitMark(sheet.runs[1]), "");
+  EXPECT_EQ(StatusCell(sheet.runs[4]), "failed");
+  EXPECT_EQ(sheet.summary, "6 runs: 4 sized (2 do not fit the wireway given), 2 failed");
+  EXPECT_EQ(summary.unfit_runs, 2u);
+  EXPECT_EQ(ContinuedIdText(sheet.runs[0]), "A (continued)");
+}
+
+// Where each size taken from the user's cable list came from: every entry the rows of
+// cable runs name, once, in the order first named, as the list gives it.
+TEST(SheetCables, TheListEntriesUsedAreListedOnceEachInTheOrderFirstNamed) {
+  std::istringstream list_file(
+      "name,diameter,note\n"
+      "SWA 4 3c,18.3,maker A datasheet 2024\n"
+      "NYM 3x1.5,8.6,measured <on> site\n"
+      "Unused,5,x\n"
+      "Bare,4\n");
+  const CableListReading list = ReadCableList(list_file);
+  ASSERT_EQ(list.problem, "");
+  std::istringstream schedule(
+      "id,mode,wireway,size,number,size,number\n"
+      "A,cables,,@NYM 3x1.5,2,@SWA 4 3c,1\n"
+      "B,cables,conduit 20,@SWA 4 3c,1,@nope,1\n"
+      "C,conductors,,@Unused,1\n"
+      "D,cables,,10,2,@Bare,1\n"
+      "E,cables,,@NYM 3x1.5,5\n");
+  ScheduleSummary summary;
+  const Sheet sheet = ScheduleSheet(Title("C1"), schedule, false, &list.list, summary);
+  ASSERT_EQ(sheet.cables.size(), 3u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"NYM 3x1.5", "8.6", "measured <on> site"},
+      {"SWA 4 3c", "18.3", "maker A datasheet 2024"},
+      {"Bare", "4", ""},
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ((std::vector<std::string>{sheet.cables[i].name, sheet.cables[i].diameter,
+                                        sheet.cables[i].note}),
+              expected[i]);
+  }
+
+  // A single run's rows; and no list, no entries.
+  const std::vector<sizing::RowTexts> rows = {{"@SWA 4 3c", "1"}, {"d8", "1"}, {"@SWA 4 3c", "2"}};
+  ListedCables single(&list.list);
+  single.Note(rows);
+  ASSERT_EQ(single.Cables().size(), 1u);
+  EXPECT_EQ(single.Cables()[0].name, "SWA 4 3c");
+  ListedCables none(nullptr);
+  none.Note(rows);
+  EXPECT_TRUE(none.Cables().empty());
+  std::istringstream again("id,mode,wireway\nA,cables,,@SWA 4 3c,1\n");
+  EXPECT_TRUE(ScheduleSheet(Title("C1"), again, false, nullptr, summary).cables.empty());
 }
 
 TEST(SheetSchedule, ASheetOfASchedulePartlyReadIsMarkedUnreadable) {

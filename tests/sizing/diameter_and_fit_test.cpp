@@ -158,8 +158,12 @@ TEST(CableSize, AListEntryTakesItsDiameter) {
   EXPECT_EQ(RealToText(size.area), "227.51");
   EXPECT_EQ(size.entry->name, "SWA 4 3c");
   EXPECT_EQ(RealToText(ReadCableSize("@NYM \"3x1,5\"", 0, &list).area), "58.08");
-  EXPECT_EQ(FailureOf("@swa 4 3c", 1, &list),
-            "ECableSizeError: Row 2: the cable list has no cable named 'swa 4 3c'");
+  // Found as the list tells names apart: letter case and blanks at either end do not count.
+  for (const std::string_view same : {"@swa 4 3c", "@ SWA 4 3C ", "@Swa 4 3c  "}) {
+    EXPECT_EQ(ReadCableSize(same, 0, &list).entry, size.entry) << same;
+  }
+  EXPECT_EQ(FailureOf("@SWA 4  3c", 1, &list),
+            "ECableSizeError: Row 2: the cable list has no cable named 'SWA 4  3c'");
   EXPECT_EQ(FailureOf("@", 0, &list),
             "ECableSizeError: Row 1: the cable list has no cable named ''");
   EXPECT_EQ(FailureOf("@SWA 4 3c", 0, nullptr),
@@ -172,14 +176,47 @@ TEST(CableList, RefusesEntriesItCannotUse) {
   ASSERT_EQ(list.Add("A", "10", ""), "");
   EXPECT_EQ(list.Add("A", "11", ""), "the name 'A' is listed twice");
   EXPECT_EQ(list.Add("", "11", ""), "the cable has no name");
-  EXPECT_EQ(list.Add("B\nC", "11", ""),
-            "the name holds a control character such as a line break; a name is one line of text");
+  const std::string control =
+      "the name holds a control character such as a line break; a name is one line of text";
+  // C0, DEL and C1 (U+0085 next line, U+009F); U+00A0 and other letters are text.
+  for (const std::string_view name : {"B\nC", "B\x7F", "B\xC2\x85",
+                                      "\xC2\x80"
+                                      "B",
+                                      "B\xC2\x9F"}) {
+    EXPECT_EQ(list.Add(name, "11", ""), control) << name;
+  }
+  // Marks that spreadsheets take for the start of a formula, also after blanks.
+  EXPECT_EQ(list.Add("=HYPERLINK(\"http://x\")", "11", ""),
+            "the name '=HYPERLINK(\"http://x\")' starts with '=': a name may not start with = + - "
+            "or @, which spreadsheets take for a formula");
+  for (const std::string_view name : {"+B", "-B", "@B", "  =B"}) {
+    EXPECT_NE(list.Add(name, "11", "").find("a name may not start with = + - or @"),
+              std::string::npos)
+        << name;
+  }
+  // The same name whatever its letter case and blanks at either end.
+  EXPECT_EQ(list.Add("a", "11", ""),
+            "the name 'a' is listed twice as 'A'; letter case and blanks at either end do not "
+            "tell names apart");
+  EXPECT_EQ(list.Add(" A  ", "11", ""),
+            "the name ' A  ' is listed twice as 'A'; letter case and blanks at either end do not "
+            "tell names apart");
+  EXPECT_EQ(list.Add("   ", "11", ""), "the cable has no name");
   EXPECT_EQ(list.Add("B", "0", ""), "the diameter '0' of 'B' is not a number of mm above 0");
   EXPECT_EQ(list.Add("B", "-3", ""), "the diameter '-3' of 'B' is not a number of mm above 0");
   EXPECT_EQ(list.Add("B", "1,5", ""), "the diameter '1,5' of 'B' is not a number of mm above 0");
   EXPECT_EQ(list.Add("B", "", ""), "the diameter '' of 'B' is not a number of mm above 0");
   EXPECT_EQ(list.Entries().size(), 1U);
   EXPECT_EQ(list.Find("B"), nullptr);
+  // Inside a name, blanks and the marks are text like any other.
+  for (const std::string_view name : {"A B", "B=1", "B-2",
+                                      "\xC2\xA0"
+                                      "C",
+                                      "\xC3\xA9"}) {
+    EXPECT_EQ(list.Add(name, "11", ""), "") << name;
+  }
+  EXPECT_NE(list.Find("a b"), nullptr);
+  EXPECT_EQ(list.Find("AB"), nullptr);
 }
 
 // A form that asks for name and diameter apart can place Add's reasons beside the
@@ -188,12 +225,12 @@ TEST(CableList, TellsNameProblemsApart) {
   WithSeparator point('.');
   CableList list;
   ASSERT_EQ(list.Add("A", "10", ""), "");
-  for (const std::string_view name : {"A", "", "B\tC"}) {
+  for (const std::string_view name : {"A", "", "B\tC", "a ", "B\xC2\x85", "=B", "@B"}) {
     EXPECT_NE(list.NameProblem(name), "") << name;
     EXPECT_EQ(list.NameProblem(name), list.Add(name, "11", "")) << name;
   }
   EXPECT_EQ(list.NameProblem("B"), "");
-  EXPECT_EQ(list.NameProblem("a"), "");
+  EXPECT_EQ(list.NameProblem("A 1"), "");
   EXPECT_NE(list.Add("B", "0", ""), "");
 }
 
@@ -329,6 +366,48 @@ TEST(InsideSize, RefusesWhatIsNoSize) {
     }
   }
   EXPECT_THROW(InsideSizeOf("1E3000"), EOverflow);
+}
+
+// A form's fields for a shape chosen beforehand: a round size is one number, and a
+// refusal names the number at fault, quoting the size as one text.
+TEST(InsideSize, GivenByShapeNamesTheNumberAtFault) {
+  WithSeparator point('.');
+  EXPECT_EQ(RealToText(InsideArea(RoundInsideSizeOf("17"))), "226.980069221863");
+  EXPECT_EQ(RealToText(InsideArea(RectangularInsideSizeOf("37.5", "25.4"))), "952.5");
+  const struct {
+    bool round;
+    const char* first;
+    const char* second;
+    InsideDimension at_fault;
+    std::string message;
+  } cases[] = {
+      {true, "50x50", "", InsideDimension::kDiameter,
+       "The inside size '50x50' is not a round wireway's inside diameter in mm: one number "
+       "such as 17"},
+      {true, "0", "", InsideDimension::kDiameter, "The inside size '0' must be above 0 mm"},
+      {false, "50", "abc", InsideDimension::kHeight,
+       "The inside size '50xabc' is not a size in mm: a round wireway's inside diameter such "
+       "as 17, or a rectangular one's inside width x height such as 50x50"},
+      {false, "-1", "abc", InsideDimension::kWidth, "The inside size '-1xabc' must be above 0 mm"},
+      {false, "50x50", "20", InsideDimension::kWidth,
+       "The inside size '50x50x20' is not a size in mm: a round wireway's inside diameter such "
+       "as 17, or a rectangular one's inside width x height such as 50x50"},
+      {false, "1E-3000", "1E-3000", InsideDimension::kWhole,
+       "The inside size '1E-3000x1E-3000' is too small: its area comes out as 0"},
+  };
+  for (const auto& example : cases) {
+    try {
+      if (example.round) {
+        RoundInsideSizeOf(example.first);
+      } else {
+        RectangularInsideSizeOf(example.first, example.second);
+      }
+      ADD_FAILURE() << "no failure for " << example.first << " " << example.second;
+    } catch (const EInsideSizeError& failure) {
+      EXPECT_EQ(failure.what(), example.message);
+      EXPECT_EQ(failure.DimensionAtFault(), example.at_fault) << example.message;
+    }
+  }
 }
 
 // The steps that define it, as a reference for a sweep of values: the whole part,

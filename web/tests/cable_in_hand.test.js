@@ -124,8 +124,13 @@ test('the fill is drawn against the limit, and a run that does not fit says so i
 test.describe('an inside size that cannot be used', () => {
   const examples = [
     { inside: { shape: 'round', diameter: '0' }, field: 'inside diameter mm', message: "The inside size '0' must be above 0 mm." },
-    { inside: { shape: 'round', diameter: '17,5' }, field: 'inside diameter mm', message: "The inside size '17,5' is not a size in mm" },
-    { inside: { shape: 'rectangular', width: '50', height: '' }, field: 'inside width mm', message: "The inside size '50x' is not a size in mm" },
+    { inside: { shape: 'round', diameter: '17,5' }, field: 'inside diameter mm', message: "The inside size '17,5' is not a round wireway's inside diameter in mm" },
+    // A round inside is one number, whatever the rectangular form would read.
+    { inside: { shape: 'round', diameter: '50x50' }, field: 'inside diameter mm', message: "The inside size '50x50' is not a round wireway's inside diameter in mm: one number such as 17." },
+    // The number at fault is marked, not the first of the two.
+    { inside: { shape: 'rectangular', width: '50', height: '' }, field: 'inside height mm', message: "The inside size '50x' is not a size in mm" },
+    { inside: { shape: 'rectangular', width: '50', height: 'abc' }, field: 'inside height mm', message: "The inside size '50xabc' is not a size in mm" },
+    { inside: { shape: 'rectangular', width: 'abc', height: '50' }, field: 'inside width mm', message: "The inside size 'abcx50' is not a size in mm" },
   ];
   for (const example of examples) {
     test(JSON.stringify(example.inside), async ({ calculator: page }) => {
@@ -137,6 +142,7 @@ test.describe('an inside size that cannot be used', () => {
       await expect(field).toBeFocused();
       await expect(field).toHaveAttribute('aria-invalid', 'true');
       await expect(field).toHaveAccessibleDescription(new RegExp(`^${example.message.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}`));
+      await expect(page.locator('#check input[aria-invalid="true"]')).toHaveCount(1);
       await expect(page.locator('#result')).toBeHidden();
     });
   }
@@ -315,4 +321,93 @@ test('a schedule takes sizes written @NAME from my cables, as tubora-calc --cabl
   await page.locator('#sheet-for-schedule').click();
   await page.getByRole('button', { name: 'show the sheet' }).click();
   await expect(page.locator('#sheet-view')).toContainText('SWA 4 3c, outside diameter 17.02 mm');
+});
+
+test('nothing to size with a wireway checked: the lines apart, and that there is nothing to check', async ({ calculator: page }) => {
+  await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+  await typeRows(page, [['2.5', '0', 'area']]);
+  await typeInside(page, { shape: 'round', diameter: '17' });
+  await page.getByRole('button', { name: 'calculate' }).click();
+  const [nothing, ...checkLines] = (await nativeLines(['cables', '--fit', '17', '2.5:0'])).lines;
+  expect(checkLines).toHaveLength(3);
+  await expect(page.locator('#nothing-to-size')).toHaveText(nothing);
+  const fit = page.getByRole('region', { name: 'The wireway checked' });
+  await expect(fit.locator('#fit-lines li')).toHaveText(checkLines);
+  await expect(fit.locator('#fit-nothing')).toHaveText(/^Nothing to check: /);
+  await expect(page.locator('#fit-gauge')).toBeHidden();
+  // With something to size the bar is drawn again, without those words.
+  await page.getByLabel('number of cables, row 1', { exact: true }).fill('3');
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await expect(page.locator('#fit-gauge')).toBeVisible();
+  await expect(fit.locator('#fit-nothing')).toBeHidden();
+});
+
+test.describe('user text that would reorder the text around it', () => {
+  const override = '\u202E';  // RIGHT-TO-LEFT OVERRIDE
+  const name = `PVC ${override}4 3c`;
+  const shownName = 'PVC \\u202E4 3c';
+
+  test('is shown escaped in the result, the message and the schedule, each user text set apart', async ({ calculator: page }) => {
+    await addListEntry(page, { name, diameter: '12.1' });
+    await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+    await typeRows(page, [[name, '1', 'list'], ['2.5', '2', 'area']]);
+    await expect(page.locator('#cable-entry-1-name')).toHaveText(shownName);
+    await page.getByRole('button', { name: 'calculate' }).click();
+    const line = page.locator('#explanation-lines li').first();
+    await expect(line).toHaveText(`row 1: ${shownName}, outside diameter 12.1 mm, size 114.99 x number 1, running total 114.99`);
+    await expect(line.locator('bdi')).toHaveText([shownName]);
+    expect(await page.locator('#result').textContent()).not.toContain(override);
+    // The digits after the name stand after it on screen, in the order typed.
+    const after = await line.evaluate((item) => {
+      const range = document.createRange();
+      const text = [...item.childNodes].find((node) => node.nodeType === Node.TEXT_NODE && node.textContent.includes('12.1'));
+      const at = text.textContent.indexOf('12.1');
+      range.setStart(text, at);
+      range.setEnd(text, at + 4);
+      return { digits: range.getBoundingClientRect().left, name: item.querySelector('bdi').getBoundingClientRect().right };
+    });
+    expect(after.digits).toBeGreaterThan(after.name);
+
+    // A message quoting a size field, and a right-to-left name in a row of its own.
+    await page.getByLabel('size given as, row 2').selectOption('area');
+    await page.getByLabel('cable size, row 2', { exact: true }).fill(`1${override}2`);
+    await page.getByRole('button', { name: 'calculate' }).click();
+    const message = page.locator('#cable-size-2-error');
+    await expect(message).toHaveText("'1\\u202E2' is not a valid floating point value.");
+    await expect(message.locator('bdi')).toHaveText('1\\u202E2');
+
+    await page.getByLabel('open a schedule (CSV)').setInputFiles({
+      name: 'reordered.csv',
+      mimeType: 'text/csv',
+      buffer: Buffer.from(`id,mode,wireway,size,count\nDB${override}1-L2,conductors,,2.5,4\nשלום 12,conductors,,2.5,4\n`),
+    });
+    const ids = page.locator('#schedule-rows th');
+    await expect(ids).toHaveText(['DB\\u202E1-L2', 'שלום 12']);
+    await expect(ids.locator('bdi')).toHaveCount(2);
+  });
+});
+
+test.describe('on a phone', () => {
+  test.use({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true });
+
+  test("a row's chosen cable shows its whole name under the choice", async ({ calculator: page }) => {
+    const names = ['PVC/SWA/PVC 4-core 16 mm² armoured, 0.6/1 kV, maker A', 'PVC/SWA/PVC 4-core 16 mm² armoured, 0.6/1 kV, maker B'];
+    for (const name of names) await addListEntry(page, { name, diameter: '25.6' });
+    await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+    await typeRows(page, [[names[1], '1', 'list']]);
+    const choice = page.getByLabel('cable from my cables, row 1');
+    const shown = page.locator('#cable-entry-1-name');
+    await expect(shown).toHaveText(names[1]);
+    const [choiceBox, shownBox] = [await choice.boundingBox(), await shown.boundingBox()];
+    expect(shownBox.y).toBeGreaterThanOrEqual(choiceBox.y + choiceBox.height - 1);
+    expect(shownBox.x + shownBox.width).toBeLessThanOrEqual(360);
+    // Chosen anew, and given as an area again.
+    await choice.selectOption(names[0]);
+    await expect(shown).toHaveText(names[0]);
+    await page.reload();
+    await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
+    await expect(shown).toHaveText(names[0]);
+    await page.getByLabel('size given as, row 1').selectOption('area');
+    await expect(shown).toBeHidden();
+  });
 });

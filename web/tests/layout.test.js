@@ -38,11 +38,37 @@ async function states(page, visit) {
   });
   await expect(page.locator('#schedule-rows tr')).toHaveCount(2);
   await visit('schedule');
+  await page.getByRole('button', { name: 'calculation sheet' }).last().click();
+  await page.getByLabel('Installation', { exact: true }).fill('Erf 1234, a long name of a farm in the Waterberg district');
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('body')).toHaveAttribute('data-sheet', 'shown');
+  await visit('calculation sheet');
 }
 
 async function noSidewaysScroll(page) {
   const widths = await page.evaluate(() => ({ content: document.documentElement.scrollWidth, window: window.innerWidth }));
   expect(widths.content).toBeLessThanOrEqual(widths.window);
+}
+
+// Every element within the screen's width: a phone's browser zooms out to a page wider
+// than the screen, which the page's own widths then no longer show. An element in a
+// box that scrolls or clips it sideways is measured by that box.
+async function nothingWiderThanTheScreen(page) {
+  const { width } = page.viewportSize();
+  const beyond = await page.evaluate((screenWidth) => {
+    const clipped = (element) => {
+      for (let up = element.parentElement; up && up !== document.body; up = up.parentElement) {
+        if (getComputedStyle(up).overflowX !== 'visible') return true;
+      }
+      return false;
+    };
+    return [...document.body.querySelectorAll('*')]
+      .filter((element) => element.getClientRects().length > 0 && !clipped(element))
+      .map((element) => ({ element, box: element.getBoundingClientRect() }))
+      .filter(({ box }) => box.left < -0.5 || box.right > screenWidth + 0.5)
+      .map(({ element, box }) => `${element.outerHTML.slice(0, 60)}: ${box.left} to ${box.right}`);
+  }, width);
+  expect(beyond).toEqual([]);
 }
 
 // Boxes of the visible controls and texts that must not cover one another.
@@ -73,6 +99,7 @@ test.describe('on a phone', () => {
     await states(page, async (state) => {
       await test.step(state, async () => {
         await noSidewaysScroll(page);
+        await nothingWiderThanTheScreen(page);
         expect(await overlaps(page)).toEqual([]);
       });
     });
@@ -80,6 +107,7 @@ test.describe('on a phone', () => {
 
   test('touch targets of at least 44 px', async ({ calculator: page }) => {
     await states(page, async () => {
+      await nothingWiderThanTheScreen(page);
       const small = await page.evaluate(() =>
         [...document.querySelectorAll('input.number, button, select, input[type="file"], label.choice-item')]
           .filter((element) => element.getClientRects().length > 0)
@@ -92,16 +120,21 @@ test.describe('on a phone', () => {
   });
 
   test('the field at fault comes into view together with its message', async ({ calculator: page }) => {
+    await nothingWiderThanTheScreen(page);
     await page.getByLabel('decimal symbol').selectOption(',');
+    await nothingWiderThanTheScreen(page);
     await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+    await nothingWiderThanTheScreen(page);
     await page.getByLabel('cable size, row 1', { exact: true }).fill('2,5');
     await page.getByLabel('number of cables, row 1', { exact: true }).fill('3');
     await page.getByLabel('cable size, row 2', { exact: true }).fill('4.5');
     const number = page.getByLabel('number of cables, row 2', { exact: true });
     await number.fill('1');
+    await nothingWiderThanTheScreen(page);
     // The row at the foot of the screen, as after typing down the form on a phone.
     await number.evaluate((input) => window.scrollBy(0, input.getBoundingClientRect().bottom - window.innerHeight + 4));
     await number.press('Enter');
+    await nothingWiderThanTheScreen(page);
     const field = page.getByLabel('cable size, row 2', { exact: true });
     await expect(field).toBeFocused();
     await expect(field).toHaveAttribute('aria-invalid', 'true');
@@ -113,8 +146,32 @@ test.describe('on a phone', () => {
     expect(messageBox.y + messageBox.height).toBeLessThanOrEqual(640);
   });
 
+  test("the sheet's title fields are like the other fields, in a panel like the others", async ({ calculator: page }) => {
+    await page.getByLabel('count of 2.5 mm² conductors').fill('4');
+    await page.getByRole('button', { name: 'calculate' }).click();
+    await page.getByRole('button', { name: 'calculation sheet' }).click();
+    await nothingWiderThanTheScreen(page);
+    const looks = (locator) =>
+      locator.evaluateAll((elements) =>
+        elements.map((element) => {
+          const style = getComputedStyle(element);
+          return { height: element.getBoundingClientRect().height, font: style.fontSize, border: style.borderTopWidth, background: style.backgroundColor };
+        }),
+      );
+    const [count] = await looks(page.getByLabel('count of 2.5 mm² conductors'));
+    const titleFields = await looks(page.locator('#sheet-fields input'));
+    expect(titleFields).toHaveLength(5);
+    for (const field of titleFields) {
+      expect(field.height).toBeGreaterThanOrEqual(44);
+      expect(field.font).toBe(count.font);
+    }
+    const [sheet, result] = await Promise.all([looks(page.locator('#sheet')), looks(page.locator('#result'))]);
+    expect({ ...sheet[0], height: 0 }).toEqual({ ...result[0], height: 0 });
+  });
+
   test('every field brings up the number keypad', async ({ calculator: page }) => {
     await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+    await nothingWiderThanTheScreen(page);
     const modes = await page.locator('input.number').evaluateAll((inputs) => inputs.map((input) => `${input.type} ${input.inputMode}`));
     // The counts, five cable rows' size and number, the check's three inside sizes.
     expect(modes.length).toBe(11 + 10 + 3);

@@ -113,6 +113,9 @@ test('a cable run by diameter and from the list, with its wireway checked', asyn
   expectInOrder(text, ['cables', 'conduit', 'd8.6:3', '@SWA 4 3c:1', 'inside size mm', '20']);
   expectInOrder(text, ['outside diameter 8.6 mm', 'SWA 4 3c, outside diameter 17.02 mm']);
   for (const line of fitLines) expect(text).toContain(line);
+  // Too much cable for a 20 mm conduit: marked; and where the listed size came from.
+  expect(fitLines.at(-1)).toMatch(/^Fits: no, short by /);
+  expectInOrder(text, [fitLines.at(-1), '✗ does not fit', 'Cables of the cable list', 'SWA 4 3c', '17.02', 'Signature']);
 });
 
 test('no accessibility violations with the title fields and the sheet on view', async ({ calculator: page }) => {
@@ -189,6 +192,59 @@ test('a schedule: every run in order on numbered sheets, failed runs and the sum
   expectInOrder(text, [summary, 'Signature']);
 });
 
+test('a schedule: every fit shown and counted, a run that does not fit marked, the list entries used', async ({ calculator: page }) => {
+  await addListEntry(page, { name: 'SWA 4 3c', diameter: '18.3', note: 'maker A datasheet 2024' });
+  await addListEntry(page, { name: 'Unused', diameter: '5', note: 'never named' });
+  const schedule = [
+    'id,mode,wireway,size,number,size,number',
+    'F1,cables,conduit 17,90.8,1',
+    'F2,cables,trunking 100x50,@SWA 4 3c,3,10,2',
+    'F3,cables,ducting,10,2',
+    'F4,cables,trunking 50x50,@SWA 4 3c,8',
+  ];
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({
+    name: 'fit.csv',
+    mimeType: 'text/csv',
+    buffer: Buffer.from(`${schedule.join('\n')}\n`),
+  });
+  await expect(page.locator('#schedule-rows tr')).toHaveCount(4);
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  // The runs that do not fit stand out in print by more than colour: bold, a bar, the mark.
+  const marked = page.locator('#sheet-view .sheet-run.does-not-fit');
+  await expect(marked).toHaveCount(2);
+  await expect(marked.first().locator('td').first()).toHaveCSS('font-weight', '700');
+  await expect(marked.first().locator('th')).toHaveCSS('border-left-style', 'solid');
+  await expect(page.locator('#sheet-view .sheet-run:not(.does-not-fit) td').first()).toHaveCSS('font-weight', '400');
+
+  // The cells as the core words them: the wireway with its inside size, the fit lines
+  // of schedule --fit after the explanation, the mark below the status.
+  const cells = await page.locator('#sheet-view .sheet-run').evaluateAll((rows) =>
+    rows.map((row) => [...row.querySelectorAll('th, td')].map((cell) => cell.textContent)),
+  );
+  expect(cells.map((row) => row[2])).toEqual(['conduit 17', 'trunking 100x50', 'ducting', 'trunking 50x50']);
+  expect(cells.map((row) => row[5])).toEqual(['sized\n✗ does not fit', 'sized', 'sized', 'sized\n✗ does not fit']);
+  expect(cells[0][4]).toContain(
+    '\nConduit size in mm square: 227\nInside area in mm square: 226.98\nFill in % of the inside area: 40 (limit 40)\n' +
+      'Fits: no, short by 0.02 mm square of inside area',
+  );
+  expect(cells[1][4]).toContain('\nFits: yes, room for ');
+  expect(cells[2][4]).toMatch(/\nDucting size in mm square: 57\.14$/);
+  expect(cells[3][4]).toContain('\nFits: no, short by 2175.91 mm square of inside area');
+
+  const sheet = await printed(page);
+  expectPrintedSheet(sheet, sheet.pages.length);
+  const text = sheet.pages.join('\n').replace(/\s+/g, ' ');
+  expectInOrder(text, [
+    'F1', 'Conduit size in mm square: 227', 'F4', 'trunking',
+    '4 runs: 4 sized (2 do not fit the wireway given)',
+    'Cables of the cable list', 'name', 'diameter mm', 'note', 'SWA 4 3c', '18.3', 'maker A datasheet 2024', 'Signature',
+  ]);
+  expect(text.split('maker A datasheet 2024')).toHaveLength(2);
+  expect(text).not.toContain('never named');
+});
+
 test('a schedule that is not text gives its problem instead of a sheet', async ({ calculator: page }) => {
   const good = Buffer.from('id,mode,wireway,size,count\nA,conductors,,2.5,4\n');
   await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 's.csv', mimeType: 'text/csv', buffer: good });
@@ -205,4 +261,49 @@ test('a schedule that is not text gives its problem instead of a sheet', async (
   await page.getByRole('button', { name: 'show the sheet' }).click();
   await expect(page.locator('#sheet-problem')).toContainText('not UTF-8 text');
   await expect(page.locator('#sheet-view')).toBeHidden();
+});
+
+test('the sheet shows the run as it was calculated, whatever changes after', async ({ calculator: page }) => {
+  await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+  await typeRows(page, [['2.5', '3', 'area'], ['12.75', '2', 'area']]);
+  await page.getByRole('button', { name: 'calculate' }).click();
+  await expect(page.locator('#area')).toHaveText('82.5');
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  const view = page.locator('#sheet-view');
+  await expect(view).toContainText('82.5');
+  const shown = await view.textContent();
+
+  // The decimal symbol changed: the sheet still reads the fields as they were calculated.
+  await page.getByLabel('decimal symbol').selectOption(',');
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('#sheet-problem')).toBeHidden();
+  await expect(view).toHaveText(shown);
+  await expect(view).not.toContainText('not a valid');
+  // ... and the symbol chosen stays in use.
+  await expect(page.getByLabel('count of 2,5 mm² conductors')).toHaveCount(1);
+
+  // A title that is refused leaves no sheet under the old one.
+  await page.getByLabel('Installation', { exact: true }).fill('x'.repeat(201));
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('#sheet-problem')).toBeVisible();
+  await expect(view).toBeHidden();
+  await expect(page.locator('body')).not.toHaveAttribute('data-sheet', 'shown');
+  await expect(view.locator('table')).toHaveCount(0);
+});
+
+test("a single run's sheet lists the rows the screen lists, and no others", async ({ calculator: page }) => {
+  await page.getByRole('radio', { name: 'Multi or single core cables' }).check();
+  await typeRows(page, [['2.5', '3', 'area'], ['', '', 'area'], ['25', '', 'area'], ['12.75', '2', 'area'], ['', '4', 'area']]);
+  await page.getByRole('button', { name: 'calculate' }).click();
+  const onScreen = await page.locator('#explanation-lines li').allTextContents();
+  expect(onScreen.filter((line) => line.startsWith('row '))).toHaveLength(2);
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  await fillTitle(page);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  const view = page.locator('#sheet-view');
+  await expect(view.locator('.sheet-line')).toHaveText(onScreen);
+  await expect(view.locator('.sheet-captioned', { hasText: 'rows' }).locator('td')).toHaveText('2.5:3  12.75:2');
+  await expect(view).not.toContainText('(empty)');
 });
