@@ -8,7 +8,7 @@
 #include "calc/ascii_case.h"
 #include "calc/csv.h"
 #include "calc/decimal_text.h"
-#include "calc/utf8.h"
+#include "calc/first_line_finding.h"
 #include "sizing/cable_name.h"
 #include "sizing/error_text.h"
 
@@ -17,19 +17,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kColumns = {"name", "diameter", "note"};
 constexpr std::size_t kRequiredColumns = 2;
-
-// UTF-8 text without NUL bytes: anything else is taken for a binary file.
-bool IsText(const CsvRecord& record) {
-  for (std::size_t i = 0; i < record.field_count; ++i) {
-    std::string_view field = record.fields[i];
-    while (!field.empty()) {
-      const std::size_t length = Utf8SequenceLength(field);
-      if (length == 0 || field.front() == '\0') return false;
-      field.remove_prefix(length);
-    }
-  }
-  return true;
-}
 
 // The number of columns the header names, 0 when it is not a header of the list.
 std::size_t HeaderColumns(const CsvRecord& record) {
@@ -64,6 +51,19 @@ std::string Refusal(std::size_t line, std::string_view reason) {
                                     ": " + std::string(reason));
 }
 
+constexpr std::string_view kHeaderWanted =
+    "the first line must be the header name,diameter or name,diameter,note";
+
+// A NUL byte (a binary file), or bytes that are not UTF-8 (a list saved in the
+// spreadsheet's own code page): the refusal, empty for UTF-8 text.
+std::string TextProblem(const CsvRecord& record) {
+  if (record.holds_nul) return Refusal(record.first_line, "it is not UTF-8 text (a binary file?)");
+  const std::string not_utf8 = NotUtf8Finding(record);
+  if (not_utf8.empty()) return {};
+  return sizing::FailureMessageText("The cable list cannot be used: it is " + not_utf8 +
+                                    "; save it as CSV UTF-8");
+}
+
 }  // namespace
 
 CableListReading ReadCableList(std::istream& input) {
@@ -78,14 +78,14 @@ CableListReading ReadCableList(std::istream& input) {
   const bool found = HeaderRecord(reader, record);
   std::size_t columns = 0;
   if (found) {
-    if (!IsText(record)) {
-      return refuse(Refusal(record.first_line, "it is not UTF-8 text (a binary file?)"));
-    }
+    const std::string kind = FileKindFinding(reader.FirstBytes());
+    if (!kind.empty())
+      return refuse(Refusal(record.first_line, std::string(kHeaderWanted) + "; " + kind));
+    if (const std::string problem = TextProblem(record); !problem.empty()) return refuse(problem);
     columns = HeaderColumns(record);
     if (columns == 0) {
-      return refuse(Refusal(record.first_line,
-                            "the first line must be the header name,diameter or "
-                            "name,diameter,note"));
+      return refuse(
+          Refusal(record.first_line, std::string(kHeaderWanted) + "; " + FirstLineFinding(record)));
     }
   } else if (!reader.ReadError()) {
     return refuse(sizing::FailureMessageText(
@@ -98,8 +98,8 @@ CableListReading ReadCableList(std::istream& input) {
     if (record.swallowed_lines > 0) {
       return refuse(Refusal(line, "a quotation mark opens a field that is never closed"));
     }
-    if (!record.error.empty()) return refuse(Refusal(line, record.error));
-    if (!IsText(record)) return refuse(Refusal(line, "it is not UTF-8 text (a binary file?)"));
+    if (!record.error.empty() && !record.holds_nul) return refuse(Refusal(line, record.error));
+    if (const std::string problem = TextProblem(record); !problem.empty()) return refuse(problem);
     for (std::size_t i = columns; i < record.field_count; ++i) {
       if (!record.fields[i].empty()) {
         return refuse(Refusal(line, "it has " + DecimalText(record.field_count) +

@@ -140,8 +140,7 @@ int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
   if (summary.failed_runs > 0) {
     const std::string failed = "Failed runs: " + DecimalText(summary.failed_runs) + " of " +
                                DecimalText(summary.runs) + UnansweredText(summary.unanswered_lines);
-    TellUser(err, sizing::FailureMessageText(failed) + '\n');
-    return kExitFailed;
+    return FailedScheduleStatus(failed, summary, err);
   }
   return kExitAnswered;
 }
@@ -292,7 +291,7 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
       if (!settings.format.empty()) {
         throw UsageError("A sheet is written as PDF: --format does not apply");
       }
-      return sheet.Run(settings.explain, size_forms, in, err);
+      return sheet.Run(settings.explain, size_forms, settings.cable_list_path, in, out, err);
     }
     if (conductors.parsed()) return RunConductors(conductors.remaining(), settings, out, err);
     return RunCables(cables.remaining(), settings, size_forms, out, err);

@@ -25,6 +25,9 @@ bool CsvReader::Refill() {
         std::min(input_.in_avail(), static_cast<std::streamsize>(buffer_.size()));
     filled_ =
         static_cast<std::size_t>(input_.sgetn(buffer_.data(), std::max<std::streamsize>(held, 1)));
+    if (first_bytes_.size() < kFirstBytes) {
+      first_bytes_.append(buffer_.data(), std::min(filled_, kFirstBytes - first_bytes_.size()));
+    }
   } catch (const std::system_error& failure) {
     read_error_ = failure.code();
   }
@@ -75,7 +78,7 @@ std::size_t CsvReader::DataRun(bool quoted) const {
   const char* const end = buffer_.data() + filled_;
   const char delimiter = quoted ? '"' : ',';
   const char* at = begin;
-  while (at != end && *at != delimiter && *at != '\r' && *at != '\n') ++at;
+  while (at != end && *at != delimiter && *at != '\r' && *at != '\n' && *at != '\0') ++at;
   return static_cast<std::size_t>(at - begin);
 }
 
@@ -105,11 +108,35 @@ void CsvReader::MarkUnclosedQuote(CsvRecord& record, std::size_t quote_line) con
                  (record.swallowed_lines == 1 ? " line" : " lines") + " after it went unanswered";
 }
 
+bool CsvReader::EndRecord(CsvRecord& record) const {
+  // The line end that ended the record has been counted already.
+  record.last_line = after_line_end_ ? line_ - 1 : line_;
+  return true;
+}
+
+// What follows a NUL byte up to the end of its line belongs to no record. Nothing of
+// it is kept; a quotation mark there opens nothing.
+void CsvReader::SkipRestOfLine() {
+  skip_rest_of_line_ = false;
+  for (int next = Peek(); next >= 0; next = Peek()) {
+    if (next != '\r' && next != '\n') {
+      ++position_;
+      continue;
+    }
+    Take();
+    return;
+  }
+}
+
 bool CsvReader::Next(CsvRecord& record) {
   record.field_count = 0;
   record.error.clear();
   record.swallowed_lines = 0;
+  record.multiline_quote_begin = 0;
+  record.multiline_quote_end = 0;
+  record.holds_nul = false;
   record_bytes_ = 0;
+  if (skip_rest_of_line_) SkipRestOfLine();
   record.first_line = line_;
   unread_line_ = line_;
   // The LF of a CRLF that ended the last record, which ends no line of its own.
@@ -133,16 +160,27 @@ bool CsvReader::Next(CsvRecord& record) {
     }
     const char c = Take();
     const bool line_end = c == '\r' || c == '\n';
+    if (c == '\0') {
+      record.error = "The record holds a NUL byte, which no text holds";
+      record.holds_nul = true;
+      skip_rest_of_line_ = true;
+      return EndRecord(record);
+    }
     if (state == State::kQuoted) {
       if (c == '"') {
         state = State::kAfterClosingQuote;
+        if (line_ > quote_line && record.multiline_quote_begin == 0) {
+          record.multiline_quote_begin = quote_line;
+          record.multiline_quote_end = line_;
+          record.multiline_quote_field = record.field_count - 1;
+        }
       } else {
         Append(record, c);
       }
       continue;
     }
     if (state == State::kSkippingLine) {
-      if (line_end) return true;
+      if (line_end) return EndRecord(record);
       continue;
     }
     if (state == State::kAfterClosingQuote && c == '"') {
@@ -160,7 +198,7 @@ bool CsvReader::Next(CsvRecord& record) {
       StartField(record);
       state = State::kFieldStart;
     } else if (line_end) {
-      return true;
+      return EndRecord(record);
     } else if (state == State::kAfterClosingQuote) {
       record.error = "A quoted field goes on after its closing quotation mark";
       state = State::kSkippingLine;
@@ -171,7 +209,7 @@ bool CsvReader::Next(CsvRecord& record) {
   }
   if (read_error_) return false;  // cut short: its end is unknown
   if (state == State::kQuoted) MarkUnclosedQuote(record, quote_line);
-  return true;
+  return EndRecord(record);
 }
 
 namespace {

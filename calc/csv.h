@@ -23,6 +23,15 @@ struct CsvRecord {
   // Lines after the record's own that a quoted field never closed took in, so that no
   // record of their own was read from them.
   std::size_t swallowed_lines = 0;
+  std::size_t last_line = 0;  // line number where the record ends
+  // The first quoted field that holds a line end and is closed: the lines where it
+  // begins and where it closes, both 0 when there is none, and its index.
+  std::size_t multiline_quote_begin = 0;
+  std::size_t multiline_quote_end = 0;
+  std::size_t multiline_quote_field = 0;
+  // The record stopped at a NUL byte, which no text holds; the rest of its line is
+  // skipped unread.
+  bool holds_nul = false;
 
   std::string_view Field(std::size_t index) const {
     return index < field_count ? std::string_view(fields[index]) : std::string_view();
@@ -33,7 +42,9 @@ struct CsvRecord {
 // and doubled quotation marks. A quotation mark inside an unquoted field is data. Lines
 // are counted alike inside and outside quotes: LF, CR and CRLF each end one. A record
 // longer than the limit is read to its end but keeps only what came before the limit,
-// and is marked malformed, so memory stays bounded on any input.
+// and is marked malformed, so memory stays bounded on any input. A NUL byte ends its
+// record at once as malformed (a binary file or UTF-16 text, never CSV), and the next
+// record starts after the end of that line.
 //
 // The reader takes its bytes from the stream's buffer. A buffer that fails throws
 // std::system_error with the reason (see file_descriptor_buffer.h); the reader stops
@@ -52,6 +63,10 @@ class CsvReader {
   std::error_code ReadError() const { return read_error_; }
   // After a reading error: the line where the first record not read to its end starts.
   std::size_t UnreadLine() const { return unread_line_; }
+  // The first bytes of the input as they came (up to kFirstBytes of them, fewer when
+  // less has been read), for telling what kind of file it is.
+  static constexpr std::size_t kFirstBytes = 128;
+  std::string_view FirstBytes() const { return first_bytes_; }
 
  private:
   int Peek();
@@ -60,11 +75,13 @@ class CsvReader {
   bool RoomFor(CsvRecord& record);  // counts one more byte of the record, if the limit allows
   void StartField(CsvRecord& record);
   void Append(CsvRecord& record, char c);
-  // Length of the plain data in the buffer: up to a quotation mark, CR or LF inside
-  // quotes, up to a comma, CR or LF outside.
+  // Length of the plain data in the buffer: up to a quotation mark, CR, LF or NUL
+  // inside quotes, up to a comma, CR, LF or NUL outside.
   std::size_t DataRun(bool quoted) const;
   void AppendRun(CsvRecord& record, std::size_t length);
   void MarkUnclosedQuote(CsvRecord& record, std::size_t quote_line) const;
+  bool EndRecord(CsvRecord& record) const;
+  void SkipRestOfLine();
 
   std::streambuf& input_;
   std::size_t record_limit_;
@@ -78,6 +95,8 @@ class CsvReader {
   bool after_cr_ = false;        // the last byte taken was CR: an LF now ends no line
   bool after_line_end_ = false;  // the last byte taken was CR or LF
   std::size_t record_bytes_ = 0;
+  bool skip_rest_of_line_ = false;  // the last record stopped at a NUL byte
+  std::string first_bytes_;
 };
 
 // The field as RFC 4180 writes it: quoted, with quotation marks doubled, when it holds

@@ -44,21 +44,43 @@ mode_t PermissionsFor(const struct stat* existing) {
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
   struct stat existing {};
   const bool exists = ::stat(target_.c_str(), &existing) == 0;
-  // A folder is told as such; anything else that is not a regular file (a device, a
-  // pipe) exists and is not replaced.
-  if (exists && !S_ISREG(existing.st_mode)) {
-    ThrowSystemError(S_ISDIR(existing.st_mode) ? EISDIR : EEXIST);
-  }
   if (!exists && errno != ENOENT) ThrowSystemError(errno);
+  if (exists && S_ISDIR(existing.st_mode)) ThrowSystemError(EISDIR);
+  // A device such as /dev/stdout or /dev/full, or a named pipe: its own failures (a
+  // full device, a reader gone) are the ones to tell. Opened without waiting, so that a
+  // pipe nobody reads fails at once (ENXIO) instead of waiting for a reader; written
+  // with waiting. A block device (a disk) is never written over.
+  if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
+    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor_ < 0) ThrowSystemError(errno);
+    const int flags = ::fcntl(descriptor_, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      const int error = errno;
+      ::close(descriptor_);
+      ThrowSystemError(error);
+    }
+    return;
+  }
+  if (exists && !S_ISREG(existing.st_mode)) ThrowSystemError(EEXIST);
   // Hidden, so that a listing of the folder does not show it while it is written.
   std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".XXXXXX";
-  descriptor_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (descriptor_ < 0) ThrowSystemError(errno);
-  temporary_ = pattern;
+  removed_on_signal_.emplace();
+  {
+    // Created and remembered before a signal can end the program in between.
+    const SignalsHeldBack held_back;
+    descriptor_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor_ < 0) ThrowSystemError(errno);
+    temporary_ = pattern;
+    if (!removed_on_signal_->Remember(temporary_)) {
+      ::close(descriptor_);
+      ::unlink(temporary_.c_str());  // the destructor does not run for a constructor that throws
+      ThrowSystemError(ENAMETOOLONG);
+    }
+  }
   if (::fchmod(descriptor_, PermissionsFor(exists ? &existing : nullptr)) != 0) {
     const int error = errno;
     ::close(descriptor_);
-    ::unlink(temporary_.c_str());  // the destructor does not run for a constructor that throws
+    ::unlink(temporary_.c_str());
     ThrowSystemError(error);
   }
 }
@@ -84,12 +106,20 @@ void ReplacingFile::WritePending() {
 
 void ReplacingFile::Commit() {
   WritePending();
+  if (temporary_.empty()) {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (::close(descriptor) != 0) ThrowSystemError(errno);
+    committed_ = true;
+    return;
+  }
   if (::fsync(descriptor_) != 0) ThrowSystemError(errno);
   const int descriptor = descriptor_;
   descriptor_ = -1;
   if (::close(descriptor) != 0) ThrowSystemError(errno);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) ThrowSystemError(errno);
   committed_ = true;
+  removed_on_signal_->Forget();
   // The rename reaches the disk with the folder that records it. A file system that
   // cannot sync a folder (EINVAL) keeps its names by its own means.
   const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

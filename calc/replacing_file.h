@@ -1,20 +1,26 @@
 // A file that appears whole or not at all: written into a temporary file beside its
 // target, and renamed over the target only when every byte was written and reached the
 // disk. Until then an existing file of that name stays as it was, and a failure at any
-// step leaves no half-written file behind.
+// step, or a signal that ends the program (removed_on_signal.h), leaves no
+// half-written file behind. A target that is a character device or a pipe
+// (/dev/stdout, a FIFO) is not replaced but written into, as it is.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/removed_on_signal.h"
 
 namespace calc {
 
 class ReplacingFile {
  public:
-  // Creates the temporary file in the target's folder. Throws WriteError (checked_output.h)
-  // with the system's reason when it cannot, and also when the target exists but is not
-  // a regular file (a folder or a device is never replaced).
+  // Creates the temporary file in the target's folder, or opens a character device or a
+  // pipe. Throws WriteError (checked_output.h) with the system's reason when it cannot,
+  // and also when the target is a folder (EISDIR) or another kind of file that is
+  // neither replaced nor written into (a block device: EEXIST).
   explicit ReplacingFile(std::string target);
   // Removes the temporary file unless Commit() succeeded.
   ~ReplacingFile();
@@ -23,7 +29,8 @@ class ReplacingFile {
 
   // Writes all the bytes, in blocks; throws WriteError when the system takes fewer.
   void Write(std::string_view bytes);
-  // Syncs and closes the temporary file and renames it to the target; throws WriteError.
+  // Syncs and closes the temporary file and renames it to the target (a device or a
+  // pipe: closes it); throws WriteError.
   void Commit();
 
  private:
@@ -33,7 +40,8 @@ class ReplacingFile {
   void WritePending();
 
   std::string target_;
-  std::string temporary_;
+  std::optional<RemovedOnSignal> removed_on_signal_;  // while a temporary file exists
+  std::string temporary_;                             // empty when the target is written into
   int descriptor_ = -1;
   bool committed_ = false;
   std::string pending_;

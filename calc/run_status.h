@@ -1,12 +1,17 @@
-// The exit status of a single run, whether its answer went to standard output or onto
-// a sheet: a failed run's message is told on standard error.
+// The exit status of a single run or of a schedule with failed runs, whether the
+// answers went to standard output or onto a sheet: what failed is told on standard
+// error.
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "calc/checked_output.h"
 #include "calc/exit_status.h"
 #include "calc/run.h"
+#include "calc/schedule.h"
+#include "sizing/error_text.h"
 
 namespace calc {
 
@@ -16,6 +21,17 @@ inline int RunStatus(const RunResult& result, std::ostream& err) {
     return kExitFailed;
   }
   return result.outcome == Outcome::kCableMethod ? kExitCableMethod : kExitAnswered;
+}
+
+// The summary of the failed runs, and a line on how to read those that failed on the
+// other decimal symbol when there are any.
+inline int FailedScheduleStatus(std::string_view failed, const ScheduleSummary& summary,
+                                std::ostream& err) {
+  std::string told = sizing::FailureMessageText(failed) + '\n';
+  const std::string hint = OtherSymbolHint(summary.other_symbol_runs, SymbolChoice::kCommandLine);
+  if (!hint.empty()) told += hint + '\n';
+  TellUser(err, told);
+  return kExitFailed;
 }
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/schedule.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "calc/checked_output.h"
 #include "calc/csv.h"
 #include "calc/decimal_text.h"
+#include "calc/first_line_finding.h"
 #include "calc/run.h"
 #include "sizing/cable_size.h"
+#include "sizing/decimal_separator.h"
 #include "sizing/error_text.h"
 #include "sizing/kept_by_text.h"
 #include "sizing/wireway_fit.h"
@@ -29,33 +32,106 @@ bool IsHeader(const CsvRecord& record) {
   return true;
 }
 
+// A quoted field may hold a line break (an id written on two lines in a spreadsheet's
+// cell). One over line ends that also holds a comma, or that is followed by a malformed
+// rest, has most likely been opened by a stray quotation mark and taken in the lines
+// after it as text, and they got no answer of their own: the run fails, naming them.
+bool TookInLines(const CsvRecord& record) {
+  if (record.multiline_quote_begin == 0) return false;
+  return !record.error.empty() ||
+         record.Field(record.multiline_quote_field).find(',') != std::string_view::npos;
+}
+
+std::size_t LinesTakenIn(const CsvRecord& record) {
+  if (record.swallowed_lines > 0) return record.swallowed_lines;
+  return TookInLines(record) ? record.last_line - record.first_line : 0;
+}
+
+std::string MultilineQuoteProblem(const CsvRecord& record) {
+  const std::size_t taken = LinesTakenIn(record);
+  const std::size_t first = record.last_line - taken + 1;
+  return "The quoted field that begins on line " + DecimalText(record.multiline_quote_begin) +
+         " closes only on line " + DecimalText(record.multiline_quote_end) +
+         ", and a run takes one line; " +
+         (taken == 1 ? "line " + DecimalText(first)
+                     : "lines " + DecimalText(first) + " to " + DecimalText(record.last_line)) +
+         " went unanswered";
+}
+
 // Turns one schedule line into a run and evaluates it; the buffers live as long as
 // the schedule so that a long schedule allocates nothing per line.
 class LineRunner {
  public:
   explicit LineRunner(const ScheduleOptions& options)
-      : explain_(options.explain),
+      : options_(options),
+        explain_(options.explain),
         fit_(options.fit),
         size_forms_{options.cable_list, &known_diameters_} {}
 
   std::span<const sizing::RowTexts> Rows() const { return rows_; }
   std::string_view InsideSize() const { return inside_size_; }
+  // The last run failed on its texts, and with the other decimal symbol it would not.
+  bool FailedOnTheOtherSymbol() const { return failed_on_other_symbol_; }
 
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
-    rows_.clear();
+    rows_.clear();  // a line that fails before its rows were read shows none
     inside_size_ = {};
+    failed_on_other_symbol_ = false;
     label.mode = record.Field(1);
     label.wireway = record.Field(2);
+    if (!record.error.empty() || TookInLines(record)) {
+      FailRun(result, "Line " + DecimalText(record.first_line) + ": " + LineProblem(record));
+      return;
+    }
     try {
-      if (!record.error.empty()) throw EntryError(record.error);
       Evaluate(record, label, result);
     } catch (const EntryError& wrong_entry) {
       FailRun(result, "Line " + DecimalText(record.first_line) + ": " + wrong_entry.what());
     }
+    if (result.outcome == Outcome::kFailed) failed_on_other_symbol_ = OtherSymbolReads(record);
   }
 
  private:
+  static std::string LineProblem(const CsvRecord& record) {
+    if (record.swallowed_lines == 0 && TookInLines(record)) return MultilineQuoteProblem(record);
+    return record.error;
+  }
+
+  // Reads the line again as the other decimal symbol would: the two symbols swapped in
+  // the wireway and row fields (a list entry's name is a name, kept as it is).
+  bool OtherSymbolReads(const CsvRecord& record) {
+    const char in_use = sizing::DecimalSeparator();
+    const char other = in_use == '.' ? ',' : '.';
+    swapped_.fields.resize(record.field_count);
+    swapped_.field_count = record.field_count;
+    bool changed = false;
+    for (std::size_t i = 0; i < record.field_count; ++i) {
+      std::string& field = swapped_.fields[i];
+      field = record.Field(i);
+      if (i < 2 || field.find_first_not_of(' ') == field.find('@')) continue;
+      for (char& c : field) {
+        if (c != in_use && c != other) continue;
+        c = c == in_use ? other : in_use;
+        changed = true;
+      }
+    }
+    if (!changed) return false;
+    if (!other_symbol_) {
+      ScheduleOptions quiet = options_;
+      quiet.explain = false;
+      other_symbol_ = std::make_unique<LineRunner>(quiet);
+    }
+    RunLabel label;
+    try {
+      other_symbol_->Evaluate(swapped_, label, other_result_);
+    } catch (const EntryError&) {
+      return false;
+    }
+    return other_result_.outcome != Outcome::kFailed;
+  }
+
   void Evaluate(const CsvRecord& record, RunLabel& label, RunResult& result) {
+    rows_.clear();
     const bool conductors = EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kConductors));
     if (!conductors && !EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kCables))) {
       throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
@@ -120,6 +196,7 @@ class LineRunner {
     }
   }
 
+  ScheduleOptions options_;
   sizing::KeptByText<InsideCheck> inside_checks_;
   bool explain_;
   bool fit_;
@@ -128,6 +205,12 @@ class LineRunner {
   std::string wireway_name_;
   std::vector<sizing::RowTexts> rows_;
   std::string_view inside_size_;  // into the record of the run
+  bool failed_on_other_symbol_ = false;
+  // For reading failed lines with the other decimal symbol: its own runner, so that
+  // nothing it reads is kept for the symbol in use.
+  std::unique_ptr<LineRunner> other_symbol_;
+  CsvRecord swapped_;
+  RunResult other_result_;
 };
 
 }  // namespace
@@ -157,10 +240,15 @@ bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
     return false;
   }
   if (!found || !IsHeader(record)) {
-    summary.unreadable = true;
-    summary.problem = sizing::FailureMessageText(
+    std::string problem =
         std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
-        " must be the header line id,mode,wireway followed by the row columns");
+        " must be the header line id,mode,wireway followed by the row columns";
+    if (found) {
+      const std::string kind = FileKindFinding(reader.FirstBytes());
+      problem += "; " + (kind.empty() ? FirstLineFinding(record) : kind);
+    }
+    summary.unreadable = true;
+    summary.problem = sizing::FailureMessageText(problem);
     return false;
   }
   return true;
@@ -174,7 +262,8 @@ bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& s
   ++summary.runs;
   if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
   if (result.fit.DoesNotFit()) ++summary.unfit_runs;
-  summary.unanswered_lines += record.swallowed_lines;
+  if (state_->runner.FailedOnTheOtherSymbol()) ++summary.other_symbol_runs;
+  summary.unanswered_lines += LinesTakenIn(record);
   return true;
 }
 
@@ -238,6 +327,19 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   AnswerRuns(schedule, output, options, summary);
   schedule.Finish(summary);
   return summary;
+}
+
+std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice) {
+  if (other_symbol_runs == 0) return {};
+  const char in_use = sizing::DecimalSeparator();
+  const char other = in_use == '.' ? ',' : '.';
+  const std::string how = choice == SymbolChoice::kCommandLine
+                              ? std::string("--decimal-separator ") + other + " reads them"
+                              : std::string("choose '") + other +
+                                    "' as the decimal symbol in the settings and open " +
+                                    "the file again to read them";
+  return RunCountText(other_symbol_runs) + " failed on numbers written with '" + other +
+         "', while '" + in_use + "' is the decimal symbol in use; " + how;
 }
 
 std::string UnansweredText(std::size_t unanswered_lines) {

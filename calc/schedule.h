@@ -35,6 +35,9 @@ struct ScheduleSummary {
   // Runs checked against the inside size their wireway column gives that do not fit it
   // (counted only when the fit is checked).
   std::size_t unfit_runs = 0;
+  // Failed runs whose line the other decimal symbol reads: written with '.' where ','
+  // is in use, or the other way round.
+  std::size_t other_symbol_runs = 0;
   // The schedule as a whole could not be read (no header line, a wrong header, a
   // reading error); `problem` says why, in the error box's words.
   bool unreadable = false;
@@ -50,6 +53,15 @@ std::string RunCountText(std::size_t runs);
 // "3 do not fit the wireway given" (or "1 does not ..."), for the summaries of a
 // schedule whose fit was checked.
 std::string UnfitText(std::size_t unfit_runs);
+// Where the user chooses the decimal symbol: on tubora-calc's command line, or in the
+// web app's settings.
+enum class SymbolChoice { kCommandLine, kSettings };
+
+// One line for the summary of a schedule whose runs failed on numbers the other
+// decimal symbol reads, with how to read them: "12 runs failed on numbers written with
+// '.', while ',' is the decimal symbol in use; --decimal-separator . reads them".
+// Empty when none did.
+std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice);
 
 // A schedule read and evaluated one run at a time, for callers that write each result
 // their own way (the web app keeps them for its table). RunSchedule below is the loop

@@ -1,5 +1,7 @@
 #include "calc/sheet_command.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <system_error>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "calc/row_arguments.h"
 #include "calc/run.h"
 #include "calc/run_status.h"
+#include "calc/same_file.h"
 #include "calc/sheet_pdf.h"
 #include "sizing/error_text.h"
 
@@ -44,6 +47,12 @@ Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& argume
   return SingleRunSheet(title, std::move(run), cables.Cables());
 }
 
+// The drawing hands over its bytes in pieces of a few bytes each: standard output gets
+// them in blocks of this size.
+constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
+
+constexpr std::string_view kStandardOutput = "-";
+
 }  // namespace
 
 SheetCommand::SheetCommand(CLI::App& app,
@@ -56,9 +65,10 @@ SheetCommand::SheetCommand(CLI::App& app,
       "| cables [--wireway KIND] [--fit SIZE] SIZE:NUMBER ...)\n"
       "The sheet carries the title block on every page and a signature line at the end; a\n"
       "single run is shown with its explanation, a schedule as a table with a summary.\n"
-      "FILE.pdf is replaced only once the whole sheet was written. Exit status as for the\n"
-      "runs; 4 the schedule cannot be read whole (then no sheet is written), 5 the sheet\n"
-      "could not be written.");
+      "FILE.pdf is replaced only once the whole sheet was written; - writes it to standard\n"
+      "output. Exit status as for the runs; 2 also when FILE.pdf is the schedule or the\n"
+      "cable list being read, 4 the schedule cannot be read whole (then no sheet is\n"
+      "written), 5 the sheet could not be written.");
   sheet_
       ->add_option("--coc", title_.coc_number,
                    "Number of the Certificate of Compliance (empty: a line to write it on)")
@@ -73,7 +83,7 @@ SheetCommand::SheetCommand(CLI::App& app,
       ->option_text("TEXT");
   date_ = sheet_->add_option("--date", title_.date, "Date of the sheet (default: today)")
               ->option_text("YYYY-MM-DD");
-  sheet_->add_option("--output", output_, "The PDF file to write")
+  sheet_->add_option("--output", output_, "The PDF file to write, or - for standard output")
       ->required()
       ->option_text("FILE.pdf");
   sheet_->add_option("SCHEDULE", schedule_path_, "The schedule (CSV), or - for standard input");
@@ -90,7 +100,23 @@ SheetCommand::SheetCommand(CLI::App& app,
 
 bool SheetCommand::Parsed() const { return sheet_->parsed(); }
 
-int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms, std::istream& in,
+void SheetCommand::RefuseOutputThatIsAnInput(const std::string& cable_list_path) const {
+  if (output_ == kStandardOutput) return;
+  const bool schedule_read = !schedule_path_.empty();
+  if (schedule_read &&
+      (schedule_path_ == kStandardOutput ? IsSameRegularFile(output_, STDIN_FILENO)
+                                         : IsSameRegularFile(output_, schedule_path_))) {
+    throw UsageError("The sheet would replace the schedule it is made of: --output '" + output_ +
+                     "' is the schedule being read");
+  }
+  if (!cable_list_path.empty() && IsSameRegularFile(output_, cable_list_path)) {
+    throw UsageError("The sheet would replace the cable list: --output '" + output_ +
+                     "' is the cable list being read");
+  }
+}
+
+int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms,
+                      const std::string& cable_list_path, std::istream& in, std::ostream& out,
                       std::ostream& err) const {
   TitleBlock title = title_;
   // A date given is checked as given: an empty one is no request for today's.
@@ -108,6 +134,7 @@ int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms, st
   if (single_run == !schedule_path_.empty()) {
     throw UsageError("A sheet is made of one schedule file or of one conductors or cables run");
   }
+  RefuseOutputThatIsAnInput(cable_list_path);
 
   if (single_run) {
     RunResult result;
@@ -115,7 +142,7 @@ int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms, st
         conductors_->parsed()
             ? ConductorSheet(title, conductors_->remaining(), result)
             : CableSheet(title, cables_->remaining(), wireway_, inside_size_, size_forms, result);
-    if (const int status = Write(sheet, err); status != kExitAnswered) return status;
+    if (const int status = Write(sheet, out, err); status != kExitAnswered) return status;
     return RunStatus(result, err);
   }
 
@@ -127,18 +154,28 @@ int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms, st
       TellUser(err, summary.problem + '\n');
       return kExitScheduleUnreadable;
     }
-    if (const int status = Write(sheet, err); status != kExitAnswered) return status;
-    if (summary.failed_runs > 0) {
-      TellUser(err, sizing::FailureMessageText(sheet.summary) + '\n');
-      return kExitFailed;
-    }
+    if (const int status = Write(sheet, out, err); status != kExitAnswered) return status;
+    if (summary.failed_runs > 0) return FailedScheduleStatus(sheet.summary, summary, err);
     return kExitAnswered;
   });
 }
 
-int SheetCommand::Write(const Sheet& sheet, std::ostream& err) const {
+int SheetCommand::Write(const Sheet& sheet, std::ostream& out, std::ostream& err) const {
+  const bool to_standard_output = output_ == kStandardOutput;
   std::string reason;
   try {
+    if (to_standard_output) {
+      std::string block;
+      WriteSheetPdf(sheet, [&](std::string_view bytes) {
+        block += bytes;
+        if (block.size() < kOutputBlock) return;
+        WriteText(out, block);
+        block.clear();
+      });
+      WriteText(out, block);
+      FinishOutput(out);
+      return kExitAnswered;
+    }
     ReplacingFile file(output_);
     WriteSheetPdf(sheet, [&](std::string_view bytes) { file.Write(bytes); });
     file.Commit();
@@ -148,8 +185,10 @@ int SheetCommand::Write(const Sheet& sheet, std::ostream& err) const {
   } catch (const SheetDrawingError& failure) {
     reason = failure.what();
   }
-  TellUser(err, sizing::FailureMessageText("Cannot write the sheet '" + output_ + "': " + reason) +
-                    '\n');
+  const std::string target =
+      to_standard_output ? std::string("to standard output") : "'" + output_ + "'";
+  TellUser(err,
+           sizing::FailureMessageText("Cannot write the sheet " + target + ": " + reason) + '\n');
   return kExitOutputFailed;
 }
 

@@ -30,12 +30,16 @@ class SheetCommand {
   // After parsing: evaluates the run or the schedule and writes the sheet; gives the exit
   // status. A schedule's runs are explained on the sheet when `explain` is set; a single
   // run always is. Throws UsageError (row_arguments.h) for a wrong command line.
-  // Cable sizes may be written in the size forms (outside diameters, "@NAME" of the list).
-  int Run(bool explain, const sizing::CableSizeForms& size_forms, std::istream& in,
+  // Cable sizes may be written in the size forms (outside diameters, "@NAME" of the list
+  // read from `cable_list_path`, empty when none). An --output that is the schedule or
+  // the cable list being read is refused (UsageError); "-" writes the PDF to `out`.
+  int Run(bool explain, const sizing::CableSizeForms& size_forms,
+          const std::string& cable_list_path, std::istream& in, std::ostream& out,
           std::ostream& err) const;
 
  private:
-  int Write(const Sheet& sheet, std::ostream& err) const;
+  void RefuseOutputThatIsAnInput(const std::string& cable_list_path) const;
+  int Write(const Sheet& sheet, std::ostream& out, std::ostream& err) const;
 
   TitleBlock title_;
   std::string output_;

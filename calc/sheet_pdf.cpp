@@ -697,6 +697,9 @@ std::size_t WriteSheetPdf(const Sheet& sheet, const PdfOutput& output) {
       }
     }
   }
+  // A failed write puts the drawing context in error too: the write's own reason is the
+  // one to tell.
+  if (sink.failure) std::rethrow_exception(sink.failure);
   // A drawing context in error has skipped every drawing since: no half sheet is
   // passed on as whole.
   CheckStatus(cairo_status(cairo.get()));

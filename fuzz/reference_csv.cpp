@@ -21,6 +21,11 @@ std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text) {
     while (!ended && i < text.size()) {
       const char c = take();
       const bool line_end = c == '\r' || c == '\n';
+      if (c == '\0' && state != kBroken) {  // no text: the rest of the line is skipped
+        record.malformed = true;
+        state = kBroken;
+        continue;
+      }
       switch (state) {
         case kQuoted:
           if (c == '"') {

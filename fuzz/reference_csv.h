@@ -14,12 +14,13 @@ namespace fuzz {
 struct ReferenceRecord {
   std::vector<std::string> fields;
   std::size_t first_line = 0;
-  bool malformed = false;  // text after a closing quote, or a quote never closed
+  bool malformed = false;  // text after a closing quote, a quote never closed, a NUL byte
 };
 
 // Records end at LF, CR or CRLF outside quotes (the LF of a CRLF belongs to the line
 // end); a quoted field holds anything, with "" for a quotation mark. Lines count LF,
-// CR and CRLF alike, inside quotes too.
+// CR and CRLF alike, inside quotes too. A NUL byte makes its record malformed, and the
+// rest of its line up to a line end (quotes there open nothing) belongs to no record.
 std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text);
 
 }  // namespace fuzz

@@ -101,7 +101,9 @@ const counted = (count, what) => `${count} ${what}${count === 1 ? '' : 's'}`;
 function summary(name, sized, separator) {
   let text = `${name}: ${counted(sized.runs, 'run')}, ${sized.failedRuns} failed`;
   if (sized.unansweredLines > 0) text += `, ${counted(sized.unansweredLines, 'line')} unanswered`;
-  return `${text}; numbers read with "${separator}" as the decimal symbol`;
+  text += `; numbers read with "${separator}" as the decimal symbol`;
+  // The core's words for runs that the other decimal symbol reads.
+  return sized.hint ? `${text}. ${sized.hint}` : text;
 }
 
 // A schedule sized with another symbol than the one now chosen keeps its answers; the

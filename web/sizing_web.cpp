@@ -261,6 +261,8 @@ val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const va
   answer.set("runs", static_cast<double>(summary.runs));
   answer.set("failedRuns", static_cast<double>(summary.failed_runs));
   answer.set("unansweredLines", static_cast<double>(summary.unanswered_lines));
+  answer.set("hint",
+             calc::OtherSymbolHint(summary.other_symbol_runs, calc::SymbolChoice::kSettings));
   answer.set("problem", summary.unreadable ? summary.problem : std::string());
   return answer;
 }

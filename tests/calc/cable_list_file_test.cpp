@@ -60,13 +60,14 @@ TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
        "name,diameter or name,diameter,note."},
       {"\n\nname,size\nA,10\n",
        "The cable list cannot be used, line 3: the first line must be the header name,diameter "
-       "or name,diameter,note."},
+       "or name,diameter,note; the first line is name,size."},
       {"diameter,name\n",
        "The cable list cannot be used, line 1: the first line must be the "
-       "header name,diameter or name,diameter,note."},
+       "header name,diameter or name,diameter,note; the first line is diameter,name."},
       {"name,diameter,note,price\n",
        "The cable list cannot be used, line 1: the first line must "
-       "be the header name,diameter or name,diameter,note."},
+       "be the header name,diameter or name,diameter,note; the first line is "
+       "name,diameter,note,price."},
       {header + "A,10\nB,11\nA,12\n",
        "The cable list cannot be used, line 4: the name 'A' is listed twice, first on line 2."},
       {header + "SWA,10\nB,11\nswa,12\n",
@@ -104,12 +105,28 @@ TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
        "The cable list cannot be used, line 3: a quotation mark opens a field that is never "
        "closed."},
       {header + "A,10\nB\xFF\xFE,11\n",
-       "The cable list cannot be used, line 3: it is not UTF-8 text (a binary file?)"},
+       "The cable list cannot be used: it is not UTF-8 text (\xC3\xBF at line 3, byte 0xFF); save "
+       "it as CSV UTF-8."},
       {"\x7F"
        "ELF\x02\x01\x01\0\0\0,\0\x03\n"s,
        "The cable list cannot be used, line 1: it is not UTF-8 text (a binary file?)"},
       {header + "A\0,10\n"s,
        "The cable list cannot be used, line 2: it is not UTF-8 text (a binary file?)"},
+      // What was found instead, and what to do.
+      {header + "A,10\nCaf\xE9,11\n",
+       "The cable list cannot be used: it is not UTF-8 text (\xC3\xA9 at line 3, byte 0xE9); "
+       "save it as CSV UTF-8."},
+      {header + "A,10\nB\x81,11\n",
+       "The cable list cannot be used: it is not UTF-8 text (at line 3, byte 0x81); save it as "
+       "CSV UTF-8."},
+      {"name;diameter;note\nA;10;x\n",
+       "The cable list cannot be used, line 1: the first line must be the header name,diameter "
+       "or name,diameter,note; the first line holds no comma but 2 semicolons: save it from the "
+       "spreadsheet as comma-separated CSV UTF-8."},
+      {"PK\x03\x04\x14\0\x06\0"s + std::string(300, '\0'),
+       "The cable list cannot be used, line 1: the first line must be the header name,diameter "
+       "or name,diameter,note; this is a spreadsheet workbook (.xlsx), not CSV: save it from the "
+       "spreadsheet as comma-separated CSV UTF-8."},
   };
   for (const auto& example : cases) {
     const CableListReading reading = Read(example.text);

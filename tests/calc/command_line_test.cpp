@@ -213,6 +213,24 @@ TEST(Schedules, AFolderOrAnUnclosedQuoteIsToldAsWhatItIs) {
   EXPECT_EQ(one.err, "Failed runs: 1 of 1, and 1 line unanswered.\n");
 }
 
+TEST(Schedules, SwallowedLinesAndTheOtherDecimalSymbolAreToldInTheSummary) {
+  const std::string schedule =
+      "id,mode,wireway\nA,cables,,1,1\n\"D,cables,,10,2\nE,cables,,1,1\nF,cables,,1,1\n"
+      "\"G\",cables,,1,1\nH,cables,,2.5,1\nI,cables,,2.5,2\n";
+  const CalcAnswer comma = CallTuboraCalc({"--decimal-separator", ",", "schedule", "-"}, schedule);
+  EXPECT_EQ(comma.status, 1);
+  EXPECT_EQ(comma.err,
+            "Failed runs: 3 of 4, and 3 lines unanswered.\n"
+            "2 runs failed on numbers written with '.', while ',' is the decimal symbol in use; "
+            "--decimal-separator . reads them\n");
+  // The symbol of the user's settings, as under LANG=en_ZA.UTF-8.
+  const CalcAnswer system = CallTuboraCalc({"schedule", "-"}, schedule, ",");
+  EXPECT_EQ(system.err, comma.err);
+  const CalcAnswer point = CallTuboraCalc({"schedule", "-"}, schedule);
+  EXPECT_EQ(point.status, 1);
+  EXPECT_EQ(point.err, "Failed runs: 1 of 4, and 3 lines unanswered.\n");
+}
+
 // Not fitting the wireway in place is an answer: counted on standard error with the
 // fit checked, with no bearing on the status; the failed runs are told as before.
 TEST(Schedules, TheFitCheckCountsTheRunsThatDoNotFitOnStandardError) {

@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using calc::AppendCsvField;
 using calc::CsvReader;
 using calc::CsvRecord;
@@ -104,6 +105,57 @@ TEST(CsvReader, AQuoteNeverClosedNamesItsLineAndTheLinesItTook) {
   EXPECT_EQ(one[0].error,
             "The quoted field that begins on line 1 is not closed; 1 line after it went "
             "unanswered");
+}
+
+TEST(CsvReader, TellsWhereAQuotedFieldOverLineEndsBeganAndClosed) {
+  std::istringstream input("a,b\n\"D,x\nE,1\r\nF,2\n\"G\",3\nH,\"two\nlines\"\n");
+  CsvReader reader(input);
+  CsvRecord record;
+  const struct {
+    std::size_t first, last, begin, end;
+    bool malformed;
+  } expected[] = {
+      {1, 1, 0, 0, false},  // a,b
+      {2, 5, 2, 5, true},   // the stray quote closes on line 5, and G goes on after it
+      {6, 7, 6, 7, false},  // H: a field over two lines, well-formed
+  };
+  for (const auto& each : expected) {
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.first_line, each.first);
+    EXPECT_EQ(record.last_line, each.last);
+    EXPECT_EQ(record.multiline_quote_begin, each.begin);
+    EXPECT_EQ(record.multiline_quote_end, each.end);
+    EXPECT_EQ(!record.error.empty(), each.malformed) << record.error;
+  }
+  EXPECT_EQ(record.multiline_quote_field, 1u);
+  EXPECT_FALSE(reader.Next(record));
+}
+
+TEST(CsvReader, ANulByteEndsItsRecordAndTheRestOfItsLineIsSkipped) {
+  for (const std::string& text : {"a,b\0c,\"d\n"s, "a,\"b\0c\n"s, "a,b\0\0\0\r\n"s}) {
+    std::istringstream input(text + "next,1\n");
+    CsvReader reader(input);
+    CsvRecord record;
+    ASSERT_TRUE(reader.Next(record)) << text;
+    EXPECT_TRUE(record.holds_nul);
+    EXPECT_EQ(record.Field(0), "a");
+    EXPECT_EQ(record.error, "The record holds a NUL byte, which no text holds");  // at once
+    ASSERT_TRUE(reader.Next(record)) << text;
+    EXPECT_FALSE(record.holds_nul);
+    EXPECT_EQ(record.Field(0), "next") << text;
+    EXPECT_EQ(record.first_line, 2u) << text;
+    EXPECT_FALSE(reader.Next(record));
+  }
+}
+
+TEST(CsvReader, KeepsTheFirstBytesOfTheInput) {
+  const std::string text = "PK\x03\x04\x14\0\0\0" + std::string(300, 'x');
+  std::istringstream input(text);
+  CsvReader reader(input);
+  CsvRecord record;
+  while (reader.Next(record)) {
+  }
+  EXPECT_EQ(reader.FirstBytes(), text.substr(0, CsvReader::kFirstBytes));
 }
 
 TEST(CsvReader, StopsAtAReadingErrorWithoutTheRecordItCutShort) {

@@ -3,6 +3,7 @@
 // from a file and from standard input.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,10 +82,10 @@ class Program : public testing::Test {
   }
 
   // Runs the program with standard error into a file and the child's descriptors and
-  // signals set up by `prepare` (which may call only what is safe after fork); gives the
-  // wait status as waitpid reports it.
+  // signals set up by `prepare` (which may call only what is safe after fork), calls
+  // `while_running` with the child's id, and gives the wait status as waitpid reports it.
   int RunPrepared(const std::vector<std::string>& arguments, const std::function<void()>& prepare,
-                  std::string& err) {
+                  std::string& err, const std::function<void(pid_t)>& while_running = {}) {
     const std::string err_path = folder_ / "stderr";
     std::vector<const char*> argv{TUBORA_CALC_PROGRAM};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
@@ -98,6 +99,7 @@ class Program : public testing::Test {
       execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(envp));
       _exit(127);
     }
+    if (while_running) while_running(child);
     int wait_status = 0;
     EXPECT_EQ(waitpid(child, &wait_status, 0), child);
     err = ReadWhole(err_path);
@@ -286,6 +288,139 @@ TEST_F(Program, AClosedStandardInputIsToldAsSuch) {
   ASSERT_TRUE(WIFEXITED(closed));
   EXPECT_EQ(WEXITSTATUS(closed), 4);
   EXPECT_EQ(err, "The schedule cannot be read: Bad file descriptor.\n");
+}
+
+// A small schedule, and one whose sheet takes long enough to be interrupted.
+class Sheets : public Program {
+ protected:
+  std::string Schedule(int runs) {
+    std::string text = "id,mode,wireway\n";
+    for (int i = 0; i < runs; ++i) text += "R" + std::to_string(i) + ",cables,,2.5,3\n";
+    return Write("runs" + std::to_string(runs) + ".csv", text).string();
+  }
+  // The names in the folder that start with the prefix.
+  std::vector<std::string> Named(const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(prefix)) names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(Sheets, AnOutputThatIsAnInputIsRefusedAndNothingIsWritten) {
+  const std::string schedule = Schedule(2);
+  const std::string before = ReadWhole(schedule);
+  const std::string list = Write("list.csv", "name,diameter\nSWA,17\n").string();
+  std::filesystem::create_symlink(schedule, folder_ / "link.csv");
+  std::filesystem::create_hard_link(schedule, folder_ / "hard.csv");
+  const std::string stdin_file = (folder_ / "stdin").string();  // what Run gives as input
+  const struct {
+    std::vector<std::string> arguments;
+    std::string what;
+  } cases[] = {
+      {{"sheet", "--output", schedule, schedule}, "schedule"},
+      {{"sheet", "--output", (folder_ / "link.csv").string(), schedule}, "schedule"},
+      {{"sheet", "--output", (folder_ / "hard.csv").string(), schedule}, "schedule"},
+      {{"sheet", "--output", stdin_file, "-"}, "schedule"},
+      {{"--cables", list, "sheet", "--output", list, schedule}, "cable list"},
+      {{"--cables", list, "sheet", "--output", list, "cables", "@SWA:1"}, "cable list"},
+  };
+  for (const auto& example : cases) {
+    const ProcessAnswer answer = Run(example.arguments, {"LC_ALL=C"}, before);
+    EXPECT_EQ(answer.status, 2) << example.arguments[2];
+    EXPECT_NE(answer.err.find("is the " + example.what + " being read."), std::string::npos)
+        << answer.err;
+    EXPECT_EQ(ReadWhole(schedule), before);
+    EXPECT_EQ(ReadWhole(list), "name,diameter\nSWA,17\n");
+    EXPECT_TRUE(Named(".").empty());
+  }
+}
+
+TEST_F(Sheets, ADashWritesThePdfToStandardOutputAndADeviceIsWrittenInto) {
+  const std::string schedule = Schedule(2);
+  const ProcessAnswer to_output = Run({"sheet", "--output", "-", schedule});
+  EXPECT_EQ(to_output.status, 0) << to_output.err;
+  EXPECT_TRUE(to_output.out.starts_with("%PDF-"));
+  EXPECT_TRUE(to_output.out.ends_with("%%EOF\n"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "-"));
+
+  std::string err;
+  const int full_output = RunPrepared(
+      {"sheet", "--output", "-", schedule},
+      [] {
+        const int out = open("/dev/full", O_WRONLY);
+        if (out < 0 || dup2(out, 1) < 0) _exit(127);
+      },
+      err);
+  ASSERT_TRUE(WIFEXITED(full_output));
+  EXPECT_EQ(WEXITSTATUS(full_output), 5);
+  EXPECT_EQ(err, "Cannot write the sheet to standard output: No space left on device.\n");
+
+  const ProcessAnswer full_device = Run({"sheet", "--output", "/dev/full", schedule});
+  EXPECT_EQ(full_device.status, 5);
+  EXPECT_EQ(full_device.err, "Cannot write the sheet '/dev/full': No space left on device.\n");
+  EXPECT_EQ(Run({"sheet", "--output", "/dev/null", schedule}).status, 0);
+}
+
+TEST_F(Sheets, EndlessInputsAreRefusedAtTheirFirstNulByte) {
+  const ProcessAnswer list = Run({"--cables", "/dev/zero", "cables", "1:1"});
+  EXPECT_EQ(list.status, 6);
+  EXPECT_EQ(list.err,
+            "The cable list cannot be used, line 1: it is not UTF-8 text (a binary file?)\n");
+  const std::string first_line =
+      "The first line of a schedule must be the header line id,mode,wireway followed by the row "
+      "columns; the first line holds a NUL byte, which no CSV text holds.\n";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"schedule", "/dev/zero"},
+        {"sheet", "--output", (folder_ / "sheet.pdf").string(), "/dev/zero"}}) {
+    const ProcessAnswer schedule = Run(arguments);
+    EXPECT_EQ(schedule.status, 4);
+    EXPECT_EQ(schedule.err, first_line);
+  }
+  EXPECT_TRUE(Named("").size() == 3);  // stdin, stdout, stderr: no sheet
+}
+
+TEST_F(Sheets, ASignalOrAFileSizeLimitLeavesTheOldTargetAndNoTemporaryFile) {
+  const std::string schedule = Schedule(10000);
+  const std::filesystem::path target = folder_ / "sheet.pdf";
+  const std::string target_path = target.string();
+  const std::vector<std::string> arguments = {"sheet", "--output", target_path, schedule};
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    Write("sheet.pdf", "the old sheet");
+    std::string err;
+    bool seen = false;
+    const int ended = RunPrepared(
+        arguments, [&] { signal(signal_number, SIG_DFL); }, err,
+        [&](pid_t child) {
+          // Sent while the hidden temporary file is being written.
+          for (int waited = 0; waited < 20000 && !seen; ++waited) {
+            seen = !Named(".sheet.pdf.").empty();
+            if (!seen) usleep(1000);
+          }
+          kill(child, signal_number);
+        });
+    EXPECT_TRUE(seen) << signal_number;
+    ASSERT_TRUE(WIFSIGNALED(ended)) << signal_number;
+    EXPECT_EQ(WTERMSIG(ended), signal_number);
+    EXPECT_EQ(ReadWhole(target), "the old sheet") << signal_number;
+    EXPECT_TRUE(Named(".sheet.pdf.").empty()) << signal_number;
+  }
+
+  std::string err;
+  const int limited = RunPrepared(
+      arguments,
+      [] {
+        const rlimit limit{.rlim_cur = 1 << 16, .rlim_max = 1 << 16};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+      },
+      err);
+  ASSERT_TRUE(WIFEXITED(limited));
+  EXPECT_EQ(WEXITSTATUS(limited), 5);
+  EXPECT_EQ(err, "Cannot write the sheet '" + target_path + "': File too large.\n");
+  EXPECT_EQ(ReadWhole(target), "the old sheet");
+  EXPECT_TRUE(Named(".sheet.pdf.").empty());
 }
 
 }  // namespace

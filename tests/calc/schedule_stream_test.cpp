@@ -112,7 +112,7 @@ TEST_F(ScheduleStream, AFileThatIsNoScheduleDeliversNothingAndSaysWhy) {
   EXPECT_TRUE(streamed.summary.unreadable);
   EXPECT_EQ(streamed.summary.problem,
             "The first line of a schedule must be the header line id,mode,wireway followed by "
-            "the row columns.");
+            "the row columns; the first line is size,count.");
 }
 
 }  // namespace

@@ -244,6 +244,118 @@ TEST(Schedule, AQuoteNeverClosedNamesItsLineAndCountsTheLinesItTook) {
   EXPECT_EQ(answer.summary.unanswered_lines, 2u);
 }
 
+TEST(Schedule, AStrayQuotationMarkFailsItsRunAndCountsTheLinesItTook) {
+  const struct {
+    std::string text;
+    std::string out;
+    std::size_t runs, failed, unanswered;
+  } cases[] = {
+      // Closed on line 8 by the quote before G, with text after it.
+      {"id,mode,wireway\nA,cables,,1,1\nB,cables,,1,1\nC,cables,,1,1\n\"D,cables,,10,2\n"
+       "E,cables,,1,1\nF,cables,,1,1\n\"G\",cables,,1,1\nH,cables,,2,1\n",
+       "A,sized,1,,2.5,\nB,sized,1,,2.5,\nC,sized,1,,2.5,\n"
+       "\"D,cables,,10,2\nE,cables,,1,1\nF,cables,,1,1\n\",failed,,,,\"Line 5: The quoted "
+       "field that begins on line 5 closes only on line 8, and a run takes one line; lines 6 "
+       "to 8 went unanswered.\"\nH,sized,2,,5,\n",
+       5, 1, 3},
+      // Closed cleanly at the end of a field: the record is well-formed, its id is not.
+      {"id,mode,wireway\n\"D,cables,,10,2\nE\",cables,,1,1\nF,cables,,1,1\n",
+       "\"D,cables,,10,2\nE\",failed,,,,\"Line 2: The quoted field that begins on line 2 closes "
+       "only on line 3, and a run takes one line; line 3 went unanswered.\"\n"
+       "F,sized,1,,2.5,\n",
+       2, 1, 1},
+      // An id written on two lines of a cell, without a comma, is an id.
+      {"id,mode,wireway\n\"DB1\nL1\",cables,,1,1\n", "\"DB1\nL1\",sized,1,,2.5,\n", 1, 0, 0},
+  };
+  for (const auto& example : cases) {
+    const ScheduleAnswer answer = Schedule(example.text);
+    EXPECT_EQ(answer.out, "id,status,total,diameter,area,message\n" + example.out);
+    EXPECT_EQ(answer.summary.runs, example.runs);
+    EXPECT_EQ(answer.summary.failed_runs, example.failed);
+    EXPECT_EQ(answer.summary.unanswered_lines, example.unanswered);
+  }
+}
+
+TEST(Schedule, ANulByteFailsItsRunAndTheOthersGoOn) {
+  using namespace std::string_literals;
+  const ScheduleAnswer answer =
+      Schedule("id,mode,wireway\nA,cables,,1,1\nB,cables,,\0\0\0,1\nC,cables,,2,1\n"s);
+  EXPECT_EQ(answer.out,
+            "id,status,total,diameter,area,message\n"
+            "A,sized,1,,2.5,\n"
+            "B,failed,,,,\"Line 3: The record holds a NUL byte, which no text holds.\"\n"
+            "C,sized,2,,5,\n");
+  EXPECT_EQ(answer.summary.failed_runs, 1u);
+}
+
+TEST(Schedule, AWrongFirstLineIsToldAsWhatItIs) {
+  using namespace std::string_literals;
+  const std::string save = "save it from the spreadsheet as comma-separated CSV UTF-8.";
+  const std::string zip_entry = "PK\x03\x04"s + std::string(26, '\0');
+  const struct {
+    std::string text;
+    std::string found;
+  } cases[] = {
+      {"id;mode;wireway;size;number;size;number\r\nA;cables;;1;1\r\n",
+       "the first line holds no comma but 6 semicolons: " + save},
+      {"id\tmode\twireway\n", "the first line holds no comma but 2 tabs: " + save},
+      {zip_entry + "[Content_Types].xml",
+       "this is a spreadsheet workbook (.xlsx), not CSV: " + save},
+      {zip_entry + "mimetypeapplication/vnd.oasis.opendocument.spreadsheet",
+       "this is a spreadsheet workbook (.ods), not CSV: " + save},
+      {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0"s,
+       "this is a spreadsheet workbook of an old Excel (.xls), not CSV: " + save},
+      {"\xFF\xFEi\0d\0,\0m\0"s, "this is UTF-16 text: " + save},
+      {"i\0d\0,\0m\0o\0d\0e\0"s, "this is UTF-16 text: " + save},
+      {"\0i\0d\0,\0m\0o\0d\0e"s, "this is UTF-16 text: " + save},
+      {"\n\nCircuit,Type,Size,Count\nA,cables,1,1\n", "the first line is Circuit,Type,Size,Count."},
+      {"\"Circuit, board\",Type \xC3\xA9\xE2\x80\xAE" + std::string(60, 'x') + "\n",
+       "the first line is \"Circuit, board\",Type \xC3\xA9\\u202E" + std::string(33, 'x') +
+           "\xE2\x80\xA6."},
+      {"\"id,mode,wireway\n",
+       "the first line is no well-formed CSV: the record ends inside a quoted field."},
+  };
+  for (const auto& example : cases) {
+    const ScheduleAnswer answer = Schedule(example.text);
+    EXPECT_TRUE(answer.summary.unreadable);
+    EXPECT_EQ(answer.summary.problem,
+              "The first line of a schedule must be the header line id,mode,wireway followed by "
+              "the row columns; " +
+                  example.found);
+  }
+}
+
+TEST(Schedule, RunsThatTheOtherDecimalSymbolReadsAreCounted) {
+  const char saved = sizing::DecimalSeparator();
+  sizing::SetDecimalSeparator(',');
+  const ScheduleAnswer comma = Schedule(
+      "id,mode,wireway\n"
+      "A,cables,,2.5,1\n"
+      "B,cables,,\"2,5\",1\n"
+      "C,cables,conduit 17.5,1,1\n"
+      "D,cables,,x,1\n"
+      "E,cables,,@SWA 2.5,1\n"
+      "F,cables,,2.5,1,\"1,5\",1\n"  // read by neither symbol as a whole
+      "G,cables,,d2.5,1\n");
+  const std::string hint =
+      OtherSymbolHint(comma.summary.other_symbol_runs, SymbolChoice::kCommandLine);
+  const std::string page_hint = OtherSymbolHint(1, SymbolChoice::kSettings);
+  sizing::SetDecimalSeparator('.');
+  const ScheduleAnswer point = Schedule("id,mode,wireway\nA,cables,,\"2,5\",1\nB,cables,,2.5,1\n");
+  sizing::SetDecimalSeparator(saved);
+  EXPECT_EQ(comma.summary.failed_runs, 6u);
+  EXPECT_EQ(comma.summary.other_symbol_runs, 3u);  // A, C and G
+  EXPECT_EQ(hint,
+            "3 runs failed on numbers written with '.', while ',' is the decimal symbol in use; "
+            "--decimal-separator . reads them");
+  EXPECT_EQ(page_hint,
+            "1 run failed on numbers written with '.', while ',' is the decimal symbol in use; "
+            "choose '.' as the decimal symbol in the settings and open the file again to read "
+            "them");
+  EXPECT_EQ(point.summary.other_symbol_runs, 1u);
+  EXPECT_EQ(OtherSymbolHint(0, SymbolChoice::kCommandLine), "");
+}
+
 TEST(Schedule, AReadingErrorLeavesTheRunItCutShortUnanswered) {
   FailingInput buffer(
       "id,mode,wireway\n"

@@ -58,7 +58,10 @@ test.describe('a German-language browser', () => {
   test('saves what the table shows, after the decimal symbol changed', async ({ calculator: page }) => {
     const text = 'id,mode,wireway,size,count,size,count\nA,cables,ducting,"10","2","4,5","3"\nB,conductors,,"2,5",4,4,2\nC,cables,conduit,4.5,3\n';
     await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'de.csv', mimeType: 'text/csv', buffer: Buffer.from(text) });
-    await expect(page.getByText('de.csv: 3 runs, 1 failed; numbers read with "," as the decimal symbol')).toBeVisible();
+    await expect(page.locator('#schedule-summary')).toHaveText(
+      'de.csv: 3 runs, 1 failed; numbers read with "," as the decimal symbol. 1 run failed on numbers written with \'.\', ' +
+        "while ',' is the decimal symbol in use; choose '.' as the decimal symbol in the settings and open the file again to read them",
+    );
     const rows = page.locator('#schedule-rows tr');
     await expect(rows.locator('td:nth-child(2)')).toHaveText(['sized', 'sized', 'failed']);
 
@@ -169,7 +172,7 @@ test('a file that is no schedule is reported beside the file field', async ({ ca
   await field.setInputFiles({ name: 'notes.csv', mimeType: 'text/csv', buffer: Buffer.from('size,count\n2.5,4\n') });
   await expect(field).toHaveAttribute('aria-invalid', 'true');
   await expect(field).toHaveAccessibleDescription(
-    'The first line of a schedule must be the header line id,mode,wireway followed by the row columns.',
+    'The first line of a schedule must be the header line id,mode,wireway followed by the row columns; the first line is size,count.',
   );
   await expect(page.locator('#schedule-results')).toBeHidden();
 });
@@ -226,4 +229,11 @@ test('lines taken into a run by an unclosed quotation mark are counted as unansw
   await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'quote.csv', mimeType: 'text/csv', buffer: Buffer.from(text) });
   await expect(page.getByText('quote.csv: 1 run, 1 failed, 2 lines unanswered')).toBeVisible();
   await expect(page.locator('#schedule-rows tr.failed')).toHaveCount(1);
+});
+
+test('lines taken into a run by a stray quotation mark closed lines later are counted as unanswered', async ({ calculator: page }) => {
+  const text = 'id,mode,wireway,size,count\n"A,conductors,,2.5,4\nB,conductors,,2.5,4\n"C",conductors,,4,2\nD,conductors,,4,2\n';
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'stray.csv', mimeType: 'text/csv', buffer: Buffer.from(text) });
+  await expect(page.getByText('stray.csv: 2 runs, 1 failed, 2 lines unanswered')).toBeVisible();
+  await expect(page.locator('#schedule-rows tr.failed td').last()).toContainText('lines 3 to 4 went unanswered');
 });
