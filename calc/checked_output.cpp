@@ -1,5 +1,7 @@
 #include "calc/checked_output.h"
 
+#include "calc/visible_text.h"
+
 namespace calc {
 namespace {
 
@@ -41,8 +43,17 @@ void FinishOutput(std::ostream& out) {
 }
 
 void TellUser(std::ostream& err, std::string_view text) {
+  // Messages quote what the user gave; each line is shown as the text output and the
+  // sheet show user text, so that no quoted text can reorder or control the terminal.
+  std::string visible;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    AppendVisible(visible, text.substr(start, end - start));
+    if (end < text.size()) visible += '\n';
+    start = end + 1;
+  }
   try {
-    WriteText(err, text);
+    WriteText(err, visible);
     FinishOutput(err);
   } catch (const WriteError&) {
   }

@@ -139,7 +139,16 @@ TEST(Formats, UserTextInAnErrorCannotBreakJson) {
   EXPECT_EQ(failed["status"].toString(), "failed");
   EXPECT_EQ(failed["message"].toString().toStdString(),
             "'\"},{\"status\":\"sized\"}\n\\\x01\xEF\xBF\xBD' is not a valid integer value.");
-  EXPECT_EQ(answer.err, "'" + hostile + "' is not a valid integer value.\n");
+  // On standard error, a terminal's, the same text is shown line by line with its controls
+  // escaped.
+  EXPECT_EQ(answer.err,
+            "'\"},{\"status\":\"sized\"}\n\\\\x01\\xFF' is not a valid integer value.\n");
+}
+
+TEST(Formats, AFailureOnStandardErrorCannotReorderTheTerminal) {
+  const CalcAnswer answer = CallTuboraCalc({"cables", "\u202E12.5:1"});
+  EXPECT_EQ(answer.status, 1);
+  EXPECT_EQ(answer.err, "'\\u202E12.5' is not a valid floating point value.\n");
 }
 
 TEST(Formats, CsvGivesAHeaderAndOneQuotedLine) {
