@@ -66,9 +66,9 @@ SheetCommand::SheetCommand(CLI::App& app,
       "The sheet carries the title block on every page and a signature line at the end; a\n"
       "single run is shown with its explanation, a schedule as a table with a summary.\n"
       "FILE.pdf is replaced only once the whole sheet was written; - writes it to standard\n"
-      "output. Exit status as for the runs; 2 also when FILE.pdf is the schedule or the\n"
-      "cable list being read, 4 the schedule cannot be read whole (then no sheet is\n"
-      "written), 5 the sheet could not be written.");
+      "output (not a terminal). Exit status as for the runs; 2 also when FILE.pdf is the\n"
+      "schedule or the cable list being read, 4 the schedule cannot be read whole (then no\n"
+      "sheet is written), 5 the sheet could not be written.");
   sheet_
       ->add_option("--coc", title_.coc_number,
                    "Number of the Certificate of Compliance (empty: a line to write it on)")
@@ -101,7 +101,15 @@ SheetCommand::SheetCommand(CLI::App& app,
 bool SheetCommand::Parsed() const { return sheet_->parsed(); }
 
 void SheetCommand::RefuseOutputThatIsAnInput(const std::string& cable_list_path) const {
-  if (output_ == kStandardOutput) return;
+  if (output_ == kStandardOutput) {
+    // A PDF's bytes on a terminal are no sheet, and some of them are terminal commands.
+    if (isatty(STDOUT_FILENO) == 1) {
+      throw UsageError(
+          "--output - writes the PDF to standard output, which is a terminal: "
+          "give a file, or send it to a file or a program");
+    }
+    return;
+  }
   const bool schedule_read = !schedule_path_.empty();
   if (schedule_read &&
       (schedule_path_ == kStandardOutput ? IsSameRegularFile(output_, STDIN_FILENO)

@@ -362,6 +362,25 @@ TEST_F(Sheets, ADashWritesThePdfToStandardOutputAndADeviceIsWrittenInto) {
   EXPECT_EQ(full_device.status, 5);
   EXPECT_EQ(full_device.err, "Cannot write the sheet '/dev/full': No space left on device.\n");
   EXPECT_EQ(Run({"sheet", "--output", "/dev/null", schedule}).status, 0);
+
+  // Standard output on a terminal takes no PDF.
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const std::string terminal_path = ptsname(terminal);
+  const int to_terminal = RunPrepared(
+      {"sheet", "--output", "-", schedule},
+      [&terminal_path] {
+        const int out = open(terminal_path.c_str(), O_WRONLY | O_NOCTTY);
+        if (out < 0 || dup2(out, 1) < 0) _exit(127);
+      },
+      err);
+  close(terminal);
+  ASSERT_TRUE(WIFEXITED(to_terminal));
+  EXPECT_EQ(WEXITSTATUS(to_terminal), 2);
+  EXPECT_TRUE(err.starts_with("--output - writes the PDF to standard output, which is a terminal"))
+      << err;
 }
 
 TEST_F(Sheets, EndlessInputsAreRefusedAtTheirFirstNulByte) {
