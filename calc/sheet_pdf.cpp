@@ -96,35 +96,34 @@ std::vector<Block> TitleBlocks(const Sheet& sheet, const std::string& sheet_numb
   return blocks;
 }
 
-// The schedule table's columns: id, mode, wireway, rows, result, status.
+// Where a column of one of the sheet's tables goes, and how wide it is.
 struct Column {
-  std::string_view caption;
+  SheetColumn content;
   double width;
   bool repeats;  // a column of few different texts
 };
 
-std::array<Column, 6> TableColumns() {
+// The schedule table's columns (kScheduleColumns): the result wide, the status the rest.
+std::array<Column, kScheduleColumns.size()> TableColumns() {
   const std::array<double, 5> widths = {66, 52, 48, 84, 168};
+  const std::array<bool, 6> repeats = {false, true, true, false, true, true};
   double rest = kContentWidth;
   for (const double width : widths) rest -= width;
-  return {{
-      {kSheetCaptions.id, widths[0], false},
-      {kSheetCaptions.mode, widths[1], true},
-      {kSheetCaptions.wireway, widths[2], true},
-      {kSheetCaptions.rows, widths[3], false},
-      {kSheetCaptions.result, widths[4], true},
-      {kSheetCaptions.status, rest, true},
-  }};
+  std::array<Column, kScheduleColumns.size()> columns;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    columns[i] = {kScheduleColumns[i], i < widths.size() ? widths[i] : rest, repeats[i]};
+  }
+  return columns;
 }
 
-// The list entries' columns: name, diameter, note.
-std::array<Column, 3> CableColumns() {
+// The list entries' columns (kCableColumns): name, diameter, and the note the rest.
+std::array<Column, kCableColumns.size()> CableColumns() {
   const double name = 60 * kMillimetre;
   const double diameter = 25 * kMillimetre;
   return {{
-      {kSheetCaptions.cable_name, name, false},
-      {kSheetCaptions.cable_diameter, diameter, false},
-      {kSheetCaptions.cable_note, kContentWidth - name - diameter, false},
+      {kCableColumns[0], name, false},
+      {kCableColumns[1], diameter, false},
+      {kCableColumns[2], kContentWidth - name - diameter, false},
   }};
 }
 
@@ -151,7 +150,8 @@ Block TableRow(const std::array<Column, N>& columns, std::array<std::string, N> 
 template <std::size_t N>
 Block TableHeader(const std::array<Column, N>& columns) {
   std::array<std::string, N> captions;
-  for (std::size_t i = 0; i < columns.size(); ++i) captions[i] = std::string(columns[i].caption);
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    captions[i] = std::string(columns[i].content.caption);
   Block header = TableRow(columns, std::move(captions), kTableHead);
   header.shaded = true;
   for (Cell& cell : header.cells) cell.repeats = true;  // on every page
@@ -210,34 +210,33 @@ Block SignatureBlock() {
 
 std::vector<Block> SingleRunBlocks(const SheetRun& run) {
   std::vector<Block> blocks;
-  blocks.push_back(Heading(kSheetCaptions.run));
-  blocks.push_back(CaptionedText(kSheetCaptions.mode, run.mode));
-  blocks.push_back(CaptionedText(kSheetCaptions.wireway, run.wireway));
-  blocks.push_back(CaptionedText(kSheetCaptions.rows, SingleRunRows(run)));
-  for (const SheetField& input : run.extra_inputs) {
-    blocks.push_back(CaptionedText(input.caption, input.text));
-  }
-  blocks.push_back(Heading(kSheetCaptions.answer));
-  for (const std::string& line : run.answer) blocks.push_back(Paragraph(kBodyBold, line));
-  if (run.does_not_fit) {
-    Block mark = Paragraph(kBodyBold, std::string(FitMark(run)));
-    mark.marked = true;
-    blocks.push_back(std::move(mark));
-  }
-  if (!run.explanation.empty()) {
-    blocks.push_back(Heading(kSheetCaptions.explanation));
-    for (const std::string& line : run.explanation) blocks.push_back(Paragraph(kBody, line));
+  for (SheetPart& part : SingleRunParts(run)) {
+    switch (part.kind) {
+      case SheetPartKind::kHeading:
+        blocks.push_back(Heading(part.text));
+        break;
+      case SheetPartKind::kField:
+        blocks.push_back(CaptionedText(part.caption, std::move(part.text)));
+        break;
+      case SheetPartKind::kAnswer:
+        blocks.push_back(Paragraph(kBodyBold, std::move(part.text)));
+        break;
+      case SheetPartKind::kFitMark:
+        blocks.push_back(Paragraph(kBodyBold, std::move(part.text)));
+        blocks.back().marked = true;
+        break;
+      case SheetPartKind::kExplanation:
+        blocks.push_back(Paragraph(kBody, std::move(part.text)));
+        break;
+    }
   }
   return blocks;
 }
 
 // A run's row of the table; one that does not fit its wireway in bold with a bar beside
 // it, and its id again on a page that its row goes on to.
-Block ScheduleRow(const std::array<Column, 6>& columns, const SheetRun& run) {
-  Block row = TableRow(
-      columns,
-      {run.id, run.mode, WirewayCell(run), CompactRows(run), ResultCell(run), StatusCell(run)},
-      run.does_not_fit ? kTableStrong : kTable);
+Block ScheduleRow(const std::array<Column, kScheduleColumns.size()>& columns, const SheetRun& run) {
+  Block row = TableRow(columns, ScheduleRowCells(run), run.does_not_fit ? kTableStrong : kTable);
   row.marked = run.does_not_fit;
   Cell continued =
       ColumnCell(columns[0], 0, static_cast<Style>(row.cells[0].look), ContinuedIdText(run));
@@ -249,20 +248,20 @@ Block ScheduleRow(const std::array<Column, 6>& columns, const SheetRun& run) {
 // The entries of the user's cable list that the sheet's sizes name, after a heading.
 void AddListedCableBlocks(const Sheet& sheet, std::vector<Block>& blocks) {
   if (sheet.cables.empty()) return;
-  const std::array<Column, 3> columns = CableColumns();
+  const auto columns = CableColumns();
   blocks.push_back(Heading(kSheetCaptions.cables));
   Block header = TableHeader(columns);
   header.keep_with_next = true;
   blocks.push_back(std::move(header));
   for (const SheetCable& cable : sheet.cables) {
-    blocks.push_back(TableRow(columns, {cable.name, cable.diameter, cable.note}, kTable));
+    blocks.push_back(TableRow(columns, CableRowCells(cable), kTable));
   }
 }
 
 std::vector<Block> ScheduleBlocks(const Sheet& sheet) {
   std::vector<Block> blocks;
   blocks.reserve(sheet.runs.size() + sheet.cables.size() + 4);
-  const std::array<Column, 6> columns = TableColumns();
+  const auto columns = TableColumns();
   for (const SheetRun& run : sheet.runs) blocks.push_back(ScheduleRow(columns, run));
   blocks.push_back(Paragraph(kBodyBold, sheet.summary, 3 * kMillimetre));
   return blocks;
