@@ -232,6 +232,25 @@ std::string_view SheetPartName(SheetPartKind kind) {
   return kNames[static_cast<std::size_t>(kind)];
 }
 
+std::vector<SheetSection> SheetSections(const Sheet& sheet) {
+  using enum SheetSection;
+  std::vector<SheetSection> sections;
+  if (sheet.is_schedule) {
+    sections = {kScheduleTable, kSummary};
+  } else {
+    sections = {kRunParts};
+  }
+  if (!sheet.cables.empty()) sections.push_back(kCables);
+  sections.push_back(kSignature);
+  return sections;
+}
+
+std::string_view SheetSectionName(SheetSection section) {
+  static constexpr std::array<std::string_view, 5> kNames = {"run", "schedule", "summary", "cables",
+                                                             "signature"};
+  return kNames[static_cast<std::size_t>(section)];
+}
+
 std::string ScheduleSummaryText(std::span<const SheetRun> runs, std::size_t unanswered_lines) {
   std::string summary = RunCountText(runs.size()) + ':';
   const char* joint = " ";

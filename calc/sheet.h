@@ -214,6 +214,15 @@ std::vector<SheetPart> SingleRunParts(const SheetRun& run);
 // "answer", "fit-mark", "explanation".
 std::string_view SheetPartName(SheetPartKind kind);
 
+// The sheet's sections in print order, below the title block: a single run's parts, or
+// the schedule's table and then its summary; the list entries that the sizes name, when
+// there are any; the signature line.
+enum class SheetSection { kRunParts, kScheduleTable, kSummary, kCables, kSignature };
+std::vector<SheetSection> SheetSections(const Sheet& sheet);
+// The section's name, by which a renderer picks its look: "run", "schedule", "summary",
+// "cables", "signature".
+std::string_view SheetSectionName(SheetSection section);
+
 // The schedule's summary: "312 runs: 309 sized, 2 failed, 1 cable method". Every
 // outcome that occurred is counted, sized always, with the runs among them that do not
 // fit the wireway given ("309 sized (3 do not fit the wireway given)"); lines that got

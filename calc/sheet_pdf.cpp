@@ -208,8 +208,7 @@ Block SignatureBlock() {
   return signature;
 }
 
-std::vector<Block> SingleRunBlocks(const SheetRun& run) {
-  std::vector<Block> blocks;
+void AddSingleRunBlocks(const SheetRun& run, std::vector<Block>& blocks) {
   for (SheetPart& part : SingleRunParts(run)) {
     switch (part.kind) {
       case SheetPartKind::kHeading:
@@ -230,7 +229,6 @@ std::vector<Block> SingleRunBlocks(const SheetRun& run) {
         break;
     }
   }
-  return blocks;
 }
 
 // A run's row of the table; one that does not fit its wireway in bold with a bar beside
@@ -247,7 +245,6 @@ Block ScheduleRow(const std::array<Column, kScheduleColumns.size()>& columns, co
 
 // The entries of the user's cable list that the sheet's sizes name, after a heading.
 void AddListedCableBlocks(const Sheet& sheet, std::vector<Block>& blocks) {
-  if (sheet.cables.empty()) return;
   const auto columns = CableColumns();
   blocks.push_back(Heading(kSheetCaptions.cables));
   Block header = TableHeader(columns);
@@ -258,12 +255,31 @@ void AddListedCableBlocks(const Sheet& sheet, std::vector<Block>& blocks) {
   }
 }
 
-std::vector<Block> ScheduleBlocks(const Sheet& sheet) {
+// The blocks of the sheet's sections, in order, below the title block.
+std::vector<Block> BodyBlocks(const Sheet& sheet) {
   std::vector<Block> blocks;
   blocks.reserve(sheet.runs.size() + sheet.cables.size() + 4);
-  const auto columns = TableColumns();
-  for (const SheetRun& run : sheet.runs) blocks.push_back(ScheduleRow(columns, run));
-  blocks.push_back(Paragraph(kBodyBold, sheet.summary, 3 * kMillimetre));
+  for (const SheetSection section : SheetSections(sheet)) {
+    switch (section) {
+      case SheetSection::kRunParts:
+        AddSingleRunBlocks(sheet.runs.front(), blocks);
+        break;
+      case SheetSection::kScheduleTable: {
+        const auto columns = TableColumns();
+        for (const SheetRun& run : sheet.runs) blocks.push_back(ScheduleRow(columns, run));
+        break;
+      }
+      case SheetSection::kSummary:
+        blocks.push_back(Paragraph(kBodyBold, sheet.summary, 3 * kMillimetre));
+        break;
+      case SheetSection::kCables:
+        AddListedCableBlocks(sheet, blocks);
+        break;
+      case SheetSection::kSignature:
+        blocks.push_back(SignatureBlock());
+        break;
+    }
+  }
   return blocks;
 }
 
@@ -280,11 +296,9 @@ std::size_t WriteSheetPdf(const Sheet& sheet, const PdfOutput& output) {
           },
       .gap_below_head = kGapBelowTitle,
       .column_head = {},
-      .body = sheet.is_schedule ? ScheduleBlocks(sheet) : SingleRunBlocks(sheet.runs.front()),
+      .body = BodyBlocks(sheet),
   };
   if (sheet.is_schedule) document.column_head = TableHeader(TableColumns());
-  AddListedCableBlocks(sheet, document.body);
-  document.body.push_back(SignatureBlock());
   return layout::WritePagedPdf(document, output);
 }
 

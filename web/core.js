@@ -138,7 +138,8 @@ export function sheetTitleProblem(title) {
 // read under the decimal separator they were calculated with (the one in use stays):
 // { title: [{ caption, text, writeIn }], madeBy, isSchedule, runs: [{ id, mode, wireway,
 //   failed, status, doesNotFit, cells (by scheduleColumns), parts: [{ kind, caption,
-//   text }] }], summary, cables: [cells by cableColumns] }
+//   text }] }], summary, cables: [cells by cableColumns], sections: [name] in print
+//   order }
 function underSeparator(separator, make) {
   const inUse = sizing.decimalSeparator();
   sizing.useDecimalSymbol(separator);

@@ -178,6 +178,15 @@ function signature(columns) {
   return fullRow(columns, 'sheet-signature-row', line);
 }
 
+// The rows of each of the sheet's sections, which the core gives in print order.
+const sectionRows = {
+  run: (sheet) => singleRunBody(sheet.runs[0]),
+  schedule: (sheet) => sheet.runs.map(scheduleRow),
+  summary: (sheet, columns) => [fullRow(columns, 'sheet-summary', element('p', '', sheet.summary))],
+  cables: (sheet, columns) => [listedCables(sheet, columns)],
+  signature: (sheet, columns) => [signature(columns)],
+};
+
 function render(sheet) {
   const { scheduleColumns } = texts;
   const columns = sheet.isSchedule ? scheduleColumns.length : 2;
@@ -188,14 +197,8 @@ function render(sheet) {
   const head = element('thead');
   head.append(fullRow(columns, 'sheet-title-row', titleBlock(sheet)));
   const body = element('tbody');
-  if (sheet.isSchedule) {
-    head.append(columnHead(scheduleColumns, 'sheet-columns'));
-    body.append(...sheet.runs.map(scheduleRow), fullRow(columns, 'sheet-summary', element('p', '', sheet.summary)));
-  } else {
-    body.append(...singleRunBody(sheet.runs[0]));
-  }
-  if (sheet.cables.length > 0) body.append(listedCables(sheet, columns));
-  body.append(signature(columns));
+  if (sheet.isSchedule) head.append(columnHead(scheduleColumns, 'sheet-columns'));
+  body.append(...sheet.sections.flatMap((name) => sectionRows[name](sheet, columns)));
   table.append(colgroup, head, body);
   numberPages();
   byId('sheet-view').replaceChildren(table);

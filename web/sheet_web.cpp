@@ -91,6 +91,11 @@ val SheetOf(const calc::Sheet& sheet) {
     cables.call<void>("push", Texts(calc::CableRowCells(cable)));
   }
   made.set("cables", cables);
+  val sections = val::array();
+  for (const calc::SheetSection section : calc::SheetSections(sheet)) {
+    sections.call<void>("push", std::string(calc::SheetSectionName(section)));
+  }
+  made.set("sections", sections);
   return made;
 }
 
