@@ -45,6 +45,12 @@ struct Cell {
   bool when_continued = false;
 };
 
+// The top and bottom of a line of text, from the top of its cell's text.
+struct LineSpan {
+  double top = 0;
+  double bottom = 0;
+};
+
 // A row of cells side by side. Its lines may be split over pages, line by line.
 struct Block {
   std::vector<Cell> cells;

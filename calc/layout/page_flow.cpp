@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/layout/typesetter.h"
+
 namespace calc::layout {
 namespace {
 

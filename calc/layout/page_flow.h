@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "calc/layout/blocks.h"
-#include "calc/layout/typesetter.h"
 
 namespace calc::layout {
+
+class Typesetter;
 
 // The lines of every cell of every block, measured once, in one flat list.
 struct Measure {

@@ -16,12 +16,6 @@
 
 namespace calc::layout {
 
-// The top and bottom of a line of text, from the top of its cell's text.
-struct LineSpan {
-  double top = 0;
-  double bottom = 0;
-};
-
 inline double Points(int pango_units) { return static_cast<double>(pango_units) / PANGO_SCALE; }
 
 // One layout per look, set anew for each cell; the layouts of cells that repeat are kept.
