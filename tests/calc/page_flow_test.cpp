@@ -76,6 +76,7 @@ TEST(PageFlow, AHeadingStaysWithTheFirstLineAfterItAndAKeptBlockIsNotSplit) {
             (std::vector<std::string>{"0@0:0 2", "1@0:25 1", "2@1:0 2"}));
   EXPECT_EQ(Flowed({Plain(), spaced}, {{5}, {1}}),
             (std::vector<std::string>{"0@0:0 5", "1@1:0 1"}));
+  EXPECT_EQ(Flowed({spaced}, {{1}}), (std::vector<std::string>{"0@0:0 1"}));
 }
 
 TEST(PageFlow, ARowTallerThanAPageShowsItsContinuedCellOnEachPageItGoesOnTo) {
