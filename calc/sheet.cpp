@@ -198,6 +198,59 @@ std::string ContinuedIdText(const SheetRun& run) {
   return run.id + ' ' + std::string(kSheetCaptions.continued);
 }
 
+std::array<std::string, kScheduleColumns.size()> ScheduleRowCells(const SheetRun& run) {
+  return {run.id, run.mode, WirewayCell(run), CompactRows(run), ResultCell(run), StatusCell(run)};
+}
+
+std::array<std::string, kCableColumns.size()> CableRowCells(const SheetCable& cable) {
+  return {cable.name, cable.diameter, cable.note};
+}
+
+std::vector<SheetPart> SingleRunParts(const SheetRun& run) {
+  using enum SheetPartKind;
+  std::vector<SheetPart> parts = {
+      {kHeading, {}, std::string(kSheetCaptions.run)},
+      {kField, kSheetCaptions.mode, run.mode},
+      {kField, kSheetCaptions.wireway, run.wireway},
+      {kField, kSheetCaptions.rows, SingleRunRows(run)},
+  };
+  for (const SheetField& input : run.extra_inputs)
+    parts.push_back({kField, input.caption, input.text});
+  parts.push_back({kHeading, {}, std::string(kSheetCaptions.answer)});
+  for (const std::string& line : run.answer) parts.push_back({kAnswer, {}, line});
+  if (run.does_not_fit) parts.push_back({kFitMark, {}, std::string(FitMark(run))});
+  if (!run.explanation.empty()) {
+    parts.push_back({kHeading, {}, std::string(kSheetCaptions.explanation)});
+    for (const std::string& line : run.explanation) parts.push_back({kExplanation, {}, line});
+  }
+  return parts;
+}
+
+std::string_view SheetPartName(SheetPartKind kind) {
+  static constexpr std::array<std::string_view, 5> kNames = {"heading", "field", "answer",
+                                                             "fit-mark", "explanation"};
+  return kNames[static_cast<std::size_t>(kind)];
+}
+
+std::vector<SheetSection> SheetSections(const Sheet& sheet) {
+  using enum SheetSection;
+  std::vector<SheetSection> sections;
+  if (sheet.is_schedule) {
+    sections = {kScheduleTable, kSummary};
+  } else {
+    sections = {kRunParts};
+  }
+  if (!sheet.cables.empty()) sections.push_back(kCables);
+  sections.push_back(kSignature);
+  return sections;
+}
+
+std::string_view SheetSectionName(SheetSection section) {
+  static constexpr std::array<std::string_view, 5> kNames = {"run", "schedule", "summary", "cables",
+                                                             "signature"};
+  return kNames[static_cast<std::size_t>(section)];
+}
+
 std::string ScheduleSummaryText(std::span<const SheetRun> runs, std::size_t unanswered_lines) {
   std::string summary = RunCountText(runs.size()) + ':';
   const char* joint = " ";

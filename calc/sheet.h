@@ -5,6 +5,7 @@
 // in its printable form (PrintableText), so a renderer interprets nothing.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <span>
@@ -130,6 +131,29 @@ struct SheetCaptions {
 };
 inline constexpr SheetCaptions kSheetCaptions{};
 
+// A column of one of the sheet's tables: its name, by which a renderer gives it its
+// place and look, and its caption.
+struct SheetColumn {
+  std::string_view name;
+  std::string_view caption;
+};
+
+// The schedule table: a row per run.
+inline constexpr std::array<SheetColumn, 6> kScheduleColumns = {{
+    {"id", kSheetCaptions.id},
+    {"mode", kSheetCaptions.mode},
+    {"wireway", kSheetCaptions.wireway},
+    {"rows", kSheetCaptions.rows},
+    {"result", kSheetCaptions.result},
+    {"status", kSheetCaptions.status},
+}};
+// The table of the list entries that the sheet's sizes name.
+inline constexpr std::array<SheetColumn, 3> kCableColumns = {{
+    {"name", kSheetCaptions.cable_name},
+    {"diameter", kSheetCaptions.cable_diameter},
+    {"note", kSheetCaptions.cable_note},
+}};
+
 // The sheet's form of one evaluated run: the rows as given, the result's lines as the
 // text output writes them, every text of the user in its printable form.
 SheetRun SheetRunOf(std::string_view id, std::string_view mode, std::string_view wireway,
@@ -170,6 +194,34 @@ std::string StatusCell(const SheetRun& run);
 std::string_view FitMark(const SheetRun& run);
 // The id where a run's row goes on to the next page: "DB1-C10 (continued)".
 std::string ContinuedIdText(const SheetRun& run);
+
+// A run's row of the schedule table, a text per column of kScheduleColumns.
+std::array<std::string, kScheduleColumns.size()> ScheduleRowCells(const SheetRun& run);
+// A list entry's row, a text per column of kCableColumns.
+std::array<std::string, kCableColumns.size()> CableRowCells(const SheetCable& cable);
+// What a single run's sheet shows of its run, part by part in print order: a heading,
+// the inputs as captioned fields, a heading, the result's lines and the mark of a run
+// that does not fit, then (when explained) a heading and the explanation's lines. Each
+// renderer gives a kind of part its look.
+enum class SheetPartKind { kHeading, kField, kAnswer, kFitMark, kExplanation };
+struct SheetPart {
+  SheetPartKind kind = SheetPartKind::kHeading;
+  std::string_view caption;  // a field's
+  std::string text;
+};
+std::vector<SheetPart> SingleRunParts(const SheetRun& run);
+// The kind's name, by which a renderer picks the part's look: "heading", "field",
+// "answer", "fit-mark", "explanation".
+std::string_view SheetPartName(SheetPartKind kind);
+
+// The sheet's sections in print order, below the title block: a single run's parts, or
+// the schedule's table and then its summary; the list entries that the sizes name, when
+// there are any; the signature line.
+enum class SheetSection { kRunParts, kScheduleTable, kSummary, kCables, kSignature };
+std::vector<SheetSection> SheetSections(const Sheet& sheet);
+// The section's name, by which a renderer picks its look: "run", "schedule", "summary",
+// "cables", "signature".
+std::string_view SheetSectionName(SheetSection section);
 
 // The schedule's summary: "312 runs: 309 sized, 2 failed, 1 cable method". Every
 // outcome that occurred is counted, sized always, with the runs among them that do not

@@ -123,6 +123,7 @@ export function scheduleFields(lines) {
 }
 
 // The calculation sheet's captions and words: { title: [{ key, caption }], captions,
+// scheduleColumns: [{ name, caption }], cableColumns: [{ name, caption }],
 // sheetNumberBefore, sheetNumberBetween, titleFieldLimit }.
 export function sheetTexts() {
   return sizing.sheetTexts();
@@ -136,8 +137,9 @@ export function sheetTitleProblem(title) {
 // A single run's sheet, from the same fields as calculateConductors and calculateCables,
 // read under the decimal separator they were calculated with (the one in use stays):
 // { title: [{ caption, text, writeIn }], madeBy, isSchedule, runs: [{ id, mode, wireway,
-//   compactRows, singleRunRows, failed, status, answer, explanation, resultCell,
-//   extraInputs }], summary }
+//   failed, status, doesNotFit, cells (by scheduleColumns), parts: [{ kind, caption,
+//   text }] }], summary, cables: [cells by cableColumns], sections: [name] in print
+//   order }
 function underSeparator(separator, make) {
   const inUse = sizing.decimalSeparator();
   sizing.useDecimalSymbol(separator);

@@ -7,9 +7,8 @@ import * as core from './core.js';
 import { byId, element } from './dom.js';
 
 const storageKey = 'tubora-sheet-title';
-const scheduleColumns = ['id', 'mode', 'wireway', 'rows', 'result', 'status'];
 
-let texts = null;  // the core's captions and words
+let texts = null;  // the core's captions, words and table columns
 let source = null;  // { make(title) } for a single run, or { file, separator } for a schedule
 let worker = null;  // the worker building a schedule's sheet
 
@@ -118,23 +117,35 @@ function captionedRow(caption, text) {
   return row;
 }
 
+// The look of each kind of part of a single run's sheet; the core gives the parts, in
+// print order, with their texts.
+const partRows = {
+  heading: ({ text }) => fullRow(2, 'sheet-heading', element('h3', '', text)),
+  field: ({ caption, text }) => captionedRow(caption, text),
+  answer: ({ text }) => fullRow(2, 'sheet-answer', element('p', '', text)),
+  'fit-mark': ({ text }) => fullRow(2, 'sheet-answer does-not-fit', element('p', '', text)),
+  explanation: ({ text }) => fullRow(2, 'sheet-line', element('p', '', text)),
+};
+
 function singleRunBody(run) {
-  const { captions } = texts;
-  const heading = (caption) => fullRow(2, 'sheet-heading', element('h3', '', caption));
-  const line = (className) => (text) => fullRow(2, className, element('p', '', text));
-  const rows = [heading(captions.run), captionedRow(captions.mode, run.mode), captionedRow(captions.wireway, run.wireway)];
-  rows.push(captionedRow(captions.rows, run.singleRunRows));
-  for (const input of run.extraInputs) rows.push(captionedRow(input.caption, input.text));
-  rows.push(heading(captions.answer), ...run.answer.map(line('sheet-answer')));
-  if (run.fitMark) rows.push(line('sheet-answer does-not-fit')(run.fitMark));
-  if (run.explanation.length > 0) rows.push(heading(captions.explanation), ...run.explanation.map(line('sheet-line')));
-  return rows;
+  return run.parts.map((part) => partRows[part.kind](part));
+}
+
+// A table's head: the captions of the core's columns.
+function columnHead(columns, className = '') {
+  const head = element('tr', className);
+  for (const { caption } of columns) {
+    const cell = element('th', '', caption);
+    cell.scope = 'col';
+    head.append(cell);
+  }
+  return head;
 }
 
 function scheduleRow(run) {
   const row = element('tr', ['sheet-run', run.failed ? 'failed' : '', run.doesNotFit ? 'does-not-fit' : ''].join(' ').trim());
-  [run.id, run.mode, run.wirewayCell, run.compactRows, run.resultCell, run.statusCell].forEach((text, index) => {
-    row.append(element(index === 0 ? 'th' : 'td', `sheet-${scheduleColumns[index]}`, text));
+  texts.scheduleColumns.forEach(({ name }, index) => {
+    row.append(element(index === 0 ? 'th' : 'td', `sheet-${name}`, run.cells[index]));
   });
   row.firstChild.scope = 'row';
   return row;
@@ -142,24 +153,17 @@ function scheduleRow(run) {
 
 // The entries of the user's cable list that the sheet's sizes name: where they came from.
 function listedCables(sheet, columns) {
-  const { captions } = texts;
   const table = element('table', 'sheet-cables');
-  const head = element('tr');
-  for (const name of ['cableName', 'cableDiameter', 'cableNote']) {
-    const caption = element('th', '', captions[name]);
-    caption.scope = 'col';
-    head.append(caption);
-  }
   const thead = element('thead');
-  thead.append(head);
+  thead.append(columnHead(texts.cableColumns));
   const body = element('tbody');
-  for (const cable of sheet.cables) {
+  for (const cells of sheet.cables) {
     const row = element('tr');
-    row.append(element('td', '', cable.name), element('td', '', cable.diameter), element('td', '', cable.note));
+    row.append(...cells.map((text) => element('td', '', text)));
     body.append(row);
   }
   table.append(thead, body);
-  return fullRow(columns, 'sheet-cables-row', element('h3', '', captions.cables), table);
+  return fullRow(columns, 'sheet-cables-row', element('h3', '', texts.captions.cables), table);
 }
 
 function signature(columns) {
@@ -174,29 +178,27 @@ function signature(columns) {
   return fullRow(columns, 'sheet-signature-row', line);
 }
 
+// The rows of each of the sheet's sections, which the core gives in print order.
+const sectionRows = {
+  run: (sheet) => singleRunBody(sheet.runs[0]),
+  schedule: (sheet) => sheet.runs.map(scheduleRow),
+  summary: (sheet, columns) => [fullRow(columns, 'sheet-summary', element('p', '', sheet.summary))],
+  cables: (sheet, columns) => [listedCables(sheet, columns)],
+  signature: (sheet, columns) => [signature(columns)],
+};
+
 function render(sheet) {
+  const { scheduleColumns } = texts;
   const columns = sheet.isSchedule ? scheduleColumns.length : 2;
   const table = element('table', sheet.isSchedule ? 'sheet-page sheet-schedule' : 'sheet-page sheet-single');
   const colgroup = element('colgroup');
-  const columnNames = sheet.isSchedule ? scheduleColumns : ['label', 'text'];
+  const columnNames = sheet.isSchedule ? scheduleColumns.map(({ name }) => name) : ['label', 'text'];
   colgroup.append(...columnNames.map((name) => element('col', `sheet-col-${name}`)));
   const head = element('thead');
   head.append(fullRow(columns, 'sheet-title-row', titleBlock(sheet)));
   const body = element('tbody');
-  if (sheet.isSchedule) {
-    const names = element('tr', 'sheet-columns');
-    for (const name of scheduleColumns) {
-      const caption = element('th', '', texts.captions[name]);
-      caption.scope = 'col';
-      names.append(caption);
-    }
-    head.append(names);
-    body.append(...sheet.runs.map(scheduleRow), fullRow(columns, 'sheet-summary', element('p', '', sheet.summary)));
-  } else {
-    body.append(...singleRunBody(sheet.runs[0]));
-  }
-  if (sheet.cables.length > 0) body.append(listedCables(sheet, columns));
-  body.append(signature(columns));
+  if (sheet.isSchedule) head.append(columnHead(scheduleColumns, 'sheet-columns'));
+  body.append(...sheet.sections.flatMap((name) => sectionRows[name](sheet, columns)));
   table.append(colgroup, head, body);
   numberPages();
   byId('sheet-view').replaceChildren(table);

@@ -22,9 +22,23 @@ namespace {
 
 using emscripten::val;
 
-val Texts(const std::vector<std::string>& texts) {
+template <typename Range>
+val Texts(const Range& texts) {
   val list = val::array();
   for (const std::string& text : texts) list.call<void>("push", text);
+  return list;
+}
+
+// A table's columns: [{ name, caption }].
+template <typename Range>
+val Columns(const Range& columns) {
+  val list = val::array();
+  for (const calc::SheetColumn& column : columns) {
+    val entry = val::object();
+    entry.set("name", std::string(column.name));
+    entry.set("caption", std::string(column.caption));
+    list.call<void>("push", entry);
+  }
   return list;
 }
 
@@ -40,23 +54,26 @@ val Fields(const std::vector<calc::SheetField>& fields) {
   return list;
 }
 
+// A run: its row of the schedule table (`cells`, in the columns of scheduleColumns) and
+// what a single run's sheet shows of it (`parts`, in print order).
 val RunOf(const calc::SheetRun& run) {
   val entry = val::object();
   entry.set("id", run.id);
   entry.set("mode", run.mode);
   entry.set("wireway", run.wireway);
-  entry.set("wirewayCell", calc::WirewayCell(run));
-  entry.set("compactRows", calc::CompactRows(run));
-  entry.set("singleRunRows", calc::SingleRunRows(run));
-  entry.set("resultCell", calc::ResultCell(run));
   entry.set("failed", run.outcome == calc::Outcome::kFailed);
   entry.set("status", std::string(run.status));
-  entry.set("statusCell", calc::StatusCell(run));
   entry.set("doesNotFit", run.does_not_fit);
-  entry.set("fitMark", std::string(calc::FitMark(run)));
-  entry.set("answer", Texts(run.answer));
-  entry.set("explanation", Texts(run.explanation));
-  entry.set("extraInputs", Fields(run.extra_inputs));
+  entry.set("cells", Texts(calc::ScheduleRowCells(run)));
+  val parts = val::array();
+  for (const calc::SheetPart& part : calc::SingleRunParts(run)) {
+    val shown = val::object();
+    shown.set("kind", std::string(calc::SheetPartName(part.kind)));
+    shown.set("caption", std::string(part.caption));
+    shown.set("text", part.text);
+    parts.call<void>("push", shown);
+  }
+  entry.set("parts", parts);
   return entry;
 }
 
@@ -71,13 +88,14 @@ val SheetOf(const calc::Sheet& sheet) {
   made.set("summary", sheet.summary);
   val cables = val::array();
   for (const calc::SheetCable& cable : sheet.cables) {
-    val entry = val::object();
-    entry.set("name", cable.name);
-    entry.set("diameter", cable.diameter);
-    entry.set("note", cable.note);
-    cables.call<void>("push", entry);
+    cables.call<void>("push", Texts(calc::CableRowCells(cable)));
   }
   made.set("cables", cables);
+  val sections = val::array();
+  for (const calc::SheetSection section : calc::SheetSections(sheet)) {
+    sections.call<void>("push", std::string(calc::SheetSectionName(section)));
+  }
+  made.set("sections", sections);
   return made;
 }
 
@@ -93,7 +111,8 @@ calc::TitleBlock TitleOf(const val& fields) {
 }
 
 // The captions of the sheet, of its title fields in print order (with the names the
-// page gives their values) and the words around the sheet number.
+// page gives their values), of its tables' columns (with the names that give each its
+// place in print), and the words around the sheet number.
 val SheetTexts() {
   static constexpr const char* kTitleKeys[] = {"cocNumber", "installation", "electrician",
                                                "registrationNumber", "date"};
@@ -107,26 +126,16 @@ val SheetTexts() {
   }
   const calc::SheetCaptions& c = calc::kSheetCaptions;
   val captions = val::object();
-  for (const auto& [name, caption] : {std::pair{"run", c.run},
-                                      {"answer", c.answer},
-                                      {"explanation", c.explanation},
-                                      {"id", c.id},
-                                      {"mode", c.mode},
-                                      {"wireway", c.wireway},
-                                      {"rows", c.rows},
-                                      {"result", c.result},
-                                      {"status", c.status},
+  for (const auto& [name, caption] : {std::pair{"cables", c.cables},
                                       {"signature", c.signature},
-                                      {"signatureDate", c.signature_date},
-                                      {"cables", c.cables},
-                                      {"cableName", c.cable_name},
-                                      {"cableDiameter", c.cable_diameter},
-                                      {"cableNote", c.cable_note}}) {
+                                      {"signatureDate", c.signature_date}}) {
     captions.set(name, std::string(caption));
   }
   val texts = val::object();
   texts.set("title", title);
   texts.set("captions", captions);
+  texts.set("scheduleColumns", Columns(calc::kScheduleColumns));
+  texts.set("cableColumns", Columns(calc::kCableColumns));
   texts.set("sheetNumberBefore", std::string(calc::kSheetNumberWords.before));
   texts.set("sheetNumberBetween", std::string(calc::kSheetNumberWords.between));
   texts.set("titleFieldLimit", static_cast<double>(calc::kTitleFieldLimit));

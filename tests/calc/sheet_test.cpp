@@ -283,6 +283,35 @@ TEST(SheetRun, ACheckedCableRunShowsTheInsideSizeAmongItsInputs) {
   EXPECT_EQ(run.extra_inputs.size(), 1u);
 }
 
+// What the PDF and the print view both draw of a single run, in print order.
+TEST(SheetRun, ASingleRunsPartsComeInPrintOrderWithTheFitMarkBelowTheResult) {
+  const std::vector<sizing::RowTexts> rows = {{"4", "3"}, {"10", "2"}};
+  const InsideCheck inside = InsideCheckOf(sizing::InsideSizeOf("5x5"));
+  for (const bool explain : {true, false}) {
+    RunResult result;
+    EvaluateCables(rows, 2, explain, result, {.inside = &inside});
+    SheetRun run = SheetRunOf({}, ModeName(Mode::kCables), "trunking", rows, result);
+    AddInsideSize(run, "5x5");
+    ASSERT_TRUE(run.does_not_fit);
+    std::vector<std::string> shown;
+    for (const SheetPart& part : SingleRunParts(run)) {
+      shown.push_back(std::string(SheetPartName(part.kind)) + " " + std::string(part.caption) +
+                      "|" + part.text);
+    }
+    std::vector<std::string> expected = {
+        "heading |Run",         "field mode|cables",        "field wireway|trunking",
+        "field rows|4:3  10:2", "field inside size mm|5x5", "heading |Result"};
+    for (const std::string& line : run.answer) expected.push_back("answer |" + line);
+    expected.push_back("fit-mark |\u2717 does not fit");
+    if (explain) {
+      ASSERT_FALSE(run.explanation.empty());
+      expected.push_back("heading |How the result came about");
+      for (const std::string& line : run.explanation) expected.push_back("explanation |" + line);
+    }
+    EXPECT_EQ(shown, expected) << "explained: " << explain;
+  }
+}
+
 // Takes `room` bytes, then fails as a full disk does.
 struct FillingOutput {
   std::size_t room;
