@@ -8,6 +8,7 @@ import { shortText } from './display_text.js';
 import { keptCablesText } from './my_cables.js';
 import { ScheduleResults } from './schedule_results.js';
 import { openSheet } from './sheet.js';
+import { startWorkerRun } from './worker_run.js';
 
 
 // The table's columns: those of tubora-calc's CSV output, in its order (the first
@@ -18,7 +19,7 @@ let columns = [];
 // once keeps a phone busy for seconds.
 const pageRuns = 500;
 
-let worker = null;  // the worker sizing the schedule being opened
+let sizingRun = null;  // the worker run sizing the schedule being opened
 let opening = '';  // the name of that schedule
 let opened = null;  // { name, separator, header, results } of the schedule on view
 let shown = 0;  // how many of the listed runs the table holds
@@ -127,8 +128,8 @@ function showProgress(name, size, runs, read) {
 }
 
 function endWorker() {
-  if (worker) worker.terminate();
-  worker = null;
+  if (sizingRun) sizingRun.stop();
+  sizingRun = null;
   // A keyboard user on "stop" would otherwise be left on a hidden button.
   const stopFocused = document.activeElement === byId('stop-sizing');
   byId('schedule-progress').hidden = true;
@@ -173,31 +174,32 @@ function open(file) {
   const sizing = { file, name: file.name, separator: decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults() };
   let runs = 0;
   opening = file.name;
-  worker = new Worker('schedule_worker.js', { type: 'module' });
-  worker.onmessage = ({ data }) => {
-    if (data.type === 'block') {
-      sizing.results.add(data.block);
-      runs = data.runs;
-    }
-    if (data.type !== 'done') {
-      showProgress(file.name, file.size, runs, data.read);
-      return;
-    }
-    endWorker();
-    if (data.summary.problem) {
-      showProblem(data.summary.problem);
-      return;
-    }
-    sizing.header = data.header;
-    showSized(sizing, data.summary);
-  };
-  worker.onerror = (event) => {
-    event.preventDefault();
-    endWorker();
-    showProblem(`The schedule cannot be sized: ${event.message ?? 'the worker did not start'}`);
-  };
+  sizingRun = startWorkerRun(
+    { file, separator: sizing.separator, cables: sizing.cables },
+    {
+      onProgress: (data) => {
+        if (data.type === 'block') {
+          sizing.results.add(data.block);
+          runs = data.runs;
+        }
+        showProgress(file.name, file.size, runs, data.read);
+      },
+      onEnd: (data) => {
+        endWorker();
+        if (data.summary.problem) {
+          showProblem(data.summary.problem);
+          return;
+        }
+        sizing.header = data.header;
+        showSized(sizing, data.summary);
+      },
+      onError: (why) => {
+        endWorker();
+        showProblem(`The schedule cannot be sized: ${why}`);
+      },
+    },
+  );
   showProgress(file.name, file.size, 0, 0);
-  worker.postMessage({ file, separator: sizing.separator, cables: sizing.cables });
 }
 
 function stop() {

@@ -1,7 +1,8 @@
 // The schedule worker: sizes one schedule file away from the page, so that a file of
 // any length neither freezes the page nor keeps its memory. The file is read in pieces
 // and each piece goes through the core's schedule reader; the answers go back to the
-// page in blocks of tubora-calc's CSV, with progress, as they are made. The page ends
+// page in blocks of tubora-calc's CSV, with progress, as they are made; the last
+// message, the answer, has the type "done" (worker_run.js owns a run). The page ends
 // the worker to stop it, and starts a new one for each schedule. Given title fields as
 // well, it builds the schedule's calculation sheet instead.
 //
@@ -97,9 +98,9 @@ async function makeSheet({ sheetTitle, file, separator, cables }) {
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);
-    postMessage({ type: 'sheet', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file), cables) });
+    postMessage({ type: 'done', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file), cables) });
   } catch (failure) {
-    postMessage({ type: 'sheet', sheet: { problem: `The sheet cannot be made: ${failure.message ?? failure}` } });
+    postMessage({ type: 'done', sheet: { problem: `The sheet cannot be made: ${failure.message ?? failure}` } });
   }
 }
 
