@@ -13,18 +13,19 @@
 import * as core from './core.js';
 import { byId, download, element } from './dom.js';
 import { sayStorageKeepsNothing, storageKeeps } from './storage_notice.js';
+import { earlierLocalItem, localItem } from './stored.js';
 import { shownUserText, userTextElement } from './user_text.js';
 
 // The kept list: the text of a JSON array of [name, diameter (written with "."),
 // note], the form the core reads (web/kept_cables_json.h), short enough for a list of
 // a hundred thousand entries to fit in the browser's storage.
-const storageKey = 'tubora.cables.kept';
+const keptItem = localItem('cables', 'kept');
 // Where earlier versions kept it, as a JSON array of { name, diameter, note }.
-const earlierKey = 'tubora.cables';
+const earlierItem = earlierLocalItem('tubora.cables');
 // Where a kept list that cannot be used at start is set aside, for the user to export.
-const setAsideKey = 'tubora.cables.set-aside';
+const setAsideItem = localItem('cables', 'set-aside');
 // The last renaming, written before the list, so that other tabs' rows can follow it.
-const renamedKey = 'tubora.cables.renamed';
+const renamedItem = localItem('cables', 'renamed');
 const pageSize = 50;
 
 let cables = []; // the list on screen: [{ name, diameter (written with "."), note }]
@@ -76,7 +77,7 @@ function earlierText(text) {
 
 function storedText() {
   try {
-    return localStorage.getItem(storageKey);
+    return keptItem.get();
   } catch {
     return null;
   }
@@ -92,8 +93,8 @@ function latest() {
 function write(text, renamed) {
   if (!keeping) return true;
   try {
-    if (renamed) localStorage.setItem(renamedKey, JSON.stringify(renamed));
-    localStorage.setItem(storageKey, text);
+    if (renamed) renamedItem.set(JSON.stringify(renamed));
+    keptItem.set(text);
   } catch {
     return false;
   }
@@ -129,7 +130,7 @@ function takeStored() {
   if (list === null) return;
   let renamed = null;
   try {
-    renamed = JSON.parse(localStorage.getItem(renamedKey) ?? 'null');
+    renamed = JSON.parse(renamedItem.get() ?? 'null');
   } catch {
     renamed = null;
   }
@@ -368,9 +369,9 @@ function exportFile() {
 // and the user can still export what storage held.
 function setAside(text, reason = '') {
   try {
-    localStorage.removeItem(storageKey);
-    localStorage.removeItem(earlierKey);
-    localStorage.setItem(setAsideKey, text);
+    keptItem.remove();
+    earlierItem.remove();
+    setAsideItem.set(text);
   } catch {
     // Kept in the page for export even when storage will not take it back.
   }
@@ -385,7 +386,7 @@ function showSetAside(text, reason = '') {
   byId('export-set-aside').onclick = () => download(new Blob([text], { type: 'text/plain' }), 'my-cables-set-aside.txt');
   byId('discard-set-aside').onclick = () => {
     try {
-      localStorage.removeItem(setAsideKey);
+      setAsideItem.remove();
     } catch {
       // Storage turned off: there is nothing kept to discard.
     }
@@ -400,11 +401,11 @@ function moveFromEarlier(text, earlier) {
   if (!keeping) return;
   try {
     // The short form takes less room than the earlier one: removed first, it fits.
-    localStorage.removeItem(earlierKey);
-    localStorage.setItem(storageKey, text);
+    earlierItem.remove();
+    keptItem.set(text);
   } catch {
     try {
-      localStorage.setItem(earlierKey, earlier);
+      earlierItem.set(earlier);
     } catch {
       // Still in the page, and exported from there.
     }
@@ -424,9 +425,9 @@ function loadKept() {
   let stored;
   let earlier;
   try {
-    stored = localStorage.getItem(storageKey);
-    earlier = localStorage.getItem(earlierKey);
-    const aside = localStorage.getItem(setAsideKey);
+    stored = keptItem.get();
+    earlier = earlierItem.get();
+    const aside = setAsideItem.get();
     if (aside !== null) showSetAside(aside);
   } catch {
     return;
@@ -458,7 +459,7 @@ export function startMyCables(onChange) {
   loadKept();
   show();
   window.addEventListener('storage', (event) => {
-    if (keeping && (event.key === storageKey || event.key === null)) takeStored();
+    if (keeping && (event.key === keptItem.key || event.key === null)) takeStored();
   });
   byId('save-entry').addEventListener('click', saveEntry);
   byId('cancel-entry').addEventListener('click', () => {

@@ -5,9 +5,10 @@
 // and text comes from the core and is set as text, never as markup.
 import * as core from './core.js';
 import { byId, element } from './dom.js';
+import { localItem } from './stored.js';
 import { startWorkerRun } from './worker_run.js';
 
-const storageKey = 'tubora-sheet-title';
+const storedTitle = localItem('sheet', 'title', 'tubora-sheet-title');
 const scheduleColumns = ['id', 'mode', 'wireway', 'rows', 'result', 'status'];
 
 let texts = null;  // the core's captions and words
@@ -16,7 +17,7 @@ let sheetRun = null;  // the worker run building a schedule's sheet
 
 function remembered() {
   try {
-    return JSON.parse(localStorage.getItem(storageKey) ?? '{}') ?? {};
+    return JSON.parse(storedTitle.get() ?? '{}') ?? {};
   } catch {
     return {};  // storage turned off or spoilt: the fields start empty
   }
@@ -24,7 +25,7 @@ function remembered() {
 
 function remember(title) {
   try {
-    localStorage.setItem(storageKey, JSON.stringify(title));
+    storedTitle.set(JSON.stringify(title));
     return true;
   } catch {
     return false;
