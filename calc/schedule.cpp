@@ -240,15 +240,18 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   return summary;
 }
 
-std::string UnansweredText(std::size_t unanswered_lines) {
-  if (unanswered_lines == 0) return {};
-  return ", and " + DecimalText(unanswered_lines) + (unanswered_lines == 1 ? " line" : " lines") +
-         " unanswered";
+std::string CountText(std::size_t count, std::string_view noun) {
+  std::string text = DecimalText(count) + ' ' + std::string(noun);
+  if (count != 1) text += 's';
+  return text;
 }
 
-std::string RunCountText(std::size_t runs) {
-  return DecimalText(runs) + (runs == 1 ? " run" : " runs");
+std::string UnansweredText(std::size_t unanswered_lines) {
+  if (unanswered_lines == 0) return {};
+  return ", and " + CountText(unanswered_lines, "line") + " unanswered";
 }
+
+std::string RunCountText(std::size_t runs) { return CountText(runs, "run"); }
 
 std::string UnfitText(std::size_t unfit_runs) {
   return DecimalText(unfit_runs) + (unfit_runs == 1 ? " does" : " do") +

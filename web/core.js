@@ -161,3 +161,41 @@ export function cableSheet(title, rows, kind, options, separator) {
 export function visibleText(text) {
   return sizing.visibleText(text);
 }
+
+// The words about a schedule sized in the worker, each written by the core:
+// the progress bar's name ("sizing big.csv") and its text in runs and bytes,
+export function sizingLabel(fileName) {
+  return sizing.sizingLabel(fileName);
+}
+
+export function sizingProgressText(runs, bytesRead, fileBytes) {
+  return sizing.sizingProgressText(runs, bytesRead, fileBytes);
+}
+
+// the summary of a schedule sized (sized: the counts the worker answers with, separator
+// the one it was read with), the note once the separator in use is another,
+export function sizedScheduleText(fileName, sized, separator) {
+  return sizing.sizedScheduleText(fileName, sized, separator);
+}
+
+export function separatorChangedNote(separatorNow) {
+  return sizing.separatorChangedNote(separatorNow);
+}
+
+// the button listing the next page of runs, what a stop leaves,
+export function moreRunsText(nextPageRuns, runsLeft) {
+  return sizing.moreRunsText(nextPageRuns, runsLeft);
+}
+
+export function sizingStoppedText(fileName) {
+  return sizing.sizingStoppedText(fileName);
+}
+
+// and the failures of listing the results and of the worker, with their reasons.
+export function resultsNotShownText(reason) {
+  return sizing.resultsNotShownText(reason);
+}
+
+export function scheduleNotSizedText(reason) {
+  return sizing.scheduleNotSizedText(reason);
+}

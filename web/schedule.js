@@ -2,7 +2,7 @@
 // schedule worker (nothing is uploaded), with progress and a way to stop; its runs are
 // listed in a table a page at a time with failed lines marked, and saved as the very
 // CSV that the table shows, which is what `tubora-calc schedule` writes.
-import { decimalSeparator, scheduleFields } from './core.js';
+import * as core from './core.js';
 import { byId, download, element } from './dom.js';
 import { shortText } from './display_text.js';
 import { keptCablesText } from './my_cables.js';
@@ -64,7 +64,7 @@ let listed = Promise.resolve();
 
 function showMore(fromStart) {
   listed = listed.then(() => showPage(fromStart ? 0 : shown)).catch((failure) => {
-    showProblem(`The results cannot be shown: ${failure.message ?? failure}`);
+    showProblem(core.resultsNotShownText(`${failure.message ?? failure}`));
   });
   return listed;
 }
@@ -78,14 +78,14 @@ async function showPage(from) {
   for (let k = from; k < last; ++k) runs.push(list.run(k));
   const lines = runs.length > 0 ? await shownFor.results.lines(runs) : null;
   if (opened !== shownFor) return;
-  const records = lines ? scheduleFields(lines) : [];
+  const records = lines ? core.scheduleFields(lines) : [];
   const body = byId('schedule-rows');
   if (from === 0) body.replaceChildren();
   body.append(...records.map((fields, index) => tableRow(fields, shownFor.results.failed(runs[index]))));
   shown = last;
   const more = byId('more-runs');
   more.hidden = shown === list.length;
-  more.textContent = `show ${Math.min(pageRuns, list.length - shown)} more of ${list.length - shown}`;
+  more.textContent = core.moreRunsText(Math.min(pageRuns, list.length - shown), list.length - shown);
 }
 
 function resultsName(name) {
@@ -97,32 +97,22 @@ function save() {
   download(opened.results.blob(opened.header), resultsName(opened.name));
 }
 
-const counted = (count, what) => `${count} ${what}${count === 1 ? '' : 's'}`;
-
-function summary(name, sized, separator) {
-  let text = `${name}: ${counted(sized.runs, 'run')}, ${sized.failedRuns} failed`;
-  if (sized.unansweredLines > 0) text += `, ${counted(sized.unansweredLines, 'line')} unanswered`;
-  return `${text}; numbers read with "${separator}" as the decimal symbol`;
-}
-
 // A schedule sized with another symbol than the one now chosen keeps its answers; the
 // note says how to have it sized again.
 function noteSymbol() {
   const note = byId('schedule-note');
-  const now = decimalSeparator();
+  const now = core.decimalSeparator();
   note.hidden = !opened || opened.separator === now;
-  if (opened) note.textContent = `The decimal symbol is now "${now}"; open the file again to size it with that.`;
+  if (opened) note.textContent = core.separatorChangedNote(now);
 }
-
-const amount = (bytes) => (bytes < 10e6 ? `${Math.round(bytes / 1e3)} kB` : `${Math.round(bytes / 1e6)} MB`);
 
 function showProgress(name, size, runs, read) {
   const bar = byId('schedule-progress-bar');
   bar.max = Math.max(size, 1);
   bar.value = read;
-  const text = `${counted(runs, 'run')} sized, ${amount(read)} of ${amount(size)} read`;
+  const text = core.sizingProgressText(runs, read, size);
   bar.setAttribute('aria-valuetext', text);
-  byId('schedule-progress-label').textContent = `sizing ${name}`;
+  byId('schedule-progress-label').textContent = core.sizingLabel(name);
   byId('schedule-progress-text').textContent = text;
   byId('schedule-progress').hidden = false;
 }
@@ -162,7 +152,7 @@ function showSized(sizing, sized) {
   opened = sizing;
   byId('failed-only').checked = false;
   showMore(true);
-  byId('schedule-summary').textContent = summary(sizing.name, sized, sizing.separator);
+  byId('schedule-summary').textContent = core.sizedScheduleText(sizing.name, sized, sizing.separator);
   byId('schedule-results').hidden = false;
   noteSymbol();
 }
@@ -171,7 +161,7 @@ function open(file) {
   clearSchedule();
   if (!file) return;
   // The user's list as it is now sizes the schedule, and its sheet too.
-  const sizing = { file, name: file.name, separator: decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults() };
+  const sizing = { file, name: file.name, separator: core.decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults() };
   let runs = 0;
   opening = file.name;
   sizingRun = startWorkerRun(
@@ -186,6 +176,10 @@ function open(file) {
       },
       onEnd: (data) => {
         endWorker();
+        if (data.summary.failure !== undefined) {
+          showProblem(core.scheduleNotSizedText(data.summary.failure));
+          return;
+        }
         if (data.summary.problem) {
           showProblem(data.summary.problem);
           return;
@@ -195,7 +189,7 @@ function open(file) {
       },
       onError: (why) => {
         endWorker();
-        showProblem(`The schedule cannot be sized: ${why}`);
+        showProblem(core.scheduleNotSizedText(why));
       },
     },
   );
@@ -205,7 +199,7 @@ function open(file) {
 function stop() {
   const name = opening;
   clearSchedule();
-  byId('schedule-status').textContent = `Stopped: ${name} was not sized to its end, and nothing of it is kept.`;
+  byId('schedule-status').textContent = core.sizingStoppedText(name);
   byId('schedule-file').focus();
 }
 

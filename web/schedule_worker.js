@@ -116,6 +116,7 @@ onmessage = async ({ data }) => {
     const summary = size(sizing, file, cables);
     postMessage({ type: 'done', header: sizing.scheduleCsvHeader(), summary });
   } catch (failure) {
-    postMessage({ type: 'done', summary: { problem: `The schedule cannot be sized: ${failure.message ?? failure}` } });
+    // The page words it: the core may be what failed to load here.
+    postMessage({ type: 'done', summary: { failure: `${failure.message ?? failure}` } });
   }
 };
