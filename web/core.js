@@ -199,3 +199,32 @@ export function resultsNotShownText(reason) {
 export function scheduleNotSizedText(reason) {
   return sizing.scheduleNotSizedText(reason);
 }
+
+// The words about the user's list of cables, each written by the core (file names as
+// shownUserText gives them): where the page of the list shown lies ("1–7 of 7 found
+// of 312" while searching),
+export function listPageText(first, last, found, listed, searching) {
+  return sizing.listPageText(first, last, found, listed, searching);
+}
+
+// a file's entries taken as the list, the question before they replace a list,
+export function listImportedText(cables, fileName) {
+  return sizing.listImportedText(cables, fileName);
+}
+
+export function replaceListQuestion(keptCables, readCables, fileName) {
+  return sizing.replaceListQuestion(keptCables, readCables, fileName);
+}
+
+// and a file not taken: unread, with a problem, or too large for the browser's storage.
+export function listFileUnreadText(fileName, reason) {
+  return sizing.listFileUnreadText(fileName, reason);
+}
+
+export function listFileProblemText(fileName, problem) {
+  return sizing.listFileProblemText(fileName, problem);
+}
+
+export function listFileTooLargeText(fileName, readCables) {
+  return sizing.listFileTooLargeText(fileName, readCables);
+}

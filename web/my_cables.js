@@ -194,8 +194,7 @@ function show() {
   empty.hidden = onPage.length > 0;
   const pages = byId('my-cables-pages');
   pages.hidden = total <= pageSize;
-  const of = query ? `${total} found of ${cables.length}` : `${cables.length}`;
-  byId('my-cables-page').textContent = `${pageStart + 1}–${pageStart + onPage.length} of ${of}`;
+  byId('my-cables-page').textContent = core.listPageText(pageStart + 1, pageStart + onPage.length, total, cables.length, Boolean(query));
   byId('my-cables-previous').disabled = pageStart === 0;
   byId('my-cables-next').disabled = pageStart + pageSize >= total;
   byId('export-cables').disabled = cables.length === 0;
@@ -322,8 +321,6 @@ function showImportProblem(text) {
   problem.hidden = !text;
 }
 
-const count = (n) => `${n} cable${n === 1 ? '' : 's'}`;
-
 async function importFile(input) {
   const file = input.files[0];
   input.value = '';
@@ -334,29 +331,29 @@ async function importFile(input) {
   try {
     reading = core.readCableListFile(new Uint8Array(await file.arrayBuffer()));
   } catch (failure) {
-    showImportProblem(`${fileName} could not be read: ${failure.message ?? failure} Your cables are as they were.`);
+    showImportProblem(core.listFileUnreadText(fileName, `${failure.message ?? failure}`));
     return;
   }
   if (reading.problem) {
-    showImportProblem(`${fileName}: ${shownUserText(reading.problem)} Your cables are as they were.`);
+    showImportProblem(core.listFileProblemText(fileName, shownUserText(reading.problem)));
     return;
   }
   // The list is taken in a task of its own: the page answers the user in between.
   await new Promise((resolve) => setTimeout(resolve, 0));
   const base = latest();
   const read = listOf(reading.cables);
-  if (base.length > 0 && !window.confirm(`Replace your ${count(base.length)} with the ${count(read.length)} of ${fileName}?`)) {
+  if (base.length > 0 && !window.confirm(core.replaceListQuestion(base.length, read.length, fileName))) {
     return;
   }
   if (!commit(read, null, reading.cables)) {
-    showImportProblem(`${fileName}: the ${count(read.length)} do not fit in this browser's storage. Your cables are as they were.`);
+    showImportProblem(core.listFileTooLargeText(fileName, read.length));
     return;
   }
   resetEntryForm();
   byId('my-cables-search').value = '';
   pageStart = 0;
   show();
-  byId('my-cables-status').textContent = `${count(read.length)} read from ${fileName}.`;
+  byId('my-cables-status').textContent = core.listImportedText(read.length, fileName);
 }
 
 function exportFile() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/cable_list_file.h"
+#include "calc/cable_list_page_texts.h"
 #include "calc/csv.h"
 #include "calc/result_format.h"
 #include "calc/run.h"
@@ -297,6 +298,32 @@ std::string MoreRunsText(double next_page_runs, double runs_left) {
   return calc::MoreRunsText(Count(next_page_runs), Count(runs_left));
 }
 
+// The words about the user's list of cables (calc/cable_list_page_texts.h).
+std::string ListPageText(double first, double last, double found, double listed, bool searching) {
+  return calc::ListPageText(Count(first), Count(last), Count(found), Count(listed), searching);
+}
+
+std::string ListImportedText(double cables, const std::string& file_name) {
+  return calc::ListImportedText(Count(cables), file_name);
+}
+
+std::string ReplaceListQuestion(double kept_cables, double read_cables,
+                                const std::string& file_name) {
+  return calc::ReplaceListQuestion(Count(kept_cables), Count(read_cables), file_name);
+}
+
+std::string ListFileUnreadText(const std::string& file_name, const std::string& reason) {
+  return calc::ListFileUnreadText(file_name, reason);
+}
+
+std::string ListFileProblemText(const std::string& file_name, const std::string& problem) {
+  return calc::ListFileProblemText(file_name, problem);
+}
+
+std::string ListFileTooLargeText(const std::string& file_name, double read_cables) {
+  return calc::ListFileTooLargeText(file_name, Count(read_cables));
+}
+
 // Answer lines of a schedule as its CSV gives them (UTF-8 bytes), read back into their
 // fields for the page's table by the same CSV reader, each field as the page shows user
 // text (VisibleText): an array of arrays of texts.
@@ -350,4 +377,10 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function(
       "scheduleNotSizedText",
       +[](const std::string& reason) { return calc::ScheduleNotSizedText(reason); });
+  emscripten::function("listPageText", &ListPageText);
+  emscripten::function("listImportedText", &ListImportedText);
+  emscripten::function("replaceListQuestion", &ReplaceListQuestion);
+  emscripten::function("listFileUnreadText", &ListFileUnreadText);
+  emscripten::function("listFileProblemText", &ListFileProblemText);
+  emscripten::function("listFileTooLargeText", &ListFileTooLargeText);
 }
