@@ -152,8 +152,7 @@ bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
   const bool found = HeaderRecord(reader, record);
   if (reader.ReadError()) {
     summary.unreadable = true;
-    summary.problem =
-        sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
+    summary.problem = sizing::FailureMessageText(ScheduleUnreadText(reader.ReadError().message()));
     return false;
   }
   if (!found || !IsHeader(record)) {
@@ -238,6 +237,10 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   AnswerRuns(schedule, output, options, summary);
   schedule.Finish(summary);
   return summary;
+}
+
+std::string ScheduleUnreadText(std::string_view reason) {
+  return "The schedule cannot be read: " + std::string(reason);
 }
 
 std::string CountText(std::size_t count, std::string_view noun) {

@@ -18,6 +18,11 @@ std::string Quoted(char separator) { return std::string{'"', separator, '"'}; }
 
 }  // namespace
 
+std::string ScheduleNotTextMessage() {
+  return "The schedule is not UTF-8 text (nor UTF-16 with a byte-order mark): save it from the "
+         "spreadsheet as CSV UTF-8";
+}
+
 std::string SizingLabel(std::string_view file_name) { return "sizing " + std::string(file_name); }
 
 std::string SizingProgressText(std::size_t runs, std::uint64_t bytes_read,

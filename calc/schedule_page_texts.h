@@ -12,6 +12,9 @@
 
 namespace calc {
 
+// A schedule file that is neither UTF-8 text nor UTF-16 with a byte-order mark.
+std::string ScheduleNotTextMessage();
+
 // "sizing big.csv": what the progress bar stands for.
 std::string SizingLabel(std::string_view file_name);
 

@@ -377,6 +377,10 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function(
       "scheduleNotSizedText",
       +[](const std::string& reason) { return calc::ScheduleNotSizedText(reason); });
+  emscripten::function("scheduleNotTextMessage", &calc::ScheduleNotTextMessage);
+  emscripten::function(
+      "scheduleUnreadText",
+      +[](const std::string& reason) { return calc::ScheduleUnreadText(reason); });
   emscripten::function("listPageText", &ListPageText);
   emscripten::function("listImportedText", &ListImportedText);
   emscripten::function("replaceListQuestion", &ReplaceListQuestion);
