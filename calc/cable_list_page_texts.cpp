@@ -1,5 +1,7 @@
 #include "calc/cable_list_page_texts.h"
 
+#include <array>
+
 #include "calc/decimal_text.h"
 #include "calc/schedule.h"
 
@@ -8,7 +10,30 @@ namespace {
 
 constexpr std::string_view kListUnchanged = " Your cables are as they were.";
 
+struct EntryChange {
+  std::string_view change;
+  std::string_view words;
+};
+
+constexpr std::array<EntryChange, 4> kEntryChanges = {{
+    {"added", " added to your cables."},
+    {"added-again", " added to your cables again: another tab had removed it."},
+    {"changed", " changed in your cables."},
+    {"removed", " removed from your cables."},
+}};
+
 }  // namespace
+
+std::string_view EntryChangeWords(std::string_view change) {
+  for (const EntryChange& entry : kEntryChanges) {
+    if (entry.change == change) return entry.words;
+  }
+  return {};
+}
+
+std::string_view ListNotKeptText() {
+  return "This browser has no room left to keep your cables: nothing was changed.";
+}
 
 std::string CableCountText(std::size_t cables) { return CountText(cables, "cable"); }
 

@@ -10,6 +10,14 @@
 
 namespace calc {
 
+// The words after an entry's name that say what became of it: `change` is "added",
+// "added-again" (changed in the form, but another tab had removed it), "changed" or
+// "removed"; empty for any other.
+std::string_view EntryChangeWords(std::string_view change);
+
+// A change of the list that the browser's storage had no room to keep.
+std::string_view ListNotKeptText();
+
 // "1 cable", "312 cables".
 std::string CableCountText(std::size_t cables);
 

@@ -201,8 +201,18 @@ export function scheduleNotSizedText(reason) {
 }
 
 // The words about the user's list of cables, each written by the core (file names as
-// shownUserText gives them): where the page of the list shown lies ("1–7 of 7 found
-// of 312" while searching),
+// shownUserText gives them): those after an entry's name that say what became of it
+// (change: "added", "added-again", "changed" or "removed"), a change storage had no room
+// to keep,
+export function entryChangeWords(change) {
+  return sizing.entryChangeWords(change);
+}
+
+export function listNotKeptText() {
+  return sizing.listNotKeptText();
+}
+
+// where the page of the list shown lies ("1–7 of 7 found of 312" while searching),
 export function listPageText(first, last, found, listed, searching) {
   return sizing.listPageText(first, last, found, listed, searching);
 }

@@ -259,11 +259,10 @@ function startChange(name) {
 }
 
 // A status naming an entry: the name isolated and shortened, the words around it.
-function status(before, name, after) {
-  byId('my-cables-status').replaceChildren(before, userTextElement(name), after);
+// The entry's name and what became of it (see core.entryChangeWords).
+function status(name, change) {
+  byId('my-cables-status').replaceChildren('', userTextElement(name), core.entryChangeWords(change));
 }
-
-const notKept = 'This browser has no room left to keep your cables: nothing was changed.';
 
 function saveEntry() {
   clearEntryError();
@@ -289,12 +288,12 @@ function saveEntry() {
   // that the core knows the list it checks the next entry against.
   const added = place < 0 ? `${cablesText.slice(0, -1)}${cablesText === '[]' ? '' : ','}${check.keptEntry}]` : undefined;
   if (!commit(list, renamed, added)) {
-    showEntryError(notKept, fields.name);
+    showEntryError(core.listNotKeptText(), fields.name);
     return;
   }
   showEntry(check.cable.name);
-  if (gone) status('', check.cable.name, ' added to your cables again: another tab had removed it.');
-  else status('', check.cable.name, place >= 0 ? ' changed in your cables.' : ' added to your cables.');
+  if (gone) status(check.cable.name, 'added-again');
+  else status(check.cable.name, place >= 0 ? 'changed' : 'added');
   resetEntryForm();
   fields.name.focus();
 }
@@ -304,11 +303,11 @@ function removeEntry(name) {
   const place = base.findIndex((cable) => cable.name === name);
   const onPage = pageNames.indexOf(name);
   if (place >= 0 && !commit(base.filter((_, at) => at !== place))) {
-    byId('my-cables-status').textContent = notKept;
+    byId('my-cables-status').textContent = core.listNotKeptText();
     return;
   }
   if (changingName === name) resetEntryForm();
-  status('', name, ' removed from your cables.');
+  status(name, 'removed');
   // The focus stays in the list: on the next entry's first button, or the form.
   const items = byId('my-cables-list').children;
   const next = items[Math.min(Math.max(onPage, 0), items.length - 1)];

@@ -381,6 +381,11 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function(
       "scheduleUnreadText",
       +[](const std::string& reason) { return calc::ScheduleUnreadText(reason); });
+  emscripten::function(
+      "entryChangeWords",
+      +[](const std::string& change) { return std::string(calc::EntryChangeWords(change)); });
+  emscripten::function(
+      "listNotKeptText", +[] { return std::string(calc::ListNotKeptText()); });
   emscripten::function("listPageText", &ListPageText);
   emscripten::function("listImportedText", &ListImportedText);
   emscripten::function("replaceListQuestion", &ReplaceListQuestion);

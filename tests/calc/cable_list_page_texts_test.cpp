@@ -1,5 +1,6 @@
 // The words the web app shows about the user's list of cables: counts with their
-// plurals and the page of the list shown, with and without a search.
+// plurals, the page of the list shown, with and without a search, and what became of
+// an entry.
 #include "calc/cable_list_page_texts.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,13 @@ TEST(CableListPageTexts, CountsTakeTheirPluralAndPagesSayWhatWasFound) {
   EXPECT_EQ(ListFileTooLargeText("a.csv", 0),
             "a.csv: the 0 cables do not fit in this browser's storage. Your cables are as they "
             "were.");
+}
+
+TEST(CableListPageTexts, EachChangeOfAnEntryHasItsWordsAndNoOtherHasAny) {
+  EXPECT_EQ(EntryChangeWords("removed"), " removed from your cables.");
+  EXPECT_EQ(EntryChangeWords("added-again"),
+            " added to your cables again: another tab had removed it.");
+  EXPECT_EQ(EntryChangeWords("renamed"), "");
 }
 
 }  // namespace
