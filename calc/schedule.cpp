@@ -235,8 +235,7 @@ bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
   const bool found = HeaderRecord(reader, record);
   if (reader.ReadError()) {
     summary.unreadable = true;
-    summary.problem =
-        sizing::FailureMessageText("The schedule cannot be read: " + reader.ReadError().message());
+    summary.problem = sizing::FailureMessageText(ScheduleUnreadText(reader.ReadError().message()));
     return false;
   }
   if (!found || !IsHeader(record)) {
@@ -342,15 +341,22 @@ std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice) 
          "', while '" + in_use + "' is the decimal symbol in use; " + how;
 }
 
-std::string UnansweredText(std::size_t unanswered_lines) {
-  if (unanswered_lines == 0) return {};
-  return ", and " + DecimalText(unanswered_lines) + (unanswered_lines == 1 ? " line" : " lines") +
-         " unanswered";
+std::string ScheduleUnreadText(std::string_view reason) {
+  return "The schedule cannot be read: " + std::string(reason);
 }
 
-std::string RunCountText(std::size_t runs) {
-  return DecimalText(runs) + (runs == 1 ? " run" : " runs");
+std::string CountText(std::size_t count, std::string_view noun) {
+  std::string text = DecimalText(count) + ' ' + std::string(noun);
+  if (count != 1) text += 's';
+  return text;
 }
+
+std::string UnansweredText(std::size_t unanswered_lines) {
+  if (unanswered_lines == 0) return {};
+  return ", and " + CountText(unanswered_lines, "line") + " unanswered";
+}
+
+std::string RunCountText(std::size_t runs) { return CountText(runs, "run"); }
 
 std::string UnfitText(std::size_t unfit_runs) {
   return DecimalText(unfit_runs) + (unfit_runs == 1 ? " does" : " do") +

@@ -44,6 +44,12 @@ struct ScheduleSummary {
   std::string problem;
 };
 
+// "1 line", "2 lines": a count with its noun, the noun taking an "s" for any count but 1.
+std::string CountText(std::size_t count, std::string_view noun);
+
+// "The schedule cannot be read: " and why: a schedule whose bytes could not be read.
+std::string ScheduleUnreadText(std::string_view reason);
+
 // ", and 1 line unanswered" after a count of runs, for summaries of a schedule whose
 // lines went unanswered; empty when none did.
 std::string UnansweredText(std::size_t unanswered_lines);

@@ -163,3 +163,80 @@ export function cableSheet(title, rows, kind, options, separator) {
 export function visibleText(text) {
   return sizing.visibleText(text);
 }
+
+// The words about a schedule sized in the worker, each written by the core:
+// the progress bar's name ("sizing big.csv") and its text in runs and bytes,
+export function sizingLabel(fileName) {
+  return sizing.sizingLabel(fileName);
+}
+
+export function sizingProgressText(runs, bytesRead, fileBytes) {
+  return sizing.sizingProgressText(runs, bytesRead, fileBytes);
+}
+
+// the summary of a schedule sized (sized: the counts the worker answers with, separator
+// the one it was read with), the note once the separator in use is another,
+export function sizedScheduleText(fileName, sized, separator) {
+  return sizing.sizedScheduleText(fileName, sized, separator);
+}
+
+export function separatorChangedNote(separatorNow) {
+  return sizing.separatorChangedNote(separatorNow);
+}
+
+// the button listing the next page of runs, what a stop leaves,
+export function moreRunsText(nextPageRuns, runsLeft) {
+  return sizing.moreRunsText(nextPageRuns, runsLeft);
+}
+
+export function sizingStoppedText(fileName) {
+  return sizing.sizingStoppedText(fileName);
+}
+
+// and the failures of listing the results and of the worker, with their reasons.
+export function resultsNotShownText(reason) {
+  return sizing.resultsNotShownText(reason);
+}
+
+export function scheduleNotSizedText(reason) {
+  return sizing.scheduleNotSizedText(reason);
+}
+
+// The words about the user's list of cables, each written by the core (file names as
+// shownUserText gives them): those after an entry's name that say what became of it
+// (change: "added", "added-again", "changed" or "removed"), a change storage had no room
+// to keep,
+export function entryChangeWords(change) {
+  return sizing.entryChangeWords(change);
+}
+
+export function listNotKeptText() {
+  return sizing.listNotKeptText();
+}
+
+// where the page of the list shown lies ("1–7 of 7 found of 312" while searching),
+export function listPageText(first, last, found, listed, searching) {
+  return sizing.listPageText(first, last, found, listed, searching);
+}
+
+// a file's entries taken as the list, the question before they replace a list,
+export function listImportedText(cables, fileName) {
+  return sizing.listImportedText(cables, fileName);
+}
+
+export function replaceListQuestion(keptCables, readCables, fileName) {
+  return sizing.replaceListQuestion(keptCables, readCables, fileName);
+}
+
+// and a file not taken: unread, with a problem, or too large for the browser's storage.
+export function listFileUnreadText(fileName, reason) {
+  return sizing.listFileUnreadText(fileName, reason);
+}
+
+export function listFileProblemText(fileName, problem) {
+  return sizing.listFileProblemText(fileName, problem);
+}
+
+export function listFileTooLargeText(fileName, readCables) {
+  return sizing.listFileTooLargeText(fileName, readCables);
+}

@@ -3,8 +3,9 @@
 // separator; this module only finds the symbol and remembers the choice.
 import { useDecimalSymbol } from './core.js';
 import { sayStorageKeepsNothing } from './storage_notice.js';
+import { localItem } from './stored.js';
 
-const storageKey = 'tubora.decimalSymbol';
+const storedSymbol = localItem('settings', 'decimal-symbol', 'tubora.decimalSymbol');
 
 // The symbol of the browser's language as Intl writes it: the text between the
 // whole and the fractional part of a number with a fraction.
@@ -16,7 +17,7 @@ export function browserDecimalSymbol() {
 
 function storedChoice() {
   try {
-    return localStorage.getItem(storageKey) ?? '';
+    return storedSymbol.get() ?? '';
   } catch {
     return '';  // storage can be switched off; the browser's symbol applies then
   }
@@ -24,8 +25,8 @@ function storedChoice() {
 
 function storeChoice(choice) {
   try {
-    if (choice === '') localStorage.removeItem(storageKey);
-    else localStorage.setItem(storageKey, choice);
+    if (choice === '') storedSymbol.remove();
+    else storedSymbol.set(choice);
   } catch {
     // The choice then holds for this visit only, and the user is told so.
     sayStorageKeepsNothing();

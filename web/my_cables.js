@@ -13,18 +13,19 @@
 import * as core from './core.js';
 import { byId, download, element } from './dom.js';
 import { sayStorageKeepsNothing, storageKeeps } from './storage_notice.js';
+import { earlierLocalItem, localItem } from './stored.js';
 import { shownUserText, userTextElement } from './user_text.js';
 
 // The kept list: the text of a JSON array of [name, diameter (written with "."),
 // note], the form the core reads (web/kept_cables_json.h), short enough for a list of
 // a hundred thousand entries to fit in the browser's storage.
-const storageKey = 'tubora.cables.kept';
+const keptItem = localItem('cables', 'kept');
 // Where earlier versions kept it, as a JSON array of { name, diameter, note }.
-const earlierKey = 'tubora.cables';
+const earlierItem = earlierLocalItem('tubora.cables');
 // Where a kept list that cannot be used at start is set aside, for the user to export.
-const setAsideKey = 'tubora.cables.set-aside';
+const setAsideItem = localItem('cables', 'set-aside');
 // The last renaming, written before the list, so that other tabs' rows can follow it.
-const renamedKey = 'tubora.cables.renamed';
+const renamedItem = localItem('cables', 'renamed');
 const pageSize = 50;
 
 let cables = []; // the list on screen: [{ name, diameter (written with "."), note }]
@@ -76,7 +77,7 @@ function earlierText(text) {
 
 function storedText() {
   try {
-    return localStorage.getItem(storageKey);
+    return keptItem.get();
   } catch {
     return null;
   }
@@ -92,8 +93,8 @@ function latest() {
 function write(text, renamed) {
   if (!keeping) return true;
   try {
-    if (renamed) localStorage.setItem(renamedKey, JSON.stringify(renamed));
-    localStorage.setItem(storageKey, text);
+    if (renamed) renamedItem.set(JSON.stringify(renamed));
+    keptItem.set(text);
   } catch {
     return false;
   }
@@ -129,7 +130,7 @@ function takeStored() {
   if (list === null) return;
   let renamed = null;
   try {
-    renamed = JSON.parse(localStorage.getItem(renamedKey) ?? 'null');
+    renamed = JSON.parse(renamedItem.get() ?? 'null');
   } catch {
     renamed = null;
   }
@@ -193,8 +194,7 @@ function show() {
   empty.hidden = onPage.length > 0;
   const pages = byId('my-cables-pages');
   pages.hidden = total <= pageSize;
-  const of = query ? `${total} found of ${cables.length}` : `${cables.length}`;
-  byId('my-cables-page').textContent = `${pageStart + 1}–${pageStart + onPage.length} of ${of}`;
+  byId('my-cables-page').textContent = core.listPageText(pageStart + 1, pageStart + onPage.length, total, cables.length, Boolean(query));
   byId('my-cables-previous').disabled = pageStart === 0;
   byId('my-cables-next').disabled = pageStart + pageSize >= total;
   byId('export-cables').disabled = cables.length === 0;
@@ -259,11 +259,10 @@ function startChange(name) {
 }
 
 // A status naming an entry: the name isolated and shortened, the words around it.
-function status(before, name, after) {
-  byId('my-cables-status').replaceChildren(before, userTextElement(name), after);
+// The entry's name and what became of it (see core.entryChangeWords).
+function status(name, change) {
+  byId('my-cables-status').replaceChildren('', userTextElement(name), core.entryChangeWords(change));
 }
-
-const notKept = 'This browser has no room left to keep your cables: nothing was changed.';
 
 function saveEntry() {
   clearEntryError();
@@ -289,12 +288,12 @@ function saveEntry() {
   // that the core knows the list it checks the next entry against.
   const added = place < 0 ? `${cablesText.slice(0, -1)}${cablesText === '[]' ? '' : ','}${check.keptEntry}]` : undefined;
   if (!commit(list, renamed, added)) {
-    showEntryError(notKept, fields.name);
+    showEntryError(core.listNotKeptText(), fields.name);
     return;
   }
   showEntry(check.cable.name);
-  if (gone) status('', check.cable.name, ' added to your cables again: another tab had removed it.');
-  else status('', check.cable.name, place >= 0 ? ' changed in your cables.' : ' added to your cables.');
+  if (gone) status(check.cable.name, 'added-again');
+  else status(check.cable.name, place >= 0 ? 'changed' : 'added');
   resetEntryForm();
   fields.name.focus();
 }
@@ -304,11 +303,11 @@ function removeEntry(name) {
   const place = base.findIndex((cable) => cable.name === name);
   const onPage = pageNames.indexOf(name);
   if (place >= 0 && !commit(base.filter((_, at) => at !== place))) {
-    byId('my-cables-status').textContent = notKept;
+    byId('my-cables-status').textContent = core.listNotKeptText();
     return;
   }
   if (changingName === name) resetEntryForm();
-  status('', name, ' removed from your cables.');
+  status(name, 'removed');
   // The focus stays in the list: on the next entry's first button, or the form.
   const items = byId('my-cables-list').children;
   const next = items[Math.min(Math.max(onPage, 0), items.length - 1)];
@@ -321,8 +320,6 @@ function showImportProblem(text) {
   problem.hidden = !text;
 }
 
-const count = (n) => `${n} cable${n === 1 ? '' : 's'}`;
-
 async function importFile(input) {
   const file = input.files[0];
   input.value = '';
@@ -333,29 +330,29 @@ async function importFile(input) {
   try {
     reading = core.readCableListFile(new Uint8Array(await file.arrayBuffer()));
   } catch (failure) {
-    showImportProblem(`${fileName} could not be read: ${failure.message ?? failure} Your cables are as they were.`);
+    showImportProblem(core.listFileUnreadText(fileName, `${failure.message ?? failure}`));
     return;
   }
   if (reading.problem) {
-    showImportProblem(`${fileName}: ${shownUserText(reading.problem)} Your cables are as they were.`);
+    showImportProblem(core.listFileProblemText(fileName, shownUserText(reading.problem)));
     return;
   }
   // The list is taken in a task of its own: the page answers the user in between.
   await new Promise((resolve) => setTimeout(resolve, 0));
   const base = latest();
   const read = listOf(reading.cables);
-  if (base.length > 0 && !window.confirm(`Replace your ${count(base.length)} with the ${count(read.length)} of ${fileName}?`)) {
+  if (base.length > 0 && !window.confirm(core.replaceListQuestion(base.length, read.length, fileName))) {
     return;
   }
   if (!commit(read, null, reading.cables)) {
-    showImportProblem(`${fileName}: the ${count(read.length)} do not fit in this browser's storage. Your cables are as they were.`);
+    showImportProblem(core.listFileTooLargeText(fileName, read.length));
     return;
   }
   resetEntryForm();
   byId('my-cables-search').value = '';
   pageStart = 0;
   show();
-  byId('my-cables-status').textContent = `${count(read.length)} read from ${fileName}.`;
+  byId('my-cables-status').textContent = core.listImportedText(read.length, fileName);
 }
 
 function exportFile() {
@@ -368,9 +365,9 @@ function exportFile() {
 // and the user can still export what storage held.
 function setAside(text, reason = '') {
   try {
-    localStorage.removeItem(storageKey);
-    localStorage.removeItem(earlierKey);
-    localStorage.setItem(setAsideKey, text);
+    keptItem.remove();
+    earlierItem.remove();
+    setAsideItem.set(text);
   } catch {
     // Kept in the page for export even when storage will not take it back.
   }
@@ -385,7 +382,7 @@ function showSetAside(text, reason = '') {
   byId('export-set-aside').onclick = () => download(new Blob([text], { type: 'text/plain' }), 'my-cables-set-aside.txt');
   byId('discard-set-aside').onclick = () => {
     try {
-      localStorage.removeItem(setAsideKey);
+      setAsideItem.remove();
     } catch {
       // Storage turned off: there is nothing kept to discard.
     }
@@ -400,11 +397,11 @@ function moveFromEarlier(text, earlier) {
   if (!keeping) return;
   try {
     // The short form takes less room than the earlier one: removed first, it fits.
-    localStorage.removeItem(earlierKey);
-    localStorage.setItem(storageKey, text);
+    earlierItem.remove();
+    keptItem.set(text);
   } catch {
     try {
-      localStorage.setItem(earlierKey, earlier);
+      earlierItem.set(earlier);
     } catch {
       // Still in the page, and exported from there.
     }
@@ -424,9 +421,9 @@ function loadKept() {
   let stored;
   let earlier;
   try {
-    stored = localStorage.getItem(storageKey);
-    earlier = localStorage.getItem(earlierKey);
-    const aside = localStorage.getItem(setAsideKey);
+    stored = keptItem.get();
+    earlier = earlierItem.get();
+    const aside = setAsideItem.get();
     if (aside !== null) showSetAside(aside);
   } catch {
     return;
@@ -458,7 +455,7 @@ export function startMyCables(onChange) {
   loadKept();
   show();
   window.addEventListener('storage', (event) => {
-    if (keeping && (event.key === storageKey || event.key === null)) takeStored();
+    if (keeping && (event.key === keptItem.key || event.key === null)) takeStored();
   });
   byId('save-entry').addEventListener('click', saveEntry);
   byId('cancel-entry').addEventListener('click', () => {

@@ -5,8 +5,9 @@
 // is told that offline use is not available.
 
 import { byId } from './dom.js';
+import { sessionItem } from './stored.js';
 
-const dismissedKey = 'tubora.offlineNoticeDismissed';
+const dismissed = sessionItem('offline', 'notice-dismissed', 'tubora.offlineNoticeDismissed');
 
 function showNotice(text, action, onAction) {
   const notice = byId('app-notice');
@@ -25,14 +26,14 @@ function hideNotice() {
 
 function offlineUnavailable() {
   try {
-    if (sessionStorage.getItem(dismissedKey)) return;
+    if (dismissed.get()) return;
   } catch {
     // Without storage the notice is shown at every visit.
   }
   showNotice('Offline use is not available in this browser: the calculator works only while the site can be reached.', 'dismiss', () => {
     hideNotice();
     try {
-      sessionStorage.setItem(dismissedKey, '1');
+      dismissed.set('1');
     } catch {
       // Dismissed for this page only.
     }

@@ -2,12 +2,13 @@
 // schedule worker (nothing is uploaded), with progress and a way to stop; its runs are
 // listed in a table a page at a time with failed lines marked, and saved as the very
 // CSV that the table shows, which is what `tubora-calc schedule` writes.
-import { decimalSeparator, scheduleFields } from './core.js';
+import * as core from './core.js';
 import { byId, download, element } from './dom.js';
 import { shortText } from './display_text.js';
 import { keptCablesText } from './my_cables.js';
 import { ScheduleResults } from './schedule_results.js';
 import { openSheet } from './sheet.js';
+import { startWorkerRun } from './worker_run.js';
 
 
 // The table's columns: those of tubora-calc's CSV output, in its order (the first
@@ -18,7 +19,7 @@ let columns = [];
 // once keeps a phone busy for seconds.
 const pageRuns = 500;
 
-let worker = null;  // the worker sizing the schedule being opened
+let sizingRun = null;  // the worker run sizing the schedule being opened
 let opening = '';  // the name of that schedule
 let opened = null;  // { name, separator, header, results } of the schedule on view
 let shown = 0;  // how many of the listed runs the table holds
@@ -63,7 +64,7 @@ let listed = Promise.resolve();
 
 function showMore(fromStart) {
   listed = listed.then(() => showPage(fromStart ? 0 : shown)).catch((failure) => {
-    showProblem(`The results cannot be shown: ${failure.message ?? failure}`);
+    showProblem(core.resultsNotShownText(`${failure.message ?? failure}`));
   });
   return listed;
 }
@@ -77,14 +78,14 @@ async function showPage(from) {
   for (let k = from; k < last; ++k) runs.push(list.run(k));
   const lines = runs.length > 0 ? await shownFor.results.lines(runs) : null;
   if (opened !== shownFor) return;
-  const records = lines ? scheduleFields(lines) : [];
+  const records = lines ? core.scheduleFields(lines) : [];
   const body = byId('schedule-rows');
   if (from === 0) body.replaceChildren();
   body.append(...records.map((fields, index) => tableRow(fields, shownFor.results.failed(runs[index]))));
   shown = last;
   const more = byId('more-runs');
   more.hidden = shown === list.length;
-  more.textContent = `show ${Math.min(pageRuns, list.length - shown)} more of ${list.length - shown}`;
+  more.textContent = core.moreRunsText(Math.min(pageRuns, list.length - shown), list.length - shown);
 }
 
 function resultsName(name) {
@@ -96,41 +97,29 @@ function save() {
   download(opened.results.blob(opened.header), resultsName(opened.name));
 }
 
-const counted = (count, what) => `${count} ${what}${count === 1 ? '' : 's'}`;
-
-function summary(name, sized, separator) {
-  let text = `${name}: ${counted(sized.runs, 'run')}, ${sized.failedRuns} failed`;
-  if (sized.unansweredLines > 0) text += `, ${counted(sized.unansweredLines, 'line')} unanswered`;
-  text += `; numbers read with "${separator}" as the decimal symbol`;
-  // The core's words for runs that the other decimal symbol reads.
-  return sized.hint ? `${text}. ${sized.hint}` : text;
-}
-
 // A schedule sized with another symbol than the one now chosen keeps its answers; the
 // note says how to have it sized again.
 function noteSymbol() {
   const note = byId('schedule-note');
-  const now = decimalSeparator();
+  const now = core.decimalSeparator();
   note.hidden = !opened || opened.separator === now;
-  if (opened) note.textContent = `The decimal symbol is now "${now}"; open the file again to size it with that.`;
+  if (opened) note.textContent = core.separatorChangedNote(now);
 }
-
-const amount = (bytes) => (bytes < 10e6 ? `${Math.round(bytes / 1e3)} kB` : `${Math.round(bytes / 1e6)} MB`);
 
 function showProgress(name, size, runs, read) {
   const bar = byId('schedule-progress-bar');
   bar.max = Math.max(size, 1);
   bar.value = read;
-  const text = `${counted(runs, 'run')} sized, ${amount(read)} of ${amount(size)} read`;
+  const text = core.sizingProgressText(runs, read, size);
   bar.setAttribute('aria-valuetext', text);
-  byId('schedule-progress-label').textContent = `sizing ${name}`;
+  byId('schedule-progress-label').textContent = core.sizingLabel(name);
   byId('schedule-progress-text').textContent = text;
   byId('schedule-progress').hidden = false;
 }
 
 function endWorker() {
-  if (worker) worker.terminate();
-  worker = null;
+  if (sizingRun) sizingRun.stop();
+  sizingRun = null;
   // A keyboard user on "stop" would otherwise be left on a hidden button.
   const stopFocused = document.activeElement === byId('stop-sizing');
   byId('schedule-progress').hidden = true;
@@ -163,7 +152,7 @@ function showSized(sizing, sized) {
   opened = sizing;
   byId('failed-only').checked = false;
   showMore(true);
-  byId('schedule-summary').textContent = summary(sizing.name, sized, sizing.separator);
+  byId('schedule-summary').textContent = core.sizedScheduleText(sizing.name, sized, sizing.separator);
   byId('schedule-results').hidden = false;
   noteSymbol();
 }
@@ -172,40 +161,45 @@ function open(file) {
   clearSchedule();
   if (!file) return;
   // The user's list as it is now sizes the schedule, and its sheet too.
-  const sizing = { file, name: file.name, separator: decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults() };
+  const sizing = { file, name: file.name, separator: core.decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults() };
   let runs = 0;
   opening = file.name;
-  worker = new Worker('schedule_worker.js', { type: 'module' });
-  worker.onmessage = ({ data }) => {
-    if (data.type === 'block') {
-      sizing.results.add(data.block);
-      runs = data.runs;
-    }
-    if (data.type !== 'done') {
-      showProgress(file.name, file.size, runs, data.read);
-      return;
-    }
-    endWorker();
-    if (data.summary.problem) {
-      showProblem(data.summary.problem);
-      return;
-    }
-    sizing.header = data.header;
-    showSized(sizing, data.summary);
-  };
-  worker.onerror = (event) => {
-    event.preventDefault();
-    endWorker();
-    showProblem(`The schedule cannot be sized: ${event.message ?? 'the worker did not start'}`);
-  };
+  sizingRun = startWorkerRun(
+    { file, separator: sizing.separator, cables: sizing.cables },
+    {
+      onProgress: (data) => {
+        if (data.type === 'block') {
+          sizing.results.add(data.block);
+          runs = data.runs;
+        }
+        showProgress(file.name, file.size, runs, data.read);
+      },
+      onEnd: (data) => {
+        endWorker();
+        if (data.summary.failure !== undefined) {
+          showProblem(core.scheduleNotSizedText(data.summary.failure));
+          return;
+        }
+        if (data.summary.problem) {
+          showProblem(data.summary.problem);
+          return;
+        }
+        sizing.header = data.header;
+        showSized(sizing, data.summary);
+      },
+      onError: (why) => {
+        endWorker();
+        showProblem(core.scheduleNotSizedText(why));
+      },
+    },
+  );
   showProgress(file.name, file.size, 0, 0);
-  worker.postMessage({ file, separator: sizing.separator, cables: sizing.cables });
 }
 
 function stop() {
   const name = opening;
   clearSchedule();
-  byId('schedule-status').textContent = `Stopped: ${name} was not sized to its end, and nothing of it is kept.`;
+  byId('schedule-status').textContent = core.sizingStoppedText(name);
   byId('schedule-file').focus();
 }
 

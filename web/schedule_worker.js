@@ -1,7 +1,8 @@
 // The schedule worker: sizes one schedule file away from the page, so that a file of
 // any length neither freezes the page nor keeps its memory. The file is read in pieces
 // and each piece goes through the core's schedule reader; the answers go back to the
-// page in blocks of tubora-calc's CSV, with progress, as they are made. The page ends
+// page in blocks of tubora-calc's CSV, with progress, as they are made; the last
+// message, the answer, has the type "done" (worker_run.js owns a run). The page ends
 // the worker to stop it, and starts a new one for each schedule. Given title fields as
 // well, it builds the schedule's calculation sheet instead.
 //
@@ -13,14 +14,13 @@ import loadSizing from './sizing_web.js';
 const pieceBytes = 1 << 20;
 const blockBytes = 1 << 20;
 
-const notText =
-  'The schedule is not UTF-8 text (nor UTF-16 with a byte-order mark): save it from the spreadsheet as CSV UTF-8';
-
 // The file's bytes in pieces, as UTF-8: UTF-8 as it is, checked; UTF-16 with a
-// byte-order mark turned into UTF-8. Anything else ends the reading with `problem`.
+// byte-order mark turned into UTF-8. Anything else ends the reading with `problem`, in
+// the words of the core (`sizing`).
 class FilePieces {
-  constructor(file) {
+  constructor(file, sizing) {
     this.file = file;
+    this.sizing = sizing;
     this.read = 0;
     this.reader = new FileReaderSync();
     this.decoder = null;  // for UTF-16 only
@@ -35,7 +35,8 @@ class FilePieces {
     try {
       return this.convert(this.take());
     } catch (failure) {
-      this.problem = failure instanceof TypeError ? notText : `The schedule cannot be read: ${failure.message ?? failure}`;
+      this.problem =
+        failure instanceof TypeError ? this.sizing.scheduleNotTextMessage() : this.sizing.scheduleUnreadText(`${failure.message ?? failure}`);
       this.ended = true;
       return new Uint8Array(0);
     }
@@ -69,7 +70,7 @@ class FilePieces {
 }
 
 function size(sizing, file, cables) {
-  const pieces = new FilePieces(file);
+  const pieces = new FilePieces(file, sizing);
   const summary = sizing.sizeScheduleStream(
     () => pieces.next(),
     (csv, runStarts, failed, runs, failedRuns) => {
@@ -84,8 +85,8 @@ function size(sizing, file, cables) {
 }
 
 // The whole file as UTF-8 bytes, for its calculation sheet; throws when it is not text.
-function wholeFile(file) {
-  const pieces = new FilePieces(file);
+function wholeFile(file, sizing) {
+  const pieces = new FilePieces(file, sizing);
   const parts = [];
   for (let piece = pieces.next(); piece.length > 0; piece = pieces.next()) parts.push(piece);
   if (pieces.problem) throw new Error(pieces.problem);
@@ -97,9 +98,9 @@ async function makeSheet({ sheetTitle, file, separator, cables }) {
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);
-    postMessage({ type: 'sheet', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file), cables) });
+    postMessage({ type: 'done', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file, sizing), cables) });
   } catch (failure) {
-    postMessage({ type: 'sheet', sheet: { problem: `The sheet cannot be made: ${failure.message ?? failure}` } });
+    postMessage({ type: 'done', sheet: { problem: `The sheet cannot be made: ${failure.message ?? failure}` } });
   }
 }
 
@@ -115,6 +116,7 @@ onmessage = async ({ data }) => {
     const summary = size(sizing, file, cables);
     postMessage({ type: 'done', header: sizing.scheduleCsvHeader(), summary });
   } catch (failure) {
-    postMessage({ type: 'done', summary: { problem: `The schedule cannot be sized: ${failure.message ?? failure}` } });
+    // The page words it: the core may be what failed to load here.
+    postMessage({ type: 'done', summary: { failure: `${failure.message ?? failure}` } });
   }
 };

@@ -5,16 +5,18 @@
 // and text comes from the core and is set as text, never as markup.
 import * as core from './core.js';
 import { byId, element } from './dom.js';
+import { localItem } from './stored.js';
+import { startWorkerRun } from './worker_run.js';
 
-const storageKey = 'tubora-sheet-title';
+const storedTitle = localItem('sheet', 'title', 'tubora-sheet-title');
 
 let texts = null;  // the core's captions, words and table columns
 let source = null;  // { make(title) } for a single run, or { file, separator } for a schedule
-let worker = null;  // the worker building a schedule's sheet
+let sheetRun = null;  // the worker run building a schedule's sheet
 
 function remembered() {
   try {
-    return JSON.parse(localStorage.getItem(storageKey) ?? '{}') ?? {};
+    return JSON.parse(storedTitle.get() ?? '{}') ?? {};
   } catch {
     return {};  // storage turned off or spoilt: the fields start empty
   }
@@ -22,7 +24,7 @@ function remembered() {
 
 function remember(title) {
   try {
-    localStorage.setItem(storageKey, JSON.stringify(title));
+    storedTitle.set(JSON.stringify(title));
     return true;
   } catch {
     return false;
@@ -207,8 +209,8 @@ function render(sheet) {
 }
 
 function endWorker() {
-  if (worker) worker.terminate();
-  worker = null;
+  if (sheetRun) sheetRun.stop();
+  sheetRun = null;
 }
 
 // Resolves with the sheet of the source for these title fields, or rejects with why not.
@@ -216,19 +218,20 @@ function built(title) {
   if (source.make) return Promise.resolve(source.make(title));
   endWorker();
   return new Promise((resolve, reject) => {
-    worker = new Worker('schedule_worker.js', { type: 'module' });
-    worker.onmessage = ({ data }) => {
-      if (data.type !== 'sheet') return;
-      endWorker();
-      if (data.sheet.problem) reject(new Error(data.sheet.problem));
-      else resolve(data.sheet);
-    };
-    worker.onerror = (event) => {
-      event.preventDefault();
-      endWorker();
-      reject(new Error(`The sheet cannot be made: ${event.message ?? 'the worker did not start'}`));
-    };
-    worker.postMessage({ sheetTitle: title, file: source.file, separator: source.separator, cables: source.cables });
+    sheetRun = startWorkerRun(
+      { sheetTitle: title, file: source.file, separator: source.separator, cables: source.cables },
+      {
+        onEnd: (data) => {
+          sheetRun = null;
+          if (data.sheet.problem) reject(new Error(data.sheet.problem));
+          else resolve(data.sheet);
+        },
+        onError: (why) => {
+          sheetRun = null;
+          reject(new Error(`The sheet cannot be made: ${why}`));
+        },
+      },
+    );
   });
 }
 

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "calc/cable_list_file.h"
+#include "calc/cable_list_page_texts.h"
 #include "calc/csv.h"
 #include "calc/result_format.h"
 #include "calc/run.h"
 #include "calc/schedule.h"
+#include "calc/schedule_page_texts.h"
 #include "calc/visible_text.h"
 #include "sizing/cables.h"
 #include "sizing/conductor_table.h"
@@ -269,6 +271,62 @@ val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const va
 
 std::string ScheduleCsvHeader() { return web::ScheduleCsvHeader(); }
 
+// The words about a schedule sized in the worker (calc/schedule_page_texts.h). Counts
+// and byte counts come from JavaScript as numbers.
+std::size_t Count(double number) { return static_cast<std::size_t>(number); }
+
+char Separator(const std::string& separator) { return separator.empty() ? '.' : separator[0]; }
+
+std::string SizingProgressText(double runs, double bytes_read, double file_bytes) {
+  return calc::SizingProgressText(Count(runs), static_cast<std::uint64_t>(bytes_read),
+                                  static_cast<std::uint64_t>(file_bytes));
+}
+
+// sized: the counts SizeScheduleStream answers with.
+std::string SizedScheduleText(const std::string& file_name, const val& sized,
+                              const std::string& separator) {
+  calc::ScheduleSummary summary;
+  summary.runs = Count(sized["runs"].as<double>());
+  summary.failed_runs = Count(sized["failedRuns"].as<double>());
+  summary.unanswered_lines = Count(sized["unansweredLines"].as<double>());
+  return calc::SizedScheduleText(file_name, summary, Separator(separator),
+                                 sized["hint"].as<std::string>());
+}
+
+std::string SeparatorChangedNote(const std::string& separator_now) {
+  return calc::SeparatorChangedNote(Separator(separator_now));
+}
+
+std::string MoreRunsText(double next_page_runs, double runs_left) {
+  return calc::MoreRunsText(Count(next_page_runs), Count(runs_left));
+}
+
+// The words about the user's list of cables (calc/cable_list_page_texts.h).
+std::string ListPageText(double first, double last, double found, double listed, bool searching) {
+  return calc::ListPageText(Count(first), Count(last), Count(found), Count(listed), searching);
+}
+
+std::string ListImportedText(double cables, const std::string& file_name) {
+  return calc::ListImportedText(Count(cables), file_name);
+}
+
+std::string ReplaceListQuestion(double kept_cables, double read_cables,
+                                const std::string& file_name) {
+  return calc::ReplaceListQuestion(Count(kept_cables), Count(read_cables), file_name);
+}
+
+std::string ListFileUnreadText(const std::string& file_name, const std::string& reason) {
+  return calc::ListFileUnreadText(file_name, reason);
+}
+
+std::string ListFileProblemText(const std::string& file_name, const std::string& problem) {
+  return calc::ListFileProblemText(file_name, problem);
+}
+
+std::string ListFileTooLargeText(const std::string& file_name, double read_cables) {
+  return calc::ListFileTooLargeText(file_name, Count(read_cables));
+}
+
 // Answer lines of a schedule as its CSV gives them (UTF-8 bytes), read back into their
 // fields for the page's table by the same CSV reader, each field as the page shows user
 // text (VisibleText): an array of arrays of texts.
@@ -307,4 +365,34 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("sizeScheduleStream", &SizeScheduleStream);
   emscripten::function("scheduleCsvHeader", &ScheduleCsvHeader);
   emscripten::function("scheduleFields", &ScheduleFields);
+  emscripten::function(
+      "sizingLabel", +[](const std::string& file_name) { return calc::SizingLabel(file_name); });
+  emscripten::function("sizingProgressText", &SizingProgressText);
+  emscripten::function("sizedScheduleText", &SizedScheduleText);
+  emscripten::function("separatorChangedNote", &SeparatorChangedNote);
+  emscripten::function("moreRunsText", &MoreRunsText);
+  emscripten::function(
+      "sizingStoppedText",
+      +[](const std::string& file_name) { return calc::SizingStoppedText(file_name); });
+  emscripten::function(
+      "resultsNotShownText",
+      +[](const std::string& reason) { return calc::ResultsNotShownText(reason); });
+  emscripten::function(
+      "scheduleNotSizedText",
+      +[](const std::string& reason) { return calc::ScheduleNotSizedText(reason); });
+  emscripten::function("scheduleNotTextMessage", &calc::ScheduleNotTextMessage);
+  emscripten::function(
+      "scheduleUnreadText",
+      +[](const std::string& reason) { return calc::ScheduleUnreadText(reason); });
+  emscripten::function(
+      "entryChangeWords",
+      +[](const std::string& change) { return std::string(calc::EntryChangeWords(change)); });
+  emscripten::function(
+      "listNotKeptText", +[] { return std::string(calc::ListNotKeptText()); });
+  emscripten::function("listPageText", &ListPageText);
+  emscripten::function("listImportedText", &ListImportedText);
+  emscripten::function("replaceListQuestion", &ReplaceListQuestion);
+  emscripten::function("listFileUnreadText", &ListFileUnreadText);
+  emscripten::function("listFileProblemText", &ListFileProblemText);
+  emscripten::function("listFileTooLargeText", &ListFileTooLargeText);
 }

@@ -2,14 +2,15 @@
 // symbol chosen, the sheet's title), and the word to the user when it does not: said
 // when the page starts, not only once something has been lost.
 import { byId } from './dom.js';
+import { localItem } from './stored.js';
 
-const probeKey = 'tubora.storage-probe';
+const probe = localItem('storage', 'probe');
 
 // False when storage is turned off or full: nothing new can be kept.
 export function storageKeeps() {
   try {
-    localStorage.setItem(probeKey, '1');
-    localStorage.removeItem(probeKey);
+    probe.set('1');
+    probe.remove();
     return true;
   } catch {
     return false;

@@ -3,8 +3,9 @@
 // kept in the browser's storage for the session, so that a reload, or a reload for a
 // new version, loses none of it. Texts only: the page reads them back into its fields
 // as they were.
+import { sessionItem } from './stored.js';
 
-const storageKey = 'tubora.typed';
+const typed = sessionItem('calculator', 'typed', 'tubora.typed');
 
 // The saved state, or null when there is none (or storage is switched off).
 // { method, wireway, counts: [text], cables: [[size, number, given as, chosen cable]],
@@ -12,7 +13,7 @@ const storageKey = 'tubora.typed';
 export function savedTyped() {
   let saved;
   try {
-    saved = JSON.parse(sessionStorage.getItem(storageKey) ?? 'null');
+    saved = JSON.parse(typed.get() ?? 'null');
   } catch {
     return null;
   }
@@ -34,7 +35,7 @@ export function savedTyped() {
 
 export function saveTyped(state) {
   try {
-    sessionStorage.setItem(storageKey, JSON.stringify(state));
+    typed.set(JSON.stringify(state));
   } catch {
     // Storage switched off or full: what is typed then lasts as long as the page.
   }
