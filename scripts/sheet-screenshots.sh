@@ -22,11 +22,11 @@ DB1-P1 plugs,conductors,,2.5,6,4,3
 DB1-P2 plugs kitchen,cables,ducting,10,2,4.5,3
 DB1-S1 stove,conductors,,6,3
 DB1-G1 geyser,conductors,,4,3,2.5,1
-DB2 sub-board feeder,cables,trunking,35,4,16,2
+DB2 sub-board feeder,cables,trunking 50x25,35,4,16,2
 DB2-L1 workshop lights,conductors,,1.5,9
 DB2-P1 workshop plugs,conductors,,4,3,50,5
 DB2-P2 compressor,cables,conduit,"16,5",3
-Riser (levels 1–4),cables,trunking,70,4,25,4,16,6
+Riser (levels 1–4),cables,trunking 40x25,70,4,25,4,16,6
 Gate motor,conductors,,2.5,3
 Borehole pump,cables,,6,2,4,2
 CSV
