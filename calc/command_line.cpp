@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <string_view>
@@ -10,12 +11,8 @@
 
 #include "calc/cable_list_file.h"
 #include "calc/checked_output.h"
-#include "calc/commands/cables_command.h"
 #include "calc/commands/command.h"
 #include "calc/commands/common_options.h"
-#include "calc/commands/conductors_command.h"
-#include "calc/commands/schedule_command.h"
-#include "calc/commands/sheet_command.h"
 #include "calc/exit_status.h"
 #include "calc/file_descriptor_buffer.h"
 #include "calc/input_files.h"
@@ -81,9 +78,9 @@ void UseDecimalSeparator(const CommonOptions& settings,
 }
 
 // The command the parser found: the program takes exactly one.
-const Command& Named(std::span<Command* const> commands, const std::string& name) {
-  return **std::ranges::find_if(commands,
-                                [&](const Command* command) { return command->Name() == name; });
+const Command& Named(std::span<const std::unique_ptr<Command>> commands, const std::string& name) {
+  return **std::ranges::find_if(
+      commands, [&](const std::unique_ptr<Command>& command) { return command->Name() == name; });
 }
 
 int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
@@ -92,13 +89,9 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
   CLI::App app("Wireway sizing for electrical conductors and cables by SANS 10142-1.",
                "tubora-calc");
   SetUpProgram(app, settings);
-  ConductorsCommand conductors;
-  CablesCommand cables;
-  ScheduleCommand schedule;
-  SheetCommand sheet;
-  // The commands in the order of the program's --help.
-  const std::array<Command*, 4> commands{&conductors, &cables, &schedule, &sheet};
-  for (Command* command : commands) {
+  const std::array<std::unique_ptr<Command>, 4> commands{NewConductorsCommand(), NewCablesCommand(),
+                                                         NewScheduleCommand(), NewSheetCommand()};
+  for (const std::unique_ptr<Command>& command : commands) {
     command->AddOptions(
         *app.add_subcommand(std::string(command->Name()), std::string(command->Description())),
         settings);

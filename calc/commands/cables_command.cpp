@@ -1,21 +1,32 @@
-#include "calc/commands/cables_command.h"
-
+// tubora-calc cables: the wireway for cables, arguments SIZE:NUMBER, with the wireway's
+// kind and the inside size to check them against.
 #include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
 #include "calc/commands/cable_run_options.h"
+#include "calc/commands/command.h"
 #include "calc/commands/single_run_answer.h"
 #include "calc/row_arguments.h"
 #include "calc/run.h"
 
 namespace calc {
+namespace {
 
-std::string_view CablesCommand::Name() const { return "cables"; }
+class CablesCommand final : public Command {
+ public:
+  CablesCommand()
+      : Command("cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3") {}
+  void AddOptions(CLI::App& command, CommonOptions& common) override;
+  int Run(const CommandContext& context) const override;
 
-std::string_view CablesCommand::Description() const {
-  return "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3";
-}
+ private:
+  const CLI::App* command_ = nullptr;  // its arguments left over are the rows
+  std::string wireway_ = "conduit";
+  std::string inside_size_;  // --fit: empty when not checked
+};
+
+}  // namespace
 
 void CablesCommand::AddOptions(CLI::App& command, CommonOptions& common) {
   command_ = &command;
@@ -50,5 +61,7 @@ int CablesCommand::Run(const CommandContext& context) const {
                 FormatOf(settings.format, OutputFormat::kText), settings.explain, context.out,
                 context.err, checked);
 }
+
+std::unique_ptr<Command> NewCablesCommand() { return std::make_unique<CablesCommand>(); }
 
 }  // namespace calc

@@ -1,9 +1,10 @@
 // One command of tubora-calc as the dispatcher (command_line.cpp) sees it: its name and
-// description, its options on the parser, and its run once the command line was parsed.
-// Each command is a file of its own beside this one.
+// description, its options on the parser, and its run once the command line was parsed;
+// and the program's commands, each in a file of its own beside this one.
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string_view>
 
@@ -28,11 +29,16 @@ struct CommandContext {
 
 class Command {
  public:
+  // `description` is the command's line in the program's --help.
+  Command(std::string_view name, std::string_view description)
+      : name_(name), description_(description) {}
   virtual ~Command() = default;
+  // The parser keeps the addresses of the options' values.
+  Command(const Command&) = delete;
+  Command& operator=(const Command&) = delete;
 
-  virtual std::string_view Name() const = 0;
-  // The command's line in the program's --help.
-  virtual std::string_view Description() const = 0;
+  std::string_view Name() const { return name_; }
+  std::string_view Description() const { return description_; }
   // Adds the command's options to `command`, the parser's subcommand of its name; those
   // of `common` that the command takes are bound to the values every command shares.
   virtual void AddOptions(CLI::App& command, CommonOptions& common) = 0;
@@ -40,6 +46,16 @@ class Command {
   // and gives the exit status. Throws UsageError (row_arguments.h) for a wrong command
   // line.
   virtual int Run(const CommandContext& context) const = 0;
+
+ private:
+  std::string_view name_;
+  std::string_view description_;
 };
+
+// The commands, in the order of the program's --help.
+std::unique_ptr<Command> NewConductorsCommand();
+std::unique_ptr<Command> NewCablesCommand();
+std::unique_ptr<Command> NewScheduleCommand();
+std::unique_ptr<Command> NewSheetCommand();
 
 }  // namespace calc

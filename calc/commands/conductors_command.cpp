@@ -1,20 +1,30 @@
-#include "calc/commands/conductors_command.h"
-
+// tubora-calc conductors: the round conduit for single-core conductors, arguments
+// SIZE=COUNT.
 #include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
+#include "calc/commands/command.h"
 #include "calc/commands/single_run_answer.h"
 #include "calc/row_arguments.h"
 #include "calc/run.h"
 
 namespace calc {
+namespace {
 
-std::string_view ConductorsCommand::Name() const { return "conductors"; }
+class ConductorsCommand final : public Command {
+ public:
+  ConductorsCommand()
+      : Command("conductors",
+                "Conduit for single-core conductors: arguments SIZE=COUNT, such as 2.5=4 4=2") {}
+  void AddOptions(CLI::App& command, CommonOptions& common) override;
+  int Run(const CommandContext& context) const override;
 
-std::string_view ConductorsCommand::Description() const {
-  return "Conduit for single-core conductors: arguments SIZE=COUNT, such as 2.5=4 4=2";
-}
+ private:
+  const CLI::App* command_ = nullptr;  // its arguments left over are the rows
+};
+
+}  // namespace
 
 void ConductorsCommand::AddOptions(CLI::App& command, CommonOptions& common) {
   command_ = &command;
@@ -38,5 +48,7 @@ int ConductorsCommand::Run(const CommandContext& context) const {
                 FormatOf(settings.format, OutputFormat::kText), settings.explain, context.out,
                 context.err);
 }
+
+std::unique_ptr<Command> NewConductorsCommand() { return std::make_unique<ConductorsCommand>(); }
 
 }  // namespace calc

@@ -1,8 +1,9 @@
-#include "calc/commands/schedule_command.h"
-
+// tubora-calc schedule: every run of a cable schedule (CSV), its answers one line each,
+// with their fit checked for --fit.
 #include <CLI/CLI.hpp>
 
 #include "calc/checked_output.h"
+#include "calc/commands/command.h"
 #include "calc/decimal_text.h"
 #include "calc/exit_status.h"
 #include "calc/input_files.h"
@@ -34,13 +35,19 @@ int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
   return kExitAnswered;
 }
 
+class ScheduleCommand final : public Command {
+ public:
+  ScheduleCommand()
+      : Command("schedule", "Every run of a cable schedule (CSV, header id,mode,wireway,...)") {}
+  void AddOptions(CLI::App& command, CommonOptions& common) override;
+  int Run(const CommandContext& context) const override;
+
+ private:
+  std::string schedule_path_;
+  bool fit_ = false;
+};
+
 }  // namespace
-
-std::string_view ScheduleCommand::Name() const { return "schedule"; }
-
-std::string_view ScheduleCommand::Description() const {
-  return "Every run of a cable schedule (CSV, header id,mode,wireway,...)";
-}
 
 void ScheduleCommand::AddOptions(CLI::App& command, CommonOptions& common) {
   AddCommonOptions(command, common);
@@ -64,5 +71,7 @@ int ScheduleCommand::Run(const CommandContext& context) const {
     return ScheduleStatus(RunSchedule(schedule, context.out, options), context.err);
   });
 }
+
+std::unique_ptr<Command> NewScheduleCommand() { return std::make_unique<ScheduleCommand>(); }
 
 }  // namespace calc

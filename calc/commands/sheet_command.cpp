@@ -1,5 +1,5 @@
-#include "calc/commands/sheet_command.h"
-
+// The sheet command of tubora-calc: the calculation sheet of one run or of a schedule,
+// written as a PDF file that replaces its target only when it was written whole.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +9,7 @@
 #include "calc/calendar_date.h"
 #include "calc/checked_output.h"
 #include "calc/commands/cable_run_options.h"
+#include "calc/commands/command.h"
 #include "calc/exit_status.h"
 #include "calc/input_files.h"
 #include "calc/replacing_file.h"
@@ -53,13 +54,35 @@ constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
 constexpr std::string_view kStandardOutput = "-";
 
+class SheetCommand final : public Command {
+ public:
+  SheetCommand()
+      : Command("sheet",
+                "The calculation sheet of a schedule or of one run, an A4 PDF for the CoC") {}
+  // Adds its title options, --output, the schedule file and its own `conductors` and
+  // `cables` commands, each with the common options but --format.
+  void AddOptions(CLI::App& sheet, CommonOptions& common) override;
+  // Evaluates the run or the schedule and writes the sheet. A schedule's runs are
+  // explained on the sheet for --explain; a single run always is. An --output that is
+  // the schedule or the cable list being read is refused (UsageError), and so is
+  // --format; "-" writes the PDF to standard output.
+  int Run(const CommandContext& context) const override;
+
+ private:
+  void RefuseOutputThatIsAnInput(const std::string& cable_list_path) const;
+  int Write(const Sheet& sheet, std::ostream& out, std::ostream& err) const;
+
+  TitleBlock title_;
+  std::string output_;
+  std::string schedule_path_;
+  std::string wireway_ = "conduit";
+  std::string inside_size_;  // cables --fit: empty when not checked
+  CLI::Option* date_ = nullptr;
+  CLI::App* conductors_ = nullptr;
+  CLI::App* cables_ = nullptr;
+};
+
 }  // namespace
-
-std::string_view SheetCommand::Name() const { return "sheet"; }
-
-std::string_view SheetCommand::Description() const {
-  return "The calculation sheet of a schedule or of one run, an A4 PDF for the CoC";
-}
 
 void SheetCommand::AddOptions(CLI::App& sheet, CommonOptions& common) {
   AddCommonOptions(sheet, common, FormatOption::kNotTaken);
@@ -207,5 +230,7 @@ int SheetCommand::Write(const Sheet& sheet, std::ostream& out, std::ostream& err
            sizing::FailureMessageText("Cannot write the sheet " + target + ": " + reason) + '\n');
   return kExitOutputFailed;
 }
+
+std::unique_ptr<Command> NewSheetCommand() { return std::make_unique<SheetCommand>(); }
 
 }  // namespace calc
