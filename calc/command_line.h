@@ -1,5 +1,6 @@
 // The whole of tubora-calc as a function: reads the arguments, sets the decimal
-// separator, runs the command and writes its answer, and gives the exit status.
+// separator, reads the cable list and hands the run to the command named; gives the exit
+// status. The commands themselves are in commands/, one file each.
 // The program's main only hands over its streams and the system's decimal symbol.
 #pragma once
 

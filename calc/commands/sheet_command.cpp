@@ -1,14 +1,15 @@
-#include "calc/sheet_command.h"
-
+// The sheet command of tubora-calc: the calculation sheet of one run or of a schedule,
+// written as a PDF file that replaces its target only when it was written whole.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <system_error>
 #include <vector>
 
-#include "calc/cable_run_options.h"
 #include "calc/calendar_date.h"
 #include "calc/checked_output.h"
+#include "calc/commands/cable_run_options.h"
+#include "calc/commands/command.h"
 #include "calc/exit_status.h"
 #include "calc/input_files.h"
 #include "calc/replacing_file.h"
@@ -53,14 +54,39 @@ constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
 constexpr std::string_view kStandardOutput = "-";
 
+class SheetCommand final : public Command {
+ public:
+  SheetCommand()
+      : Command("sheet",
+                "The calculation sheet of a schedule or of one run, an A4 PDF for the CoC") {}
+  // Adds its title options, --output, the schedule file and its own `conductors` and
+  // `cables` commands, each with the common options but --format.
+  void AddOptions(CLI::App& sheet, CommonOptions& common) override;
+  // Evaluates the run or the schedule and writes the sheet. A schedule's runs are
+  // explained on the sheet for --explain; a single run always is. An --output that is
+  // the schedule or the cable list being read is refused (UsageError), and so is
+  // --format; "-" writes the PDF to standard output.
+  int Run(const CommandContext& context) const override;
+
+ private:
+  void RefuseOutputThatIsAnInput(const std::string& cable_list_path) const;
+  int Write(const Sheet& sheet, std::ostream& out, std::ostream& err) const;
+
+  TitleBlock title_;
+  std::string output_;
+  std::string schedule_path_;
+  std::string wireway_ = "conduit";
+  std::string inside_size_;  // cables --fit: empty when not checked
+  CLI::Option* date_ = nullptr;
+  CLI::App* conductors_ = nullptr;
+  CLI::App* cables_ = nullptr;
+};
+
 }  // namespace
 
-SheetCommand::SheetCommand(CLI::App& app,
-                           const std::function<void(CLI::App&)>& add_common_options) {
-  sheet_ = app.add_subcommand(
-      "sheet", "The calculation sheet of a schedule or of one run, an A4 PDF for the CoC");
-  add_common_options(*sheet_);
-  sheet_->footer(
+void SheetCommand::AddOptions(CLI::App& sheet, CommonOptions& common) {
+  AddCommonOptions(sheet, common, FormatOption::kNotTaken);
+  sheet.footer(
       "tubora-calc sheet [OPTIONS] --output FILE.pdf (SCHEDULE.csv | conductors SIZE=COUNT ...\n"
       "| cables [--wireway KIND] [--fit SIZE] SIZE:NUMBER ...)\n"
       "The sheet carries the title block on every page and a signature line at the end; a\n"
@@ -69,36 +95,34 @@ SheetCommand::SheetCommand(CLI::App& app,
       "output (not a terminal). Exit status as for the runs; 2 also when FILE.pdf is the\n"
       "schedule or the cable list being read, 4 the schedule cannot be read whole (then no\n"
       "sheet is written), 5 the sheet could not be written.");
-  sheet_
-      ->add_option("--coc", title_.coc_number,
-                   "Number of the Certificate of Compliance (empty: a line to write it on)")
+  sheet
+      .add_option("--coc", title_.coc_number,
+                  "Number of the Certificate of Compliance (empty: a line to write it on)")
       ->option_text("NUMBER");
-  sheet_->add_option("--installation", title_.installation, "Name or address of the installation")
+  sheet.add_option("--installation", title_.installation, "Name or address of the installation")
       ->option_text("TEXT");
-  sheet_->add_option("--electrician", title_.electrician, "Name of the electrician")
+  sheet.add_option("--electrician", title_.electrician, "Name of the electrician")
       ->option_text("TEXT");
-  sheet_
-      ->add_option("--registration", title_.registration_number,
-                   "Registration number of the electrician")
+  sheet
+      .add_option("--registration", title_.registration_number,
+                  "Registration number of the electrician")
       ->option_text("TEXT");
-  date_ = sheet_->add_option("--date", title_.date, "Date of the sheet (default: today)")
+  date_ = sheet.add_option("--date", title_.date, "Date of the sheet (default: today)")
               ->option_text("YYYY-MM-DD");
-  sheet_->add_option("--output", output_, "The PDF file to write, or - for standard output")
+  sheet.add_option("--output", output_, "The PDF file to write, or - for standard output")
       ->required()
       ->option_text("FILE.pdf");
-  sheet_->add_option("SCHEDULE", schedule_path_, "The schedule (CSV), or - for standard input");
-  sheet_->require_subcommand(0, 1);
+  sheet.add_option("SCHEDULE", schedule_path_, "The schedule (CSV), or - for standard input");
+  sheet.require_subcommand(0, 1);
 
-  conductors_ = sheet_->add_subcommand("conductors", "One conductor run: arguments SIZE=COUNT");
-  add_common_options(*conductors_);
+  conductors_ = sheet.add_subcommand("conductors", "One conductor run: arguments SIZE=COUNT");
+  AddCommonOptions(*conductors_, common, FormatOption::kNotTaken);
   conductors_->allow_extras();
-  cables_ = sheet_->add_subcommand("cables", "One cable run: arguments SIZE:NUMBER");
-  add_common_options(*cables_);
+  cables_ = sheet.add_subcommand("cables", "One cable run: arguments SIZE:NUMBER");
+  AddCommonOptions(*cables_, common, FormatOption::kNotTaken);
   AddCableRunOptions(*cables_, wireway_, inside_size_);
   cables_->allow_extras();
 }
-
-bool SheetCommand::Parsed() const { return sheet_->parsed(); }
 
 void SheetCommand::RefuseOutputThatIsAnInput(const std::string& cable_list_path) const {
   if (output_ == kStandardOutput) {
@@ -123,9 +147,16 @@ void SheetCommand::RefuseOutputThatIsAnInput(const std::string& cable_list_path)
   }
 }
 
-int SheetCommand::Run(bool explain, const sizing::CableSizeForms& size_forms,
-                      const std::string& cable_list_path, std::istream& in, std::ostream& out,
-                      std::ostream& err) const {
+int SheetCommand::Run(const CommandContext& context) const {
+  if (!context.common.format.empty()) {
+    throw UsageError("A sheet is written as PDF: --format does not apply");
+  }
+  const bool explain = context.common.explain;
+  const sizing::CableSizeForms& size_forms = context.size_forms;
+  const std::string& cable_list_path = context.common.cable_list_path;
+  std::istream& in = context.in;
+  std::ostream& out = context.out;
+  std::ostream& err = context.err;
   TitleBlock title = title_;
   // A date given is checked as given: an empty one is no request for today's.
   if (date_->count() > 0) {
@@ -199,5 +230,7 @@ int SheetCommand::Write(const Sheet& sheet, std::ostream& out, std::ostream& err
            sizing::FailureMessageText("Cannot write the sheet " + target + ": " + reason) + '\n');
   return kExitOutputFailed;
 }
+
+std::unique_ptr<Command> NewSheetCommand() { return std::make_unique<SheetCommand>(); }
 
 }  // namespace calc

@@ -1,0 +1,67 @@
+// tubora-calc cables: the wireway for cables, arguments SIZE:NUMBER, with the wireway's
+// kind and the inside size to check them against.
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "calc/commands/cable_run_options.h"
+#include "calc/commands/command.h"
+#include "calc/commands/single_run_answer.h"
+#include "calc/row_arguments.h"
+#include "calc/run.h"
+
+namespace calc {
+namespace {
+
+class CablesCommand final : public Command {
+ public:
+  CablesCommand()
+      : Command("cables", "Wireway for cables: arguments SIZE:NUMBER, such as 10:2 4.5:3") {}
+  void AddOptions(CLI::App& command, CommonOptions& common) override;
+  int Run(const CommandContext& context) const override;
+
+ private:
+  const CLI::App* command_ = nullptr;  // its arguments left over are the rows
+  std::string wireway_ = "conduit";
+  std::string inside_size_;  // --fit: empty when not checked
+};
+
+}  // namespace
+
+void CablesCommand::AddOptions(CLI::App& command, CommonOptions& common) {
+  command_ = &command;
+  AddCommonOptions(command, common);
+  AddCableRunOptions(command, wireway_, inside_size_);
+  command.allow_extras();
+  command.footer(
+      "SIZE is the cross-section of the whole cable in mm square (10), or its outside\n"
+      "diameter in mm after d or \xC3\x98 (d17.02: the area of that circle), or @NAME for\n"
+      "a cable of the list given with --cables (@SWA 4 3c). A flat cable is given by\n"
+      "its larger outside dimension as the diameter. NUMBER is how many such cables run\n"
+      "together; a row with an empty size or number is left out. Every argument holding\n"
+      "a colon is a row, also one that starts with a minus sign; it is split at its last\n"
+      "colon (@A:B:2 is 2 of the entry A:B). Examples:\n"
+      "  tubora-calc cables d17.02:3 \xC3\x98"
+      "8.6:2 10:2\n"
+      "  tubora-calc --cables my-cables.csv cables \"@SWA 4 3c:3\"\n"
+      "  tubora-calc cables --wireway trunking --fit 50x50 d17.02:3    (or --fit 17: round)");
+}
+
+int CablesCommand::Run(const CommandContext& context) const {
+  const CommonOptions& settings = context.common;
+  // The rows point into the arguments.
+  const std::vector<std::string> arguments = command_->remaining();
+  const std::vector<sizing::RowTexts> rows = CableArguments(arguments);
+  const bool checked = !inside_size_.empty();
+  const InsideCheck inside = checked ? FitOption(inside_size_) : InsideCheck{};
+  RunResult result;
+  EvaluateCables(rows, WirewayKindOf(wireway_), settings.explain, result,
+                 {.size_forms = &context.size_forms, .inside = checked ? &inside : nullptr});
+  return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = wireway_},
+                FormatOf(settings.format, OutputFormat::kText), settings.explain, context.out,
+                context.err, checked);
+}
+
+std::unique_ptr<Command> NewCablesCommand() { return std::make_unique<CablesCommand>(); }
+
+}  // namespace calc
