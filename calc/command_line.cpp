@@ -237,9 +237,9 @@ void UseDecimalSeparator(const Settings& settings,
 int RunConductors(const std::vector<std::string>& arguments, const Settings& settings,
                   std::ostream& out, std::ostream& err) {
   const std::vector<sizing::RowTexts> entries = ConductorArguments(arguments);
-  const ConductorRowSet rows = ConductorTableRows(entries);
   RunResult result;
-  EvaluateConductors(rows, settings.explain, result);
+  EvaluateCommandLineRun({.mode = Mode::kConductors, .rows = entries, .explain = settings.explain},
+                         result);
   return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"},
                 FormatOf(settings.format, OutputFormat::kText), settings.explain, out, err);
 }
@@ -247,14 +247,18 @@ int RunConductors(const std::vector<std::string>& arguments, const Settings& set
 int RunCables(const std::vector<std::string>& arguments, const Settings& settings,
               const sizing::CableSizeForms& size_forms, std::ostream& out, std::ostream& err) {
   const std::vector<sizing::RowTexts> rows = CableArguments(arguments);
-  const bool checked = !settings.inside_size.empty();
-  const InsideCheck inside = checked ? FitOption(settings.inside_size) : InsideCheck{};
+  const InsideSizeGiven inside = InsideSizeGiven::OfText(settings.inside_size);
   RunResult result;
-  EvaluateCables(rows, WirewayKindOf(settings.wireway), settings.explain, result,
-                 {.size_forms = &size_forms, .inside = checked ? &inside : nullptr});
+  EvaluateCommandLineRun({.mode = Mode::kCables,
+                          .wireway_kind = WirewayKindOf(settings.wireway),
+                          .inside = inside,
+                          .rows = rows,
+                          .size_forms = &size_forms,
+                          .explain = settings.explain},
+                         result);
   return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = settings.wireway},
                 FormatOf(settings.format, OutputFormat::kText), settings.explain, out, err,
-                checked);
+                inside.Given());
 }
 
 int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
