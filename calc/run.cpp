@@ -100,22 +100,26 @@ void EvaluateConductorRequest(const RunRequest& request, RunResult& result) {
   EvaluateConductors(rows, request.explain, result);
 }
 
-void EvaluateCableRequest(const RunRequest& request, RunResult& result) {
-  std::optional<InsideCheck> made;
-  const InsideCheck* inside = request.inside_ready;
-  if (inside == nullptr && request.inside.Given()) {
-    try {
-      inside = &made.emplace(InsideCheckOf(request.inside));
-    } catch (const sizing::Exception& unusable) {
-      Clear(result, Mode::kCables, request.wireway_kind);
-      FailOnInsideSize(result, unusable);
-      return;
-    }
-  }
+void EvaluateCableRows(const RunRequest& request, const InsideCheck* inside, RunResult& result) {
   EvaluateCables(request.rows, request.wireway_kind, request.explain, result,
                  {.size_forms = request.size_forms,
                   .inside = inside,
                   .explained_rows = request.explained_rows});
+}
+
+// The inside size as given made into a check first: one that cannot be used fails the
+// run before any row is read. Apart from the common case, a check made ready or none,
+// which a schedule takes for every line.
+void EvaluateCablesAgainstInsideGiven(const RunRequest& request, RunResult& result) {
+  InsideCheck inside;
+  try {
+    inside = InsideCheckOf(request.inside);
+  } catch (const sizing::Exception& unusable) {
+    Clear(result, Mode::kCables, request.wireway_kind);
+    FailOnInsideSize(result, unusable);
+    return;
+  }
+  EvaluateCableRows(request, &inside, result);
 }
 
 // Each ticked row with the running total after it, by the sum itself over the rows up
@@ -326,8 +330,10 @@ std::vector<std::string> WirewayNames() {
 void Evaluate(const RunRequest& request, RunResult& result) {
   if (request.mode == Mode::kConductors) {
     EvaluateConductorRequest(request, result);
+  } else if (request.inside_ready == nullptr && request.inside.Given()) {
+    EvaluateCablesAgainstInsideGiven(request, result);
   } else {
-    EvaluateCableRequest(request, result);
+    EvaluateCableRows(request, request.inside_ready, result);
   }
 }
 
