@@ -1,5 +1,6 @@
-// One sizing run of tubora-calc: the rows as the user gives them, and its evaluation
-// by the sizing rules into the same texts the window shows.
+// One sizing run: the request that every front builds from its input (tubora-calc's
+// runs, a schedule's lines, the sheet, the web page's fields), and its evaluation by
+// the sizing rules into one outcome, in the same texts the window shows.
 #pragma once
 
 #include <array>
