@@ -110,7 +110,8 @@ void EvaluateCableRows(const RunRequest& request, const InsideCheck* inside, Run
 // The inside size as given made into a check first: one that cannot be used fails the
 // run before any row is read. Apart from the common case, a check made ready or none,
 // which a schedule takes for every line.
-void EvaluateCablesAgainstInsideGiven(const RunRequest& request, RunResult& result) {
+[[gnu::noinline]] void EvaluateCablesAgainstInsideGiven(const RunRequest& request,
+                                                        RunResult& result) {
   InsideCheck inside;
   try {
     inside = InsideCheckOf(request.inside);
