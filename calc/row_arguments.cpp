@@ -30,19 +30,15 @@ std::vector<sizing::RowTexts> CableArguments(const std::vector<std::string>& arg
   return SplitRows(arguments, kCableRowMark, "SIZE:NUMBER, such as 4.5:3");
 }
 
-ConductorRowSet ConductorTableRows(std::span<const sizing::RowTexts> entries) {
-  try {
-    return ConductorRowsOf(entries);
-  } catch (const EntryError& wrong_entry) {
-    throw UsageError(wrong_entry.what());
-  }
-}
-
-InsideCheck FitOption(const std::string& inside_size) {
-  try {
-    return InsideCheckOf(sizing::InsideSizeOf(inside_size));
-  } catch (const sizing::Exception& unusable) {
-    throw UsageError("--fit: " + unusable.Message());
+void EvaluateCommandLineRun(const RunRequest& request, RunResult& result) {
+  Evaluate(request, result);
+  switch (result.entry_at_fault) {
+    case EntryAtFault::kRows:
+      throw UsageError(result.message);
+    case EntryAtFault::kInsideSize:
+      throw UsageError("--fit: " + result.message);
+    case EntryAtFault::kNone:
+      break;
   }
 }
 

@@ -1,9 +1,8 @@
-// The rows of a single run as command-line arguments (SIZE=COUNT, SIZE:NUMBER) and the
-// inside size of its fit check, and the
-// error of a command line that the parser accepts but that names no valid run.
+// The rows of a single run as command-line arguments (SIZE=COUNT, SIZE:NUMBER), its
+// evaluation, and the error of a command line that the parser accepts but that names no
+// valid run.
 #pragma once
 
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,13 +28,10 @@ std::vector<sizing::RowTexts> SplitRows(const std::vector<std::string>& argument
 std::vector<sizing::RowTexts> ConductorArguments(const std::vector<std::string>& arguments);
 std::vector<sizing::RowTexts> CableArguments(const std::vector<std::string>& arguments);
 
-// The conductor table's rows for a conductors run's entries; throws UsageError for a
-// size the table does not have or one given twice.
-ConductorRowSet ConductorTableRows(std::span<const sizing::RowTexts> entries);
-
-// The inside size of a cable run's --fit ("17", "50x50") made ready for the check;
-// throws UsageError naming the option when it is no usable inside size.
-InsideCheck FitOption(const std::string& inside_size);
+// Evaluates a run that the command line writes. Throws UsageError when it is written
+// wrongly there: a conductor size the table does not have or one given twice, or an
+// inside size of --fit that cannot be used (naming the option).
+void EvaluateCommandLineRun(const RunRequest& request, RunResult& result);
 
 // Why the text is no usable inside size, as the sizing rules word it; empty when it is
 // one.

@@ -70,11 +70,57 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.fit.room.clear();
   result.fit.short_by.clear();
   result.fit.fill_limit = 0;
+  result.entry_at_fault = EntryAtFault::kNone;
+  result.inside_at_fault = sizing::InsideDimension::kWhole;
 }
 
 void FailRun(RunResult& result, const sizing::Exception& failure) {
   FailRun(result, failure.Message());
   result.fault = failure.AtFault();
+}
+
+// A request whose inside size cannot be used: no row is read.
+void FailOnInsideSize(RunResult& result, const sizing::Exception& unusable) {
+  FailRun(result, unusable.Message());
+  result.entry_at_fault = EntryAtFault::kInsideSize;
+  const auto* refused = dynamic_cast<const sizing::EInsideSizeError*>(&unusable);
+  if (refused != nullptr) result.inside_at_fault = refused->DimensionAtFault();
+}
+
+void EvaluateConductorRequest(const RunRequest& request, RunResult& result) {
+  ConductorRowSet rows;
+  try {
+    rows = ConductorRowsOf(request.rows);
+  } catch (const EntryError& wrong_entry) {
+    Clear(result, Mode::kConductors, 0);
+    FailRun(result, wrong_entry.what());
+    result.entry_at_fault = EntryAtFault::kRows;
+    return;
+  }
+  EvaluateConductors(rows, request.explain, result);
+}
+
+void EvaluateCableRows(const RunRequest& request, const InsideCheck* inside, RunResult& result) {
+  EvaluateCables(request.rows, request.wireway_kind, request.explain, result,
+                 {.size_forms = request.size_forms,
+                  .inside = inside,
+                  .explained_rows = request.explained_rows});
+}
+
+// The inside size as given made into a check first: one that cannot be used fails the
+// run before any row is read. Apart from the common case, a check made ready or none,
+// which a schedule takes for every line.
+[[gnu::noinline]] void EvaluateCablesAgainstInsideGiven(const RunRequest& request,
+                                                        RunResult& result) {
+  InsideCheck inside;
+  try {
+    inside = InsideCheckOf(request.inside);
+  } catch (const sizing::Exception& unusable) {
+    Clear(result, Mode::kCables, request.wireway_kind);
+    FailOnInsideSize(result, unusable);
+    return;
+  }
+  EvaluateCableRows(request, &inside, result);
 }
 
 // Each ticked row with the running total after it, by the sum itself over the rows up
@@ -221,6 +267,39 @@ InsideCheck InsideCheckOf(const sizing::InsideSize& size) {
   return {prepared, sizing::RealToText(prepared.shown)};
 }
 
+InsideSizeGiven InsideSizeGiven::OfText(std::string_view text) {
+  if (text.empty()) return {};
+  return {.form = Form::kText, .text = text};
+}
+
+InsideSizeGiven InsideSizeGiven::OfFields(sizing::InsideShape shape, std::string_view diameter,
+                                          std::string_view width, std::string_view height) {
+  if (shape == sizing::InsideShape::kRound) {
+    if (diameter.empty()) return {};
+    return {.form = Form::kRoundField, .text = diameter};
+  }
+  if (width.empty() && height.empty()) return {};
+  return {.form = Form::kRectangularFields, .width = width, .height = height};
+}
+
+std::string InsideSizeGiven::Shown() const {
+  if (form != Form::kRectangularFields) return std::string(text);
+  return std::string(width) + "x" + std::string(height);
+}
+
+InsideCheck InsideCheckOf(const InsideSizeGiven& size) {
+  switch (size.form) {
+    case InsideSizeGiven::Form::kRoundField:
+      return InsideCheckOf(sizing::RoundInsideSizeOf(size.text));
+    case InsideSizeGiven::Form::kRectangularFields:
+      return InsideCheckOf(sizing::RectangularInsideSizeOf(size.width, size.height));
+    case InsideSizeGiven::Form::kText:
+    case InsideSizeGiven::Form::kNone:
+      break;
+  }
+  return InsideCheckOf(sizing::InsideSizeOf(size.text));
+}
+
 void FailRun(RunResult& result, std::string_view message) {
   Clear(result, result.mode, result.wireway_kind);
   result.outcome = Outcome::kFailed;
@@ -247,6 +326,16 @@ std::vector<std::string> WirewayNames() {
     names.push_back(WirewayName(static_cast<int>(kind)));
   }
   return names;
+}
+
+void Evaluate(const RunRequest& request, RunResult& result) {
+  if (request.mode == Mode::kConductors) {
+    EvaluateConductorRequest(request, result);
+  } else if (request.inside_ready == nullptr && request.inside.Given()) {
+    EvaluateCablesAgainstInsideGiven(request, result);
+  } else {
+    EvaluateCableRows(request, request.inside_ready, result);
+  }
 }
 
 void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result) {

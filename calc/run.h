@@ -1,5 +1,6 @@
-// One sizing run of tubora-calc: the rows as the user gives them, and its evaluation
-// by the sizing rules into the same texts the window shows.
+// One sizing run: the request that every front builds from its input (tubora-calc's
+// runs, a schedule's lines, the sheet, the web page's fields), and its evaluation by
+// the sizing rules into one outcome, in the same texts the window shows.
 #pragma once
 
 #include <array>
@@ -40,6 +41,11 @@ struct FitTexts {
   bool DoesNotFit() const { return !short_by.empty(); }
 };
 
+// The input a run cannot be calculated for because of how it is written: its rows (a
+// conductor size the table does not have, a size given twice), or the inside size to
+// check (no size, a number not above 0, an area beyond the range).
+enum class EntryAtFault { kNone, kRows, kInsideSize };
+
 struct RunResult {
   Mode mode = Mode::kConductors;
   int wireway_kind = 0;
@@ -57,6 +63,11 @@ struct RunResult {
   sizing::FieldAtFault fault;
   std::vector<std::string> explanation;  // with explaining only: how the answer came about
   FitTexts fit;                          // cable runs given an inside size to check
+  // Failed runs that Evaluate could not calculate because of how the request is written
+  // (see EntryError): the input at fault, and for an inside size the number of it at
+  // fault. The front tells them in its own terms (an option, a line, a field).
+  EntryAtFault entry_at_fault = EntryAtFault::kNone;
+  sizing::InsideDimension inside_at_fault = sizing::InsideDimension::kWhole;
 };
 
 // A wireway's inside size ready for checks: its area worked out and shown once for
@@ -68,6 +79,30 @@ struct InsideCheck {
 
 // Throws EOverflow when the area leaves the Real range.
 InsideCheck InsideCheckOf(const sizing::InsideSize& size);
+
+// A wireway's inside size as a front has it: none, one text as tubora-calc's --fit and a
+// schedule's wireway column write it ("17" round, "50x50" rectangular), or the numbers
+// of a form's fields for a shape chosen beforehand. The texts are those of the caller.
+struct InsideSizeGiven {
+  enum class Form { kNone, kText, kRoundField, kRectangularFields };
+  Form form = Form::kNone;
+  std::string_view text = {};    // kText: the whole size; kRoundField: the inside diameter
+  std::string_view width = {};   // kRectangularFields
+  std::string_view height = {};  // kRectangularFields
+
+  // None for an empty text.
+  static InsideSizeGiven OfText(std::string_view text);
+  // None when the fields of the shape are all empty.
+  static InsideSizeGiven OfFields(sizing::InsideShape shape, std::string_view diameter,
+                                  std::string_view width, std::string_view height);
+  bool Given() const { return form != Form::kNone; }
+  // The size as --fit writes it, as the sheet shows it: "17", "50x50"; empty for none.
+  std::string Shown() const;
+};
+
+// The check for an inside size given. Throws EInsideSizeError (with the number at fault
+// for fields) when it is no usable size, EOverflow when its area leaves the Real range.
+InsideCheck InsideCheckOf(const InsideSizeGiven& size);
 
 // What a cable run may take beyond its rows: the size forms that its size texts may
 // use, and a wireway's inside size to check the cables against.
@@ -110,7 +145,35 @@ std::vector<std::string> WirewayNames();
 // Marks the run as failed with the error box's text for the message, in no row.
 void FailRun(RunResult& result, std::string_view message);
 
-// The calculation command for conductor rows and for cable rows of one wireway kind.
+// One run as a front asks for it: what every front builds from its input (arguments, a
+// schedule line, a page's fields) and hands to Evaluate. Its texts are the caller's.
+struct RunRequest {
+  Mode mode = Mode::kConductors;
+  // The wireway kind of a cable run (0 conduit, 1 ducting, 2 trunking); a conductor run
+  // takes conduit of the conductor table.
+  int wireway_kind = 0;
+  // The inside size a cable run is checked against, as given; or, in its place, a check
+  // made ready beforehand (a schedule keeps those of the sizes it has read).
+  InsideSizeGiven inside = {};
+  const InsideCheck* inside_ready = nullptr;
+  // The rows as typed. Conductors: {size, count} entries in any order, a size of the
+  // table written with the decimal separator in use. Cables: {size, number} in order.
+  std::span<const sizing::RowTexts> rows = {};
+  // The size forms that cable sizes may use (diameters, entries of the user's list).
+  const sizing::CableSizeForms* size_forms = nullptr;
+  bool explain = false;
+  ExplainedRows explained_rows = ExplainedRows::kEveryRow;
+};
+
+// Evaluates the request into the result, filled in anew; nothing is thrown. A request
+// written wrongly (an inside size that cannot be used, read before any row; then the
+// conductor entries) fails with the message for the user and the input at fault in
+// `entry_at_fault`; a failure of the rules ends as Outcome::kFailed with the error
+// box's text and the row and field at fault.
+void Evaluate(const RunRequest& request, RunResult& result);
+
+// The calculation command for conductor rows and for cable rows of one wireway kind,
+// the steps of Evaluate for rows already read.
 // A failure of the rules ends as Outcome::kFailed with the error box's text; nothing
 // is thrown. The result is filled in anew (its strings keep their capacity).
 void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result);

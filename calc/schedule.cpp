@@ -84,7 +84,7 @@ class LineRunner {
       return;
     }
     try {
-      Evaluate(record, label, result);
+      EvaluateLine(record, label, result);
     } catch (const EntryError& wrong_entry) {
       FailRun(result, "Line " + DecimalText(record.first_line) + ": " + wrong_entry.what());
     }
@@ -123,14 +123,14 @@ class LineRunner {
     }
     RunLabel label;
     try {
-      other_symbol_->Evaluate(swapped_, label, other_result_);
+      other_symbol_->EvaluateLine(swapped_, label, other_result_);
     } catch (const EntryError&) {
       return false;
     }
     return other_result_.outcome != Outcome::kFailed;
   }
 
-  void Evaluate(const CsvRecord& record, RunLabel& label, RunResult& result) {
+  void EvaluateLine(const CsvRecord& record, RunLabel& label, RunResult& result) {
     rows_.clear();
     const bool conductors = EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kConductors));
     if (!conductors && !EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kCables))) {
@@ -162,12 +162,15 @@ class LineRunner {
     }
     const InsideCheck* inside = checked ? &InsideCheckFor(inside_text) : nullptr;
     CollectRows(record, conductors);
-    if (conductors) {
-      EvaluateConductors(ConductorRowsOf(rows_), explain_, result);
-    } else {
-      EvaluateCables(rows_, kind, explain_, result,
-                     {.size_forms = &size_forms_, .inside = fit_ ? inside : nullptr});
-    }
+    Evaluate({.mode = conductors ? Mode::kConductors : Mode::kCables,
+              .wireway_kind = kind,
+              .inside_ready = fit_ ? inside : nullptr,
+              .rows = rows_,
+              .size_forms = &size_forms_,
+              .explain = explain_},
+             result);
+    // The conductor entries written wrongly fail the line, as its other faults do.
+    if (result.entry_at_fault != EntryAtFault::kNone) throw EntryError(result.message);
   }
 
   // The row columns in pairs. Spreadsheets fill short lines up with empty columns, so
@@ -190,7 +193,7 @@ class LineRunner {
   const InsideCheck& InsideCheckFor(std::string_view text) {
     if (const InsideCheck* known = inside_checks_.Find(text)) return *known;
     try {
-      return inside_checks_.Keep(text, InsideCheckOf(sizing::InsideSizeOf(text)));
+      return inside_checks_.Keep(text, InsideCheckOf(InsideSizeGiven::OfText(text)));
     } catch (const sizing::Exception& unusable) {
       throw EntryError(unusable.Message());
     }

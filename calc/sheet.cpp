@@ -279,6 +279,16 @@ Sheet SingleRunSheet(const TitleBlock& title, SheetRun run, std::vector<SheetCab
   return sheet;
 }
 
+Sheet SingleRunSheet(const TitleBlock& title, const RunRequest& request,
+                     std::span<const sizing::RowTexts> shown_rows, const RunResult& result) {
+  SheetRun run =
+      SheetRunOf({}, ModeName(request.mode), WirewayName(request.wireway_kind), shown_rows, result);
+  AddInsideSize(run, request.inside.Shown());
+  ListedCables cables(request.size_forms == nullptr ? nullptr : request.size_forms->list);
+  if (request.mode == Mode::kCables) cables.Note(shown_rows);
+  return SingleRunSheet(title, std::move(run), cables.Cables());
+}
+
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
                     const sizing::CableList* cable_list, ScheduleSummary& summary) {
   Sheet sheet;

@@ -232,6 +232,13 @@ std::string ScheduleSummaryText(std::span<const SheetRun> runs, std::size_t unan
 // A single run's sheet, with the entries of the user's list that its rows name.
 Sheet SingleRunSheet(const TitleBlock& title, SheetRun run, std::vector<SheetCable> cables = {});
 
+// The sheet of a request evaluated into `result`: its mode and wireway, the rows it
+// shows (`shown_rows`: those of the request, or of a page's table the ones in use), the
+// inside size as given, and the entries of the user's list that a cable run's rows
+// shown name.
+Sheet SingleRunSheet(const TitleBlock& title, const RunRequest& request,
+                     std::span<const sizing::RowTexts> shown_rows, const RunResult& result);
+
 // A schedule's sheet: every run read and evaluated (explained when asked), each cable
 // run whose wireway column gives an inside size checked against it. When the
 // schedule cannot be read whole, `summary.unreadable` is set with the problem, and the

@@ -31,7 +31,6 @@ struct CableRunInput {
   std::vector<sizing::RowTexts> rows;
   sizing::CableList list;
   InsideFields inside;
-  std::string inside_size;  // as the sheet shows it
 };
 
 namespace input_detail {
@@ -114,7 +113,6 @@ inline CableRunInput CableRunInputOf(const emscripten::val& rows, int wireway_ki
       .width = input_detail::TextOr(inside, "width"),
       .height = input_detail::TextOr(inside, "height"),
   };
-  input.inside_size = InsideSizeText(input.inside);
   return input;
 }
 

@@ -1,7 +1,5 @@
 #include "web/page_runs.h"
 
-#include <optional>
-
 #include "sizing/cable_size.h"
 #include "sizing/conductor_table.h"
 #include "sizing/decimal_separator.h"
@@ -19,11 +17,32 @@ std::string_view FieldName(calc::Mode mode, sizing::RowField field) {
   return field == sizing::RowField::kAmount ? "number" : "size";
 }
 
-PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label) {
+// The field of an inside size that cannot be used: the number at fault, or the first
+// field of the shape for the size as a whole (its area comes out as 0).
+std::string_view InsideFieldAtFault(sizing::InsideShape shape, sizing::InsideDimension dimension) {
+  switch (dimension) {
+    case sizing::InsideDimension::kHeight:
+      return "inside-height";
+    case sizing::InsideDimension::kWidth:
+      return "inside-width";
+    case sizing::InsideDimension::kDiameter:
+      return "inside-diameter";
+    case sizing::InsideDimension::kWhole:
+      break;
+  }
+  return shape == sizing::InsideShape::kRound ? "inside-diameter" : "inside-width";
+}
+
+// `shape`: that of the inside size's fields, for a failure in them.
+PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label,
+                 sizing::InsideShape shape = sizing::InsideShape::kRound) {
   PageRun page;
   page.outcome = result.outcome;
   if (result.outcome == calc::Outcome::kFailed && result.fault.InRow()) {
     page.fault = {result.fault.row, FieldName(result.mode, result.fault.field)};
+  }
+  if (result.entry_at_fault == calc::EntryAtFault::kInsideSize) {
+    page.fault = {-1, InsideFieldAtFault(shape, result.inside_at_fault)};
   }
   calc::AppendJsonRecord(page.json_record, label, result, true);
   calc::AppendAnswerLines(page.answer_lines, result);
@@ -38,25 +57,6 @@ PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label) {
 // The size forms' marks, as tubora-calc's rows write them.
 constexpr std::string_view kDiameterMark = "d";
 constexpr std::string_view kListEntryMark = "@";
-
-// The field of an inside size that cannot be used: the number at fault, or the first
-// field of the shape for the size as a whole (its area comes out as 0).
-std::string_view InsideFieldAtFault(sizing::InsideShape shape, const sizing::Exception& failure) {
-  const auto* refused = dynamic_cast<const sizing::EInsideSizeError*>(&failure);
-  const sizing::InsideDimension dimension =
-      refused != nullptr ? refused->DimensionAtFault() : sizing::InsideDimension::kWhole;
-  switch (dimension) {
-    case sizing::InsideDimension::kHeight:
-      return "inside-height";
-    case sizing::InsideDimension::kWidth:
-      return "inside-width";
-    case sizing::InsideDimension::kDiameter:
-      return "inside-diameter";
-    case sizing::InsideDimension::kWhole:
-      break;
-  }
-  return shape == sizing::InsideShape::kRound ? "inside-diameter" : "inside-width";
-}
 
 }  // namespace
 
@@ -125,63 +125,52 @@ EntryCheck CheckEntry(sizing::CableList& others, std::string_view name, std::str
   return check;
 }
 
-std::string InsideSizeText(const InsideFields& inside) {
-  if (inside.shape == sizing::InsideShape::kRound) return inside.diameter;
-  if (inside.width.empty() && inside.height.empty()) return {};
-  return inside.width + "x" + inside.height;
+calc::InsideSizeGiven InsideSizeGivenOf(const InsideFields& inside) {
+  return calc::InsideSizeGiven::OfFields(inside.shape, inside.diameter, inside.width,
+                                         inside.height);
 }
 
-calc::ConductorRowSet ConductorFieldRows(std::span<const std::string> counts) {
-  calc::ConductorRowSet rows{};
-  for (std::size_t i = 0; i < counts.size() && i < rows.size(); ++i) {
-    if (!counts[i].empty()) rows[i] = {sizing::kConductorSizes[i].caption, counts[i]};
+std::vector<sizing::RowTexts> ConductorFieldEntries(std::span<const std::string> counts) {
+  std::vector<sizing::RowTexts> entries;
+  for (std::size_t i = 0; i < counts.size() && i < sizing::kConductorSizes.size(); ++i) {
+    if (!counts[i].empty()) entries.push_back({sizing::kConductorSizes[i].caption, counts[i]});
   }
-  return rows;
+  return entries;
+}
+
+calc::RunRequest ConductorFieldsRequest(std::span<const sizing::RowTexts> entries) {
+  return {.mode = calc::Mode::kConductors, .rows = entries, .explain = true};
+}
+
+calc::RunRequest CableFieldsRequest(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                                    const sizing::CableSizeForms& size_forms,
+                                    const InsideFields& inside) {
+  return {.mode = calc::Mode::kCables,
+          .wireway_kind = wireway_kind,
+          .inside = InsideSizeGivenOf(inside),
+          .rows = rows,
+          .size_forms = &size_forms,
+          .explain = true,
+          .explained_rows = calc::ExplainedRows::kCountedRows};
 }
 
 PageRun RunConductorFields(std::span<const std::string> counts) {
+  const std::vector<sizing::RowTexts> entries = ConductorFieldEntries(counts);
   calc::RunResult result;
-  calc::EvaluateConductors(ConductorFieldRows(counts), true, result);
+  calc::Evaluate(ConductorFieldsRequest(entries), result);
   return Answered(
       result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)});
 }
 
-std::string_view EvaluateCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
-                                     const sizing::CableList& list, const InsideFields& inside,
-                                     calc::ExplainedRows explained_rows, calc::RunResult& result) {
-  std::optional<calc::InsideCheck> check;
-  if (!InsideSizeText(inside).empty()) {
-    try {
-      check =
-          calc::InsideCheckOf(inside.shape == sizing::InsideShape::kRound
-                                  ? sizing::RoundInsideSizeOf(inside.diameter)
-                                  : sizing::RectangularInsideSizeOf(inside.width, inside.height));
-    } catch (const sizing::Exception& unusable) {
-      result.mode = calc::Mode::kCables;
-      result.wireway_kind = wireway_kind;
-      calc::FailRun(result, unusable.Message());
-      return InsideFieldAtFault(inside.shape, unusable);
-    }
-  }
-  const sizing::CableSizeForms size_forms{&list};
-  calc::EvaluateCables(rows, wireway_kind, true, result,
-                       {.size_forms = &size_forms,
-                        .inside = check ? &*check : nullptr,
-                        .explained_rows = explained_rows});
-  return {};
-}
-
 PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
                        const sizing::CableList& list, const InsideFields& inside) {
+  const sizing::CableSizeForms size_forms{&list};
   calc::RunResult result;
-  // The page's hint says that a row with an empty field is left out: so does its
-  // explanation.
-  const std::string_view inside_at_fault = EvaluateCableFields(
-      rows, wireway_kind, list, inside, calc::ExplainedRows::kCountedRows, result);
-  PageRun page = Answered(result, {.mode = calc::ModeName(calc::Mode::kCables),
-                                   .wireway = calc::WirewayName(wireway_kind)});
-  if (!inside_at_fault.empty()) page.fault = {-1, inside_at_fault};
-  return page;
+  calc::Evaluate(CableFieldsRequest(rows, wireway_kind, size_forms, inside), result);
+  return Answered(
+      result,
+      {.mode = calc::ModeName(calc::Mode::kCables), .wireway = calc::WirewayName(wireway_kind)},
+      inside.shape);
 }
 
 }  // namespace web

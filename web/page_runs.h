@@ -91,9 +91,8 @@ struct InsideFields {
   std::string height;
 };
 
-// The size as tubora-calc's --fit writes it, for the sheet: "17", "50x50"; empty (no
-// check) when the shape's fields are all empty.
-std::string InsideSizeText(const InsideFields& inside);
+// The fields as the run takes them: no check when the shape's fields are all empty.
+calc::InsideSizeGiven InsideSizeGivenOf(const InsideFields& inside);
 
 // A cable size typed as an area below this many mm² is most likely the size of the
 // conductor, not of the whole cable: a 1 mm² single-core wire is about 2.6 mm across,
@@ -108,24 +107,25 @@ std::string SmallCableHint();
 // kSmallestWholeCableArea. Texts that do not read as an area never do.
 bool SmallerThanAnyWholeCable(std::string_view area_text);
 
-// The conductor table's rows for the page's count fields, one text per size of the
-// table in table order; an empty field is no row in use, as an unticked size of the
-// window. Texts beyond the table are ignored.
-calc::ConductorRowSet ConductorFieldRows(std::span<const std::string> counts);
+// The conductor entries of the page's count fields, one text per size of the table in
+// table order: the table's caption with the count of each field in use. An empty field
+// is no row in use, as an unticked size of the window. Texts beyond the table are
+// ignored.
+std::vector<sizing::RowTexts> ConductorFieldEntries(std::span<const std::string> counts);
 
-// The run of the count fields, as ConductorFieldRows reads them.
+// The page's runs as requests, for the calculation and for its sheet alike, explained.
+// A conductor run of the entries above; a cable run of the rows (size texts as SizeText
+// gives them) for wireway kind 0, 1 or 2, the user's list among the size forms, and
+// the inside size to check the cables against. The explanation lists the rows counted,
+// as the page's hint says that a row with an empty field is left out.
+calc::RunRequest ConductorFieldsRequest(std::span<const sizing::RowTexts> entries);
+calc::RunRequest CableFieldsRequest(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                                    const sizing::CableSizeForms& size_forms,
+                                    const InsideFields& inside);
+
+// The runs answered for the page. An inside size that cannot be used fails the run
+// with its message, before any row is read, beside the field it belongs to.
 PageRun RunConductorFields(std::span<const std::string> counts);
-
-// The cable rows (size texts as SizeText gives them) for wireway kind 0, 1 or 2, the
-// user's list, and the inside size to check the cables against (no check when its
-// fields are empty), evaluated by tubora-calc's run code. An inside size that cannot
-// be used fails the run with its message, before any row is read: then the field it
-// belongs beside; otherwise an empty field.
-std::string_view EvaluateCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
-                                     const sizing::CableList& list, const InsideFields& inside,
-                                     calc::ExplainedRows explained_rows, calc::RunResult& result);
-
-// The same, answered for the page; the explanation lists the rows counted.
 PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
                        const sizing::CableList& list, const InsideFields& inside);
 

@@ -145,40 +145,32 @@ val SheetTexts() {
 std::string TitleProblem(const val& fields) { return calc::TitleBlockProblem(TitleOf(fields)); }
 
 // One conductor run's sheet: a count text per size of the table, "" for a size not used.
+// The sheet lists the sizes in use.
 val ConductorRunSheet(const val& fields, const val& counts) {
   const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(counts);
-  const calc::ConductorRowSet rows = web::ConductorFieldRows(texts);
-  // The sheet lists the sizes in use.
-  std::vector<sizing::RowTexts> entries;
-  for (const sizing::RowTexts& row : rows) {
-    if (!row.amount.empty()) entries.push_back(row);
-  }
+  const std::vector<sizing::RowTexts> entries = web::ConductorFieldEntries(texts);
+  const calc::RunRequest request = web::ConductorFieldsRequest(entries);
   calc::RunResult result;
-  calc::EvaluateConductors(rows, true, result);
-  return SheetOf(calc::SingleRunSheet(TitleOf(fields),
-                                      calc::SheetRunOf({}, calc::ModeName(calc::Mode::kConductors),
-                                                       calc::WirewayName(0), entries, result)));
+  calc::Evaluate(request, result);
+  return SheetOf(calc::SingleRunSheet(TitleOf(fields), request, entries, result));
 }
 
 // One cable run's sheet: rows and options as for the calculation
 // (web/cable_run_input.h), the wireway kind 0, 1, 2.
 val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const val& options) {
   const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options);
+  const sizing::CableSizeForms size_forms{&input.list};
+  const calc::RunRequest request =
+      web::CableFieldsRequest(input.rows, wireway_kind, size_forms, input.inside);
+  calc::RunResult result;
+  calc::Evaluate(request, result);
   // The run reads every row as the page's calculation does, and the sheet shows the
   // rows the screen shows: those the sum reads, under their numbers on the page.
-  std::vector<sizing::RowTexts> entries;
+  std::vector<sizing::RowTexts> shown;
   for (const sizing::RowTexts& row : input.rows) {
-    if (sizing::SummedRow(row)) entries.push_back(row);
+    if (sizing::SummedRow(row)) shown.push_back(row);
   }
-  calc::RunResult result;
-  web::EvaluateCableFields(input.rows, wireway_kind, input.list, input.inside,
-                           calc::ExplainedRows::kCountedRows, result);
-  calc::SheetRun run = calc::SheetRunOf({}, calc::ModeName(calc::Mode::kCables),
-                                        calc::WirewayName(wireway_kind), entries, result);
-  calc::AddInsideSize(run, input.inside_size);
-  calc::ListedCables cables(&input.list);
-  cables.Note(entries);
-  return SheetOf(calc::SingleRunSheet(TitleOf(fields), std::move(run), cables.Cables()));
+  return SheetOf(calc::SingleRunSheet(TitleOf(fields), request, shown, result));
 }
 
 // A whole schedule's sheet from its bytes (UTF-8), explained, sizes written @NAME

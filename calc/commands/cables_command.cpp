@@ -52,14 +52,18 @@ int CablesCommand::Run(const CommandContext& context) const {
   // The rows point into the arguments.
   const std::vector<std::string> arguments = command_->remaining();
   const std::vector<sizing::RowTexts> rows = CableArguments(arguments);
-  const bool checked = !inside_size_.empty();
-  const InsideCheck inside = checked ? FitOption(inside_size_) : InsideCheck{};
+  const InsideSizeGiven inside = InsideSizeGiven::OfText(inside_size_);
   RunResult result;
-  EvaluateCables(rows, WirewayKindOf(wireway_), settings.explain, result,
-                 {.size_forms = &context.size_forms, .inside = checked ? &inside : nullptr});
+  EvaluateCommandLineRun({.mode = Mode::kCables,
+                          .wireway_kind = WirewayKindOf(wireway_),
+                          .inside = inside,
+                          .rows = rows,
+                          .size_forms = &context.size_forms,
+                          .explain = settings.explain},
+                         result);
   return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = wireway_},
                 FormatOf(settings.format, OutputFormat::kText), settings.explain, context.out,
-                context.err, checked);
+                context.err, inside.Given());
 }
 
 std::unique_ptr<Command> NewCablesCommand() { return std::make_unique<CablesCommand>(); }

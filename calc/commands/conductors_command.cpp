@@ -41,9 +41,9 @@ int ConductorsCommand::Run(const CommandContext& context) const {
   // The rows point into the arguments.
   const std::vector<std::string> arguments = command_->remaining();
   const std::vector<sizing::RowTexts> entries = ConductorArguments(arguments);
-  const ConductorRowSet rows = ConductorTableRows(entries);
   RunResult result;
-  EvaluateConductors(rows, settings.explain, result);
+  EvaluateCommandLineRun({.mode = Mode::kConductors, .rows = entries, .explain = settings.explain},
+                         result);
   return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"},
                 FormatOf(settings.format, OutputFormat::kText), settings.explain, context.out,
                 context.err);

@@ -27,25 +27,23 @@ namespace {
 Sheet ConductorSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
                      RunResult& result) {
   const std::vector<sizing::RowTexts> entries = ConductorArguments(arguments);
-  const ConductorRowSet rows = ConductorTableRows(entries);
-  EvaluateConductors(rows, true, result);
-  return SingleRunSheet(
-      title, SheetRunOf({}, ModeName(Mode::kConductors), WirewayName(0), entries, result));
+  const RunRequest request{.mode = Mode::kConductors, .rows = entries, .explain = true};
+  EvaluateCommandLineRun(request, result);
+  return SingleRunSheet(title, request, entries, result);
 }
 
 Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
                  const std::string& wireway, const std::string& inside_size,
                  const sizing::CableSizeForms& size_forms, RunResult& result) {
   const std::vector<sizing::RowTexts> entries = CableArguments(arguments);
-  const bool checked = !inside_size.empty();
-  const InsideCheck inside = checked ? FitOption(inside_size) : InsideCheck{};
-  EvaluateCables(entries, WirewayKindOf(wireway), true, result,
-                 {.size_forms = &size_forms, .inside = checked ? &inside : nullptr});
-  SheetRun run = SheetRunOf({}, ModeName(Mode::kCables), wireway, entries, result);
-  AddInsideSize(run, inside_size);
-  ListedCables cables(size_forms.list);
-  cables.Note(entries);
-  return SingleRunSheet(title, std::move(run), cables.Cables());
+  const RunRequest request{.mode = Mode::kCables,
+                           .wireway_kind = WirewayKindOf(wireway),
+                           .inside = InsideSizeGiven::OfText(inside_size),
+                           .rows = entries,
+                           .size_forms = &size_forms,
+                           .explain = true};
+  EvaluateCommandLineRun(request, result);
+  return SingleRunSheet(title, request, entries, result);
 }
 
 // The drawing hands over its bytes in pieces of a few bytes each: standard output gets

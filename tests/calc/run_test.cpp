@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "sizing/decimal_separator.h"
+#include "sizing/error_text.h"
+#include "sizing/errors.h"
+#include "sizing/wireway_fit.h"
 
 namespace {
 
@@ -196,6 +199,139 @@ TEST(Explain, ComesFromTheOneSumReadingEachRowOnceMore) {
   EvaluateCables(CountedCableRows(3000), 1, false, without);
   EXPECT_EQ(without.total, result.total);
   EXPECT_EQ(without.area, result.area);
+}
+
+// The message InsideCheckOf refuses a size with.
+std::string RefusalOf(const InsideSizeGiven& size) {
+  try {
+    InsideCheckOf(size);
+  } catch (const sizing::Exception& refused) {
+    return refused.Message();
+  }
+  return {};
+}
+
+TEST(RunRequest, AnInsideSizeThatCannotBeUsedFailsTheRunBeforeAnyRowIsRead) {
+  using sizing::InsideDimension;
+  using sizing::InsideShape;
+  struct Case {
+    InsideSizeGiven inside;
+    InsideDimension at_fault;
+  };
+  const std::vector<Case> cases = {
+      {InsideSizeGiven::OfText("abc"), InsideDimension::kDiameter},
+      {InsideSizeGiven::OfText("0x5"), InsideDimension::kWidth},
+      {InsideSizeGiven::OfText("5xabc"), InsideDimension::kHeight},
+      {InsideSizeGiven::OfText("1e-3000x1e-3000"), InsideDimension::kWhole},  // area 0
+      {InsideSizeGiven::OfText("1e4000x1e4000"), InsideDimension::kWhole},    // overflow
+      {InsideSizeGiven::OfFields(InsideShape::kRound, "50x50", "", ""), InsideDimension::kDiameter},
+      {InsideSizeGiven::OfFields(InsideShape::kRectangular, "", "0", "5"), InsideDimension::kWidth},
+      {InsideSizeGiven::OfFields(InsideShape::kRectangular, "", "5", ""), InsideDimension::kHeight},
+  };
+  // The first row would fail if it were read.
+  const std::vector<sizing::RowTexts> rows = {{"abc", "1"}, {"10", "2"}};
+  for (const Case& c : cases) {
+    const std::string shown = c.inside.Shown();
+    RunResult result;
+    Evaluate({.mode = Mode::kCables, .wireway_kind = 2, .inside = c.inside, .rows = rows}, result);
+    EXPECT_EQ(result.outcome, Outcome::kFailed) << shown;
+    EXPECT_EQ(result.mode, Mode::kCables) << shown;
+    EXPECT_EQ(result.wireway_kind, 2) << shown;
+    EXPECT_EQ(result.entry_at_fault, EntryAtFault::kInsideSize) << shown;
+    EXPECT_EQ(result.inside_at_fault, c.at_fault) << shown;
+    EXPECT_FALSE(result.fault.InRow()) << shown;
+    const std::string refusal = RefusalOf(c.inside);
+    ASSERT_FALSE(refusal.empty()) << shown;
+    EXPECT_EQ(result.message, sizing::FailureMessageText(refusal)) << shown;
+  }
+}
+
+TEST(RunRequest, ConductorEntriesWrittenWronglyPutTheRowsAtFault) {
+  RunResult result;
+  const std::vector<sizing::RowTexts> unknown = {{"2.5", "4"}, {"7", "1"}};
+  Evaluate({.mode = Mode::kConductors, .rows = unknown, .explain = true}, result);
+  EXPECT_EQ(result.outcome, Outcome::kFailed);
+  EXPECT_EQ(result.entry_at_fault, EntryAtFault::kRows);
+  EXPECT_EQ(result.message,
+            "Unknown conductor size '7': the sizes are 1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50 "
+            "or 70.");
+  EXPECT_TRUE(result.explanation.empty());
+
+  // A run of the rules' own failure is no fault of how it is written, and a result
+  // reused leaves none behind.
+  const std::vector<sizing::RowTexts> uncountable = {{"2.5", "x"}};
+  Evaluate({.mode = Mode::kConductors, .rows = uncountable}, result);
+  EXPECT_EQ(result.outcome, Outcome::kFailed);
+  EXPECT_EQ(result.entry_at_fault, EntryAtFault::kNone);
+  EXPECT_EQ(result.fault, (sizing::FieldAtFault{2, sizing::RowField::kAmount}));
+}
+
+TEST(RunRequest, GivesWhatTheStepsGive) {
+  // Conductors in any order: the rows of the table.
+  const std::vector<sizing::RowTexts> entries = {{"4", "2"}, {"2.5", "4"}};
+  RunResult asked;
+  Evaluate({.mode = Mode::kConductors, .rows = entries, .explain = true}, asked);
+  RunResult stepped;
+  EvaluateConductors(ConductorRowsOf(entries), true, stepped);
+  EXPECT_EQ(asked.diameter, "20");
+  EXPECT_EQ(asked.area, stepped.area);
+  EXPECT_EQ(asked.explanation, stepped.explanation);
+
+  // Cables by diameter, checked against an inside size given as text or as fields.
+  const std::vector<sizing::RowTexts> rows = {{"d17.02", "3"}, {"", "1"}, {"10", "2"}};
+  const sizing::CableSizeForms forms{};
+  const InsideCheck check = InsideCheckOf(sizing::InsideSizeOf("50x50"));
+  EvaluateCables(
+      rows, 2, true, stepped,
+      {.size_forms = &forms, .inside = &check, .explained_rows = ExplainedRows::kCountedRows});
+  ASSERT_EQ(stepped.outcome, Outcome::kSized) << stepped.message;
+  for (const InsideSizeGiven& inside :
+       {InsideSizeGiven::OfText("50x50"),
+        InsideSizeGiven::OfFields(sizing::InsideShape::kRectangular, "", "50", "50")}) {
+    Evaluate({.mode = Mode::kCables,
+              .wireway_kind = 2,
+              .inside = inside,
+              .rows = rows,
+              .size_forms = &forms,
+              .explain = true,
+              .explained_rows = ExplainedRows::kCountedRows},
+             asked);
+    EXPECT_EQ(asked.outcome, Outcome::kSized) << asked.message;
+    EXPECT_EQ(asked.total, stepped.total);
+    EXPECT_EQ(asked.area, stepped.area);
+    EXPECT_EQ(asked.fit.inside, "2500");
+    EXPECT_EQ(asked.fit.fill, stepped.fit.fill);
+    EXPECT_EQ(asked.fit.room, stepped.fit.room);
+    EXPECT_EQ(asked.explanation, stepped.explanation);
+  }
+}
+
+TEST(RunRequest, ACheckMadeReadyStandsInForTheSizeGiven) {
+  const std::vector<sizing::RowTexts> rows = {{"10", "2"}};
+  const InsideCheck ready = InsideCheckOf(sizing::InsideSizeOf("17"));
+  RunResult result;
+  Evaluate({.mode = Mode::kCables,
+            .inside = InsideSizeGiven::OfText("abc"),
+            .inside_ready = &ready,
+            .rows = rows},
+           result);
+  EXPECT_EQ(result.outcome, Outcome::kSized) << result.message;
+  EXPECT_EQ(result.fit.inside, "226.98");
+  // No size given and none made ready: no check.
+  Evaluate({.mode = Mode::kCables, .rows = rows}, result);
+  EXPECT_TRUE(result.fit.fits.empty());
+}
+
+TEST(InsideSizeGiven, IsNoneWhenEmptyAndShownAsTheFitOptionWritesIt) {
+  using sizing::InsideShape;
+  EXPECT_FALSE(InsideSizeGiven::OfText("").Given());
+  EXPECT_FALSE(InsideSizeGiven::OfFields(InsideShape::kRound, "", "50", "50").Given());
+  EXPECT_FALSE(InsideSizeGiven::OfFields(InsideShape::kRectangular, "17", "", "").Given());
+  EXPECT_EQ(InsideSizeGiven{}.Shown(), "");
+  EXPECT_EQ(InsideSizeGiven::OfText("37.5×25.4").Shown(), "37.5×25.4");
+  EXPECT_EQ(InsideSizeGiven::OfFields(InsideShape::kRound, "17", "50", "").Shown(), "17");
+  EXPECT_EQ(InsideSizeGiven::OfFields(InsideShape::kRectangular, "17", "50", "").Shown(), "50x");
+  EXPECT_EQ(InsideSizeGiven::OfFields(InsideShape::kRectangular, "", "50", "40").Shown(), "50x40");
 }
 
 }  // namespace
