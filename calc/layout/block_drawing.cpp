@@ -23,25 +23,38 @@ void DrawRule(const Canvas& canvas, double x, double y, double width, double gre
 void DrawCellLines(const Canvas& canvas, const Cell& cell, double y, std::size_t first,
                    std::size_t end) {
   cairo_t* cairo = canvas.cairo;
-  PangoLayout* layout = canvas.typesetter.Set(cell);
-  const double grey = canvas.typesetter.Grey(cell);
-  cairo_set_source_rgb(cairo, grey, grey, grey);
-  const LayoutIter line(pango_layout_get_iter(layout));
-  double first_top = 0;
+  Typesetter& typesetter = canvas.typesetter;
+  // A slice after the first comes of a cell that goes on over pages: its layout and its
+  // place among the lines are kept from the slice before.
+  const bool sliced = first > 0;
+  LayoutIter own_line;
+  PangoLayoutIter* line = nullptr;
   std::size_t index = 0;
+  if (sliced) {
+    typesetter.SetSliced(cell);
+    line = typesetter.SlicedLine(first);
+    index = first;
+  } else {
+    own_line.reset(pango_layout_get_iter(typesetter.Set(cell)));
+    line = own_line.get();
+  }
+  const double grey = typesetter.Grey(cell);
+  cairo_set_source_rgb(cairo, grey, grey, grey);
+  double first_top = 0;
   do {
     if (index < first) continue;
     if (index >= end) break;
     int top = 0;
     int bottom = 0;
-    pango_layout_iter_get_line_yrange(line.get(), &top, &bottom);
+    pango_layout_iter_get_line_yrange(line, &top, &bottom);
     if (index == first) first_top = Points(top);
     PangoRectangle logical{};
-    pango_layout_iter_get_line_extents(line.get(), nullptr, &logical);
+    pango_layout_iter_get_line_extents(line, nullptr, &logical);
     cairo_move_to(cairo, canvas.frame.left + cell.x + Points(logical.x),
-                  y + Points(pango_layout_iter_get_baseline(line.get())) - first_top);
-    pango_cairo_show_layout_line(cairo, pango_layout_iter_get_line_readonly(line.get()));
-  } while (++index, pango_layout_iter_next_line(line.get()));
+                  y + Points(pango_layout_iter_get_baseline(line)) - first_top);
+    pango_cairo_show_layout_line(cairo, pango_layout_iter_get_line_readonly(line));
+  } while (++index, pango_layout_iter_next_line(line));
+  if (sliced) typesetter.SlicedLineLeftAt(index);
 }
 
 void DrawBlockFrame(const Canvas& canvas, const Block& block, double y, double height) {

@@ -51,6 +51,28 @@ PangoLayout* Typesetter::Set(const Cell& cell) {
   return kept_.emplace(key_, std::move(layout)).first->second.get();
 }
 
+PangoLayout* Typesetter::SetSliced(const Cell& cell) {
+  if (sliced_ == nullptr || sliced_cell_ != &cell || sliced_text_ != cell.text.data()) {
+    sliced_.reset(pango_layout_copy(layouts_[cell.look].get()));
+    SetUp(sliced_.get(), cell);
+    sliced_cell_ = &cell;
+    sliced_text_ = cell.text.data();
+    sliced_line_.reset();
+  }
+  return sliced_.get();
+}
+
+PangoLayoutIter* Typesetter::SlicedLine(std::size_t first) {
+  if (sliced_line_ == nullptr || sliced_line_index_ > first) {
+    sliced_line_.reset(pango_layout_get_iter(sliced_.get()));
+    sliced_line_index_ = 0;
+  }
+  while (sliced_line_index_ < first && pango_layout_iter_next_line(sliced_line_.get())) {
+    ++sliced_line_index_;
+  }
+  return sliced_line_.get();
+}
+
 void Typesetter::SetUp(PangoLayout* layout, const Cell& cell) {
   pango_layout_set_width(layout, static_cast<int>(cell.width * PANGO_SCALE));
   pango_layout_set_alignment(layout, cell.right_aligned ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
