@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/number_text_mix.h"
-#include "sizing/decimal_separator.h"
-#include "sizing/number_text.h"
+#include "numbers/decimal_separator.h"
+#include "numbers/number_text.h"
 
 namespace {
 

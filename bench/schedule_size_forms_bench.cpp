@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "calc/cable_list_file.h"
-#include "calc/schedule.h"
-#include "sizing/decimal_separator.h"
+#include "application/cable_list_file.h"
+#include "application/schedule.h"
+#include "numbers/decimal_separator.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <string_view>
 #include <system_error>
 
-#include "calc/cable_list_file.h"
-#include "calc/checked_output.h"
+#include "application/cable_list_file.h"
+#include "application/checked_output.h"
 #include "calc/commands/command.h"
 #include "calc/commands/common_options.h"
 #include "calc/exit_status.h"
 #include "calc/file_descriptor_buffer.h"
 #include "calc/input_files.h"
 #include "calc/row_arguments.h"
-#include "sizing/decimal_separator.h"
-#include "sizing/error_text.h"
+#include "numbers/decimal_separator.h"
+#include "wiring_rules/error_text.h"
 
 #ifndef TUBORA_VERSION
 #error "TUBORA_VERSION must name the product's version"

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <system_error>
 
-#include "calc/checked_output.h"
+#include "application/checked_output.h"
 #include "calc/exit_status.h"
 #include "calc/file_descriptor_buffer.h"
-#include "sizing/error_text.h"
+#include "wiring_rules/error_text.h"
 
 namespace calc {
 

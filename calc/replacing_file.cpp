@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "calc/checked_output.h"
+#include "application/checked_output.h"
 #include "calc/file_descriptor_buffer.h"
 
 namespace calc {

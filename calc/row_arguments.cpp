@@ -1,8 +1,8 @@
 #include "calc/row_arguments.h"
 
-#include "calc/row_marks.h"
-#include "sizing/errors.h"
-#include "sizing/wireway_fit.h"
+#include "application/row_marks.h"
+#include "numbers/errors.h"
+#include "wiring_rules/wireway_fit.h"
 
 namespace calc {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/run.h"
+#include "application/run.h"
 
 namespace calc {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "calc/checked_output.h"
+#include "application/checked_output.h"
+#include "application/run.h"
+#include "application/schedule.h"
 #include "calc/exit_status.h"
-#include "calc/run.h"
-#include "calc/schedule.h"
-#include "sizing/error_text.h"
+#include "wiring_rules/error_text.h"
 
 namespace calc {
 

@@ -8,8 +8,8 @@
 
 #include <cstddef>
 
+#include "application/sheet.h"
 #include "calc/layout/paged_pdf.h"
-#include "calc/sheet.h"
 
 namespace calc {
 

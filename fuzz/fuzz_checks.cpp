@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "sizing/errors.h"
-#include "sizing/number_text.h"
+#include "numbers/errors.h"
+#include "numbers/number_text.h"
 
 namespace fuzz {
 namespace {

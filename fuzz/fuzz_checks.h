@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "sizing/number_types.h"
+#include "numbers/number_types.h"
 
 namespace fuzz {
 

@@ -14,7 +14,7 @@
 
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_targets.h"
-#include "sizing/extended_real.h"
+#include "numbers/extended_real.h"
 #include "tests/support/real_bits_text.h"
 #include "tests/support/x87_reference.h"
 

@@ -7,17 +7,17 @@
 #include <system_error>
 #include <vector>
 
-#include "calc/ascii_case.h"
-#include "calc/checked_output.h"
-#include "calc/csv.h"
-#include "calc/json_text.h"
-#include "calc/schedule.h"
-#include "calc/visible_text.h"
+#include "application/ascii_case.h"
+#include "application/checked_output.h"
+#include "application/csv.h"
+#include "application/json_text.h"
+#include "application/schedule.h"
+#include "application/visible_text.h"
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/json_check.h"
 #include "fuzz/reference_csv.h"
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 #include "tests/calc/failing_streams.h"
 
 namespace fuzz {

@@ -15,7 +15,7 @@
 
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_targets.h"
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 #include "tests/support/x87_reference.h"
 
 namespace fuzz {

@@ -17,7 +17,7 @@ import { earlierLocalItem, localItem } from './stored.js';
 import { shownUserText, userTextElement } from './user_text.js';
 
 // The kept list: the text of a JSON array of [name, diameter (written with "."),
-// note], the form the core reads (web/kept_cables_json.h), short enough for a list of
+// note], the form the core reads (web/bridge/kept_cables_json.h), short enough for a list of
 // a hundred thousand entries to fit in the browser's storage.
 const keptItem = localItem('cables', 'kept');
 // Where earlier versions kept it, as a JSON array of { name, diameter, note }.

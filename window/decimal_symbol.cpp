@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QLocale>
 
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 
 namespace {
 

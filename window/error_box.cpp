@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "sizing/error_text.h"
 #include "window/application_title.h"
+#include "wiring_rules/error_text.h"
 
 namespace {
 

@@ -10,10 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sizing/cables.h"
-#include "sizing/conductor_table.h"
-#include "sizing/conduit.h"
-#include "sizing/number_text.h"
+#include "numbers/number_text.h"
 #include "window/about_menu.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
@@ -25,6 +22,9 @@
 #include "window/screen_centre.h"
 #include "window/termination.h"
 #include "window/tick_box.h"
+#include "wiring_rules/cables.h"
+#include "wiring_rules/conductor_table.h"
+#include "wiring_rules/conduit.h"
 
 TForm1* Form1 = nullptr;
 

@@ -24,7 +24,7 @@
 #include <QMainWindow>
 #include <array>
 
-#include "sizing/number_types.h"
+#include "numbers/number_types.h"
 #include "ui_tubora1.h"
 
 // The generated Ui::TForm1 is inherited publicly: its members are the window's

@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "application/run.h"
 #include "calc/row_arguments.h"
-#include "calc/run.h"
 
 namespace calc {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "application/run.h"
 #include "calc/commands/cable_run_options.h"
 #include "calc/commands/command.h"
 #include "calc/commands/single_run_answer.h"
 #include "calc/row_arguments.h"
-#include "calc/run.h"
 
 namespace calc {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calc/commands/common_options.h"
-#include "sizing/cables.h"
+#include "wiring_rules/cables.h"
 
 namespace CLI {
 class App;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "calc/result_format.h"
+#include "application/result_format.h"
 
 namespace CLI {
 class App;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "application/run.h"
 #include "calc/commands/command.h"
 #include "calc/commands/single_run_answer.h"
 #include "calc/row_arguments.h"
-#include "calc/run.h"
 
 namespace calc {
 namespace {

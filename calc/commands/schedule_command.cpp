@@ -2,14 +2,14 @@
 // with their fit checked for --fit.
 #include <CLI/CLI.hpp>
 
-#include "calc/checked_output.h"
+#include "application/checked_output.h"
+#include "application/schedule.h"
+#include "application/whole_number_text.h"
 #include "calc/commands/command.h"
-#include "calc/decimal_text.h"
 #include "calc/exit_status.h"
 #include "calc/input_files.h"
 #include "calc/run_status.h"
-#include "calc/schedule.h"
-#include "sizing/error_text.h"
+#include "wiring_rules/error_text.h"
 
 namespace calc {
 namespace {
@@ -28,8 +28,9 @@ int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
                       '\n');
   }
   if (summary.failed_runs > 0) {
-    const std::string failed = "Failed runs: " + DecimalText(summary.failed_runs) + " of " +
-                               DecimalText(summary.runs) + UnansweredText(summary.unanswered_lines);
+    const std::string failed = "Failed runs: " + WholeNumberText(summary.failed_runs) + " of " +
+                               WholeNumberText(summary.runs) +
+                               UnansweredText(summary.unanswered_lines);
     return FailedScheduleStatus(failed, summary, err);
   }
   return kExitAnswered;

@@ -6,20 +6,20 @@
 #include <system_error>
 #include <vector>
 
-#include "calc/calendar_date.h"
-#include "calc/checked_output.h"
+#include "application/calendar_date.h"
+#include "application/checked_output.h"
+#include "application/result_format.h"
+#include "application/run.h"
 #include "calc/commands/cable_run_options.h"
 #include "calc/commands/command.h"
 #include "calc/exit_status.h"
 #include "calc/input_files.h"
 #include "calc/replacing_file.h"
-#include "calc/result_format.h"
 #include "calc/row_arguments.h"
-#include "calc/run.h"
 #include "calc/run_status.h"
 #include "calc/same_file.h"
 #include "calc/sheet_pdf.h"
-#include "sizing/error_text.h"
+#include "wiring_rules/error_text.h"
 
 namespace calc {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/checked_output.h"
+#include "application/checked_output.h"
 #include "calc/run_status.h"
 
 namespace calc {

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "calc/result_format.h"
-#include "calc/run.h"
+#include "application/result_format.h"
+#include "application/run.h"
 
 namespace calc {
 

@@ -1,6 +1,6 @@
 // The user's cable list read from CSV: the entries it gives, and every reason a list
 // is refused as a whole, with hostile files among them.
-#include "calc/cable_list_file.h"
+#include "application/cable_list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "sizing/number_text.h"
+#include "numbers/number_text.h"
 #include "tests/calc/failing_streams.h"
 #include "tests/sizing/separator_fixture.h"
 

@@ -1,7 +1,7 @@
 // The words the web app shows about the user's list of cables: counts with their
 // plurals, the page of the list shown, with and without a search, and what became of
 // an entry.
-#include "calc/cable_list_page_texts.h"
+#include "application/cable_list_page_texts.h"
 
 #include <gtest/gtest.h>
 

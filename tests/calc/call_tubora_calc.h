@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/command_line.h"
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 
 struct CalcAnswer {
   int status = -1;

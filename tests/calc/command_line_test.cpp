@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/csv.h"
+#include "application/csv.h"
 #include "call_tubora_calc.h"
 #include "tests/calc/failing_streams.h"
 

@@ -1,6 +1,6 @@
 // The CSV reader and field quoting: quoted fields, line ends, malformed records, the
 // record limit, and that whatever is written reads back unchanged.
-#include "calc/csv.h"
+#include "application/csv.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "application/sheet.h"
 #include "calc/row_arguments.h"
-#include "calc/sheet.h"
 #include "tests/calc/call_tubora_calc.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/run.h"
-#include "sizing/decimal_separator.h"
+#include "application/run.h"
+#include "numbers/decimal_separator.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // JSON string literals: escaping, UTF-8 kept as it is, and bytes that are not UTF-8.
-#include "calc/json_text.h"
+#include "application/json_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The web page's kept list of cables as the core reads it: the texts as JavaScript's
 // JSON.stringify writes them read back exactly, the page's own writing read back, and
 // every text that is not such a list refused.
-#include "web/kept_cables_json.h"
+#include "web/bridge/kept_cables_json.h"
 
 #include <gtest/gtest.h>
 

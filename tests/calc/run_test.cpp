@@ -1,16 +1,16 @@
 // Evaluation of one run: which table rows the entries tick, the outcomes, and the
 // running totals of an explanation, which come from the sums themselves.
-#include "calc/run.h"
+#include "application/run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "sizing/decimal_separator.h"
-#include "sizing/error_text.h"
-#include "sizing/errors.h"
-#include "sizing/wireway_fit.h"
+#include "numbers/decimal_separator.h"
+#include "numbers/errors.h"
+#include "wiring_rules/error_text.h"
+#include "wiring_rules/wireway_fit.h"
 
 namespace {
 

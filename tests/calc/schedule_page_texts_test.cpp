@@ -1,7 +1,7 @@
 // The words the web app shows about a schedule it sizes: counts with their plurals, the
 // byte amounts rounded to whole kB or MB, and the summary with its lines unanswered
 // only when there are some.
-#include "calc/schedule_page_texts.h"
+#include "application/schedule_page_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The web app's streamed schedule: the file pulled in pieces of any size gives the very
 // CSV that tubora-calc writes, in blocks whose run starts and failure flags match it.
-#include "web/schedule_stream.h"
+#include "web/bridge/schedule_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/schedule.h"
-#include "sizing/decimal_separator.h"
+#include "application/schedule.h"
+#include "numbers/decimal_separator.h"
 
 namespace {
 

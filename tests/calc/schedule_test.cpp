@@ -1,6 +1,6 @@
 // Schedules: good and failing lines in one file, header-only and header-less files,
 // CRLF line ends, quoted fields, and output that reads back as CSV or JSON.
-#include "calc/schedule.h"
+#include "application/schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/cable_list_file.h"
-#include "calc/checked_output.h"
-#include "calc/csv.h"
-#include "sizing/decimal_separator.h"
+#include "application/cable_list_file.h"
+#include "application/checked_output.h"
+#include "application/csv.h"
+#include "numbers/decimal_separator.h"
 #include "tests/calc/failing_streams.h"
 
 namespace {

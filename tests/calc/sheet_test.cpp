@@ -1,7 +1,7 @@
 // The calculation sheet without its drawing: user text in its printable form, the title
 // block, dates, the schedule's runs and summary, and a PDF whose output fails midway;
 // and the file that replaces its target only when it was written whole.
-#include "calc/sheet.h"
+#include "application/sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/cable_list_file.h"
-#include "calc/calendar_date.h"
-#include "calc/checked_output.h"
+#include "application/cable_list_file.h"
+#include "application/calendar_date.h"
+#include "application/checked_output.h"
+#include "application/result_format.h"
 #include "calc/replacing_file.h"
-#include "calc/result_format.h"
 #include "calc/sheet_pdf.h"
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Wireway area for cables: the result table for all three wireway kinds, including
 // the rows whose texts prove where values are rounded, the overflow points and the
 // order in which unreadable texts are reported.
-#include "sizing/cables.h"
+#include "wiring_rules/cables.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "numbers/errors.h"
+#include "numbers/number_text.h"
 #include "separator_fixture.h"
-#include "sizing/errors.h"
-#include "sizing/number_text.h"
 #include "tests/support/worked_examples.h"
 
 using namespace sizing;

@@ -1,6 +1,6 @@
 // Conduit choice for single-core conductors: the conductor total, the diameter
 // table at its bounds, the five areas, and which unreadable text an error names.
-#include "sizing/conduit.h"
+#include "wiring_rules/conduit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "numbers/errors.h"
+#include "numbers/number_text.h"
 #include "separator_fixture.h"
-#include "sizing/conductor_table.h"
-#include "sizing/errors.h"
-#include "sizing/number_text.h"
 #include "tests/support/worked_examples.h"
+#include "wiring_rules/conductor_table.h"
 
 using namespace sizing;
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "sizing/decimal_digits.h"
-#include "sizing/decimal_text.h"
+#include "numbers/real_to_digits.h"
+#include "numbers/text_to_real.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "numbers/decimal_separator.h"
+#include "numbers/errors.h"
+#include "numbers/number_text.h"
 #include "separator_fixture.h"
-#include "sizing/cable_list.h"
-#include "sizing/cable_size.h"
-#include "sizing/cables.h"
-#include "sizing/circle_area.h"
-#include "sizing/conduit.h"
-#include "sizing/conduit_headroom.h"
-#include "sizing/decimal_separator.h"
-#include "sizing/errors.h"
-#include "sizing/number_text.h"
-#include "sizing/wireway_fit.h"
+#include "wiring_rules/cable_list.h"
+#include "wiring_rules/cable_size.h"
+#include "wiring_rules/cables.h"
+#include "wiring_rules/circle_area.h"
+#include "wiring_rules/conduit.h"
+#include "wiring_rules/conduit_headroom.h"
+#include "wiring_rules/wireway_fit.h"
 
 using namespace sizing;
 

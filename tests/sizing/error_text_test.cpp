@@ -1,11 +1,11 @@
 // The error box's full-stop rule: which messages get a full stop appended.
-#include "sizing/error_text.h"
+#include "wiring_rules/error_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "sizing/errors.h"
+#include "numbers/errors.h"
 
 namespace {
 

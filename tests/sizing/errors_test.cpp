@@ -1,5 +1,5 @@
 // The failure classes: their family tree and the messages the error box shows.
-#include "sizing/errors.h"
+#include "numbers/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // default NaN and which NaN an operation passes on, refused encodings). The
 // expected bits are the x87's; the comparison with the processor itself is
 // x87_comparison_test.cpp.
-#include "sizing/extended_real.h"
+#include "numbers/extended_real.h"
 
 #include <gtest/gtest.h>
 

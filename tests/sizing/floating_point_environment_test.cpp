@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "numbers/errors.h"
+#include "numbers/number_text.h"
 #include "separator_fixture.h"
-#include "sizing/cables.h"
-#include "sizing/conduit.h"
-#include "sizing/errors.h"
-#include "sizing/number_text.h"
+#include "wiring_rules/cables.h"
+#include "wiring_rules/conduit.h"
 
 using namespace sizing;
 

@@ -15,15 +15,15 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/errors.h"
+#include "numbers/number_text.h"
 #include "separator_fixture.h"
-#include "sizing/cable_size.h"
-#include "sizing/cables.h"
-#include "sizing/circle_area.h"
-#include "sizing/conduit.h"
-#include "sizing/conduit_headroom.h"
-#include "sizing/errors.h"
-#include "sizing/number_text.h"
-#include "sizing/wireway_fit.h"
+#include "wiring_rules/cable_size.h"
+#include "wiring_rules/cables.h"
+#include "wiring_rules/circle_area.h"
+#include "wiring_rules/conduit.h"
+#include "wiring_rules/conduit_headroom.h"
+#include "wiring_rules/wireway_fit.h"
 
 namespace {
 
@@ -244,10 +244,10 @@ TEST_P(HeaderExamples, AreWhatTheRulesDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SizingHeaders, HeaderExamples,
-                         testing::Values("sizing/number_text.h", "sizing/conduit.h",
-                                         "sizing/cables.h", "sizing/circle_area.h",
-                                         "sizing/cable_size.h", "sizing/wireway_fit.h",
-                                         "sizing/conduit_headroom.h"),
+                         testing::Values("numbers/number_text.h", "wiring_rules/conduit.h",
+                                         "wiring_rules/cables.h", "wiring_rules/circle_area.h",
+                                         "wiring_rules/cable_size.h", "wiring_rules/wireway_fit.h",
+                                         "wiring_rules/conduit_headroom.h"),
                          [](const testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param.substr(info.param.find('/') + 1);
                            return name.substr(0, name.find('.'));

@@ -1,14 +1,14 @@
 // Reading Integers and Reals from text: what each reader accepts, the values it
 // gives, and the exact message of a failure.
-#include "sizing/number_text.h"
+#include "numbers/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "numbers/errors.h"
 #include "separator_fixture.h"
-#include "sizing/errors.h"
 
 using sizing::EConvertError;
 using sizing::Integer;

@@ -1,7 +1,7 @@
 // Decimal scaling in integers against the Real arithmetic: for every power up to
 // 10^27 either way, the integer path gives the very Real that ScaleByPowerOfTen
 // gives, ties to even included.
-#include "sizing/one_step_scaling.h"
+#include "numbers/one_step_scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "sizing/decimal_scaling.h"
+#include "numbers/decimal_scaling.h"
 
 using namespace sizing;
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "sizing/decimal_scaling.h"
-#include "sizing/powers_of_ten_table.h"
+#include "numbers/decimal_scaling.h"
+#include "numbers/powers_of_ten_table.h"
 
 namespace {
 

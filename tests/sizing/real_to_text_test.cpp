@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "numbers/number_text.h"
 #include "separator_fixture.h"
-#include "sizing/number_text.h"
 
 using sizing::IntegerToText;
 using sizing::Real;

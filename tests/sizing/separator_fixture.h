@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 
 class WithSeparator {
  public:

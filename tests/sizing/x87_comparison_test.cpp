@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "sizing/extended_real.h"
+#include "numbers/extended_real.h"
 #include "tests/support/real_operands.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "sizing/extended_real.h"
+#include "numbers/extended_real.h"
 
 namespace test_support {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sizing/rows.h"
+#include "wiring_rules/rows.h"
 
 namespace worked_examples {
 

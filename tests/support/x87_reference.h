@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "sizing/extended_real.h"
+#include "numbers/extended_real.h"
 
 namespace test_support {
 

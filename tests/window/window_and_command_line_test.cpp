@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/command_line.h"
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 #include "tests/support/worked_examples.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"

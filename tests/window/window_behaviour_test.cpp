@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 #include "tests/support/worked_examples.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "sizing/errors.h"
+#include "numbers/errors.h"
 #include "window/application_title.h"
 #include "window/error_box.h"
 #include "window/handler_dispatch.h"

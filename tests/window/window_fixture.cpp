@@ -10,14 +10,14 @@
 #include <QWindow>
 #include <array>
 
-#include "sizing/conductor_table.h"
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/error_box.h"
 #include "window/radio_group.h"
 #include "window/tick_box.h"
 #include "window/window_look.h"
+#include "wiring_rules/conductor_table.h"
 
 void PrepareApplication() {
   UseWindowLook();

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "sizing/number_types.h"
+#include "numbers/number_types.h"
 #include "window/tubora1.h"
 
 class QWidget;

@@ -21,7 +21,6 @@
 #include <map>
 
 #include "component_table.h"
-#include "sizing/cables.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/fitted_client_area.h"
@@ -30,6 +29,7 @@
 #include "window/screen_centre.h"
 #include "window/tick_box.h"
 #include "window_fixture.h"
+#include "wiring_rules/cables.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "sizing/decimal_separator.h"
+#include "numbers/decimal_separator.h"
 #include "window/decimal_symbol.h"
 #include "window/termination.h"
 #include "window_fixture.h"

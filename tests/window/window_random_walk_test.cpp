@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "sizing/cables.h"
-#include "sizing/conductor_table.h"
-#include "sizing/conduit.h"
-#include "sizing/number_text.h"
+#include "numbers/number_text.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/radio_group.h"
 #include "window/tick_box.h"
 #include "window_fixture.h"
+#include "wiring_rules/cables.h"
+#include "wiring_rules/conductor_table.h"
+#include "wiring_rules/conduit.h"
 
 namespace {
 

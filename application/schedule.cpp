@@ -1,0 +1,370 @@
+#include "application/schedule.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "application/ascii_case.h"
+#include "application/checked_output.h"
+#include "application/csv.h"
+#include "application/first_line_finding.h"
+#include "application/run.h"
+#include "application/whole_number_text.h"
+#include "numbers/decimal_separator.h"
+#include "wiring_rules/cable_size.h"
+#include "wiring_rules/error_text.h"
+#include "wiring_rules/kept_by_text.h"
+#include "wiring_rules/wireway_fit.h"
+
+namespace calc {
+namespace {
+
+constexpr std::array<std::string_view, 3> kLeadingColumns = {"id", "mode", "wireway"};
+constexpr std::size_t kFirstRowColumn = kLeadingColumns.size();
+constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
+
+bool IsHeader(const CsvRecord& record) {
+  if (!record.error.empty() || record.field_count < kLeadingColumns.size()) return false;
+  for (std::size_t i = 0; i < kLeadingColumns.size(); ++i) {
+    if (!EqualIgnoringAsciiCase(record.Field(i), kLeadingColumns[i])) return false;
+  }
+  return true;
+}
+
+// A quoted field may hold a line break (an id written on two lines in a spreadsheet's
+// cell). One over line ends that also holds a comma, or that is followed by a malformed
+// rest, has most likely been opened by a stray quotation mark and taken in the lines
+// after it as text, and they got no answer of their own: the run fails, naming them.
+bool TookInLines(const CsvRecord& record) {
+  if (record.multiline_quote_begin == 0) return false;
+  return !record.error.empty() ||
+         record.Field(record.multiline_quote_field).find(',') != std::string_view::npos;
+}
+
+std::size_t LinesTakenIn(const CsvRecord& record) {
+  if (record.swallowed_lines > 0) return record.swallowed_lines;
+  return TookInLines(record) ? record.last_line - record.first_line : 0;
+}
+
+std::string MultilineQuoteProblem(const CsvRecord& record) {
+  const std::size_t taken = LinesTakenIn(record);
+  const std::size_t first = record.last_line - taken + 1;
+  return "The quoted field that begins on line " + WholeNumberText(record.multiline_quote_begin) +
+         " closes only on line " + WholeNumberText(record.multiline_quote_end) +
+         ", and a run takes one line; " +
+         (taken == 1
+              ? "line " + WholeNumberText(first)
+              : "lines " + WholeNumberText(first) + " to " + WholeNumberText(record.last_line)) +
+         " went unanswered";
+}
+
+// Turns one schedule line into a run and evaluates it; the buffers live as long as
+// the schedule so that a long schedule allocates nothing per line.
+class LineRunner {
+ public:
+  explicit LineRunner(const ScheduleOptions& options)
+      : options_(options),
+        explain_(options.explain),
+        fit_(options.fit),
+        size_forms_{options.cable_list, &known_diameters_} {}
+
+  std::span<const sizing::RowTexts> Rows() const { return rows_; }
+  std::string_view InsideSize() const { return inside_size_; }
+  // The last run failed on its texts, and with the other decimal symbol it would not.
+  bool FailedOnTheOtherSymbol() const { return failed_on_other_symbol_; }
+
+  void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
+    rows_.clear();  // a line that fails before its rows were read shows none
+    inside_size_ = {};
+    failed_on_other_symbol_ = false;
+    label.mode = record.Field(1);
+    label.wireway = record.Field(2);
+    if (!record.error.empty() || TookInLines(record)) {
+      FailRun(result, "Line " + WholeNumberText(record.first_line) + ": " + LineProblem(record));
+      return;
+    }
+    try {
+      EvaluateLine(record, label, result);
+    } catch (const EntryError& wrong_entry) {
+      FailRun(result, "Line " + WholeNumberText(record.first_line) + ": " + wrong_entry.what());
+    }
+    if (result.outcome == Outcome::kFailed) failed_on_other_symbol_ = OtherSymbolReads(record);
+  }
+
+ private:
+  static std::string LineProblem(const CsvRecord& record) {
+    if (record.swallowed_lines == 0 && TookInLines(record)) return MultilineQuoteProblem(record);
+    return record.error;
+  }
+
+  // Reads the line again as the other decimal symbol would: the two symbols swapped in
+  // the wireway and row fields (a list entry's name is a name, kept as it is).
+  bool OtherSymbolReads(const CsvRecord& record) {
+    const char in_use = sizing::DecimalSeparator();
+    const char other = in_use == '.' ? ',' : '.';
+    swapped_.fields.resize(record.field_count);
+    swapped_.field_count = record.field_count;
+    bool changed = false;
+    for (std::size_t i = 0; i < record.field_count; ++i) {
+      std::string& field = swapped_.fields[i];
+      field = record.Field(i);
+      if (i < 2 || field.find_first_not_of(' ') == field.find('@')) continue;
+      for (char& c : field) {
+        if (c != in_use && c != other) continue;
+        c = c == in_use ? other : in_use;
+        changed = true;
+      }
+    }
+    if (!changed) return false;
+    if (!other_symbol_) {
+      ScheduleOptions quiet = options_;
+      quiet.explain = false;
+      other_symbol_ = std::make_unique<LineRunner>(quiet);
+    }
+    RunLabel label;
+    try {
+      other_symbol_->EvaluateLine(swapped_, label, other_result_);
+    } catch (const EntryError&) {
+      return false;
+    }
+    return other_result_.outcome != Outcome::kFailed;
+  }
+
+  void EvaluateLine(const CsvRecord& record, RunLabel& label, RunResult& result) {
+    rows_.clear();
+    const bool conductors = EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kConductors));
+    if (!conductors && !EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kCables))) {
+      throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
+    }
+    label.mode = ModeName(conductors ? Mode::kConductors : Mode::kCables);
+    // The kind, then after a blank the inside size of the wireway in place.
+    const std::string_view wireway = record.Field(2);
+    const std::size_t blank = wireway.find(' ');
+    const bool checked = blank != std::string_view::npos;
+    const std::string_view kind_name = wireway.substr(0, blank);
+    const std::string_view inside_text = checked ? wireway.substr(blank + 1) : std::string_view();
+    const int kind = kind_name.empty() ? 0 : WirewayKindOf(kind_name);
+    if (kind < 0 || (kind_name.empty() && !wireway.empty()) || (checked && inside_text.empty())) {
+      throw EntryError("Unknown wireway '" + std::string(wireway) +
+                       "': conduit, ducting or trunking");
+    }
+    inside_size_ = inside_text;
+    wireway_name_ = WirewayName(kind);
+    label.wireway = wireway_name_;
+    if (conductors && kind != 0) {
+      throw EntryError("The wireway is '" + std::string(wireway) +
+                       "', but conductor runs take only conduit");
+    }
+    if (conductors && checked) {
+      throw EntryError("The wireway is '" + std::string(wireway) +
+                       "', but conductor runs take their conduit from the table: an inside "
+                       "size is checked for cable runs only");
+    }
+    const InsideCheck* inside = checked ? &InsideCheckFor(inside_text) : nullptr;
+    CollectRows(record, conductors);
+    Evaluate({.mode = conductors ? Mode::kConductors : Mode::kCables,
+              .wireway_kind = kind,
+              .inside_ready = fit_ ? inside : nullptr,
+              .rows = rows_,
+              .size_forms = &size_forms_,
+              .explain = explain_},
+             result);
+    // The conductor entries written wrongly fail the line, as its other faults do.
+    if (result.entry_at_fault != EntryAtFault::kNone) throw EntryError(result.message);
+  }
+
+  // The row columns in pairs. Spreadsheets fill short lines up with empty columns, so
+  // an empty pair of a conductor run and an empty odd column at the end are no rows.
+  void CollectRows(const CsvRecord& record, bool conductors) {
+    std::size_t column = kFirstRowColumn;
+    for (; column + 1 < record.field_count; column += 2) {
+      const sizing::RowTexts row{record.Field(column), record.Field(column + 1)};
+      if (conductors && row.size.empty() && row.amount.empty()) continue;
+      rows_.push_back(row);
+    }
+    if (column < record.field_count && !record.Field(column).empty()) {
+      throw EntryError("The size '" + std::string(record.Field(column)) + "' has no " +
+                       (conductors ? "count" : "number") + " after it");
+    }
+  }
+
+  // The check for an inside size, read once while it is kept. An inside size that
+  // cannot be used is a fault of how the line is written.
+  const InsideCheck& InsideCheckFor(std::string_view text) {
+    if (const InsideCheck* known = inside_checks_.Find(text)) return *known;
+    try {
+      return inside_checks_.Keep(text, InsideCheckOf(InsideSizeGiven::OfText(text)));
+    } catch (const sizing::Exception& unusable) {
+      throw EntryError(unusable.Message());
+    }
+  }
+
+  ScheduleOptions options_;
+  sizing::KeptByText<InsideCheck> inside_checks_;
+  bool explain_;
+  bool fit_;
+  sizing::KnownDiameters known_diameters_;
+  sizing::CableSizeForms size_forms_;
+  std::string wireway_name_;
+  std::vector<sizing::RowTexts> rows_;
+  std::string_view inside_size_;  // into the record of the run
+  bool failed_on_other_symbol_ = false;
+  // For reading failed lines with the other decimal symbol: its own runner, so that
+  // nothing it reads is kept for the symbol in use.
+  std::unique_ptr<LineRunner> other_symbol_;
+  CsvRecord swapped_;
+  RunResult other_result_;
+};
+
+}  // namespace
+
+struct ScheduleReader::State {
+  State(std::istream& input, const ScheduleOptions& options) : reader(input), runner(options) {}
+  CsvReader reader;
+  CsvRecord record;  // one record's buffers for every line
+  LineRunner runner;
+};
+
+ScheduleReader::ScheduleReader(std::istream& input, const ScheduleOptions& options)
+    : state_(std::make_unique<State>(input, options)) {}
+
+ScheduleReader::~ScheduleReader() = default;
+
+// Skips blank lines to the header and checks it; false, with the problem in the
+// summary, when there is none.
+bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
+  CsvReader& reader = state_->reader;
+  CsvRecord& record = state_->record;
+  const bool found = HeaderRecord(reader, record);
+  if (reader.ReadError()) {
+    summary.unreadable = true;
+    summary.problem = sizing::FailureMessageText(ScheduleUnreadText(reader.ReadError().message()));
+    return false;
+  }
+  if (!found || !IsHeader(record)) {
+    std::string problem =
+        std::string(found ? "The first line of a schedule" : "A schedule, even an empty one,") +
+        " must be the header line id,mode,wireway followed by the row columns";
+    if (found) {
+      const std::string kind = FileKindFinding(reader.FirstBytes());
+      problem += "; " + (kind.empty() ? FirstLineFinding(record) : kind);
+    }
+    summary.unreadable = true;
+    summary.problem = sizing::FailureMessageText(problem);
+    return false;
+  }
+  return true;
+}
+
+bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& summary) {
+  CsvRecord& record = state_->record;
+  if (!NextFilledRecord(state_->reader, record)) return false;
+  label = RunLabel{.has_id = true, .id = record.Field(0)};
+  state_->runner.Run(record, label, result);
+  ++summary.runs;
+  if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
+  if (result.fit.DoesNotFit()) ++summary.unfit_runs;
+  if (state_->runner.FailedOnTheOtherSymbol()) ++summary.other_symbol_runs;
+  summary.unanswered_lines += LinesTakenIn(record);
+  return true;
+}
+
+std::span<const sizing::RowTexts> ScheduleReader::Rows() const { return state_->runner.Rows(); }
+
+std::string_view ScheduleReader::InsideSize() const { return state_->runner.InsideSize(); }
+
+void ScheduleReader::Finish(ScheduleSummary& summary) const {
+  const CsvReader& reader = state_->reader;
+  if (!reader.ReadError()) return;
+  summary.unreadable = true;
+  summary.problem = sizing::FailureMessageText(
+      "The schedule could not be read to its end, from line " +
+      WholeNumberText(reader.UnreadLine()) + " on: " + reader.ReadError().message());
+}
+
+namespace {
+
+void AppendAnswer(std::string& block, const RunLabel& label, const RunResult& result,
+                  const ScheduleOptions& options) {
+  switch (options.format) {
+    case OutputFormat::kCsv:
+      AppendCsvRecord(block, label.id, result, options.explain, options.fit);
+      break;
+    case OutputFormat::kJson:
+      AppendJsonRecord(block, label, result, options.explain);
+      break;
+    case OutputFormat::kText:
+      AppendTextRecord(block, label.id, result, options.explain);
+      break;
+  }
+}
+
+// Answers the runs after the header in blocks of output, so that a long schedule is
+// written while it is read.
+void AnswerRuns(ScheduleReader& schedule, std::ostream& output, const ScheduleOptions& options,
+                ScheduleSummary& summary) {
+  std::string block;
+  block.reserve(kOutputBlock + 4096);
+  if (options.format == OutputFormat::kCsv) AppendCsvHeader(block, options.explain, options.fit);
+  RunLabel label;
+  RunResult result;
+  while (schedule.Next(label, result, summary)) {
+    AppendAnswer(block, label, result, options);
+    if (block.size() >= kOutputBlock) {
+      WriteText(output, block);
+      block.clear();
+    }
+  }
+  WriteText(output, block);
+  FinishOutput(output);
+}
+
+}  // namespace
+
+ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+                            const ScheduleOptions& options) {
+  ScheduleSummary summary;
+  ScheduleReader schedule(input, options);
+  if (!schedule.ReadHeader(summary)) return summary;
+  AnswerRuns(schedule, output, options, summary);
+  schedule.Finish(summary);
+  return summary;
+}
+
+std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice) {
+  if (other_symbol_runs == 0) return {};
+  const char in_use = sizing::DecimalSeparator();
+  const char other = in_use == '.' ? ',' : '.';
+  const std::string how = choice == SymbolChoice::kCommandLine
+                              ? std::string("--decimal-separator ") + other + " reads them"
+                              : std::string("choose '") + other +
+                                    "' as the decimal symbol in the settings and open " +
+                                    "the file again to read them";
+  return RunCountText(other_symbol_runs) + " failed on numbers written with '" + other +
+         "', while '" + in_use + "' is the decimal symbol in use; " + how;
+}
+
+std::string ScheduleUnreadText(std::string_view reason) {
+  return "The schedule cannot be read: " + std::string(reason);
+}
+
+std::string CountText(std::size_t count, std::string_view noun) {
+  std::string text = WholeNumberText(count) + ' ' + std::string(noun);
+  if (count != 1) text += 's';
+  return text;
+}
+
+std::string UnansweredText(std::size_t unanswered_lines) {
+  if (unanswered_lines == 0) return {};
+  return ", and " + CountText(unanswered_lines, "line") + " unanswered";
+}
+
+std::string RunCountText(std::size_t runs) { return CountText(runs, "run"); }
+
+std::string UnfitText(std::size_t unfit_runs) {
+  return WholeNumberText(unfit_runs) + (unfit_runs == 1 ? " does" : " do") +
+         " not fit the wireway given";
+}
+
+}  // namespace calc

@@ -1,0 +1,176 @@
+#include "web/bridge/page_runs.h"
+
+#include "numbers/decimal_separator.h"
+#include "numbers/errors.h"
+#include "numbers/number_text.h"
+#include "wiring_rules/cable_size.h"
+#include "wiring_rules/conductor_table.h"
+#include "wiring_rules/wireway_fit.h"
+
+namespace web {
+namespace {
+
+// A conductor row has one field on the page, its count (the factor lines are the
+// table's); a cable row its size and its number.
+std::string_view FieldName(calc::Mode mode, sizing::RowField field) {
+  if (mode == calc::Mode::kConductors) return "count";
+  return field == sizing::RowField::kAmount ? "number" : "size";
+}
+
+// The field of an inside size that cannot be used: the number at fault, or the first
+// field of the shape for the size as a whole (its area comes out as 0).
+std::string_view InsideFieldAtFault(sizing::InsideShape shape, sizing::InsideDimension dimension) {
+  switch (dimension) {
+    case sizing::InsideDimension::kHeight:
+      return "inside-height";
+    case sizing::InsideDimension::kWidth:
+      return "inside-width";
+    case sizing::InsideDimension::kDiameter:
+      return "inside-diameter";
+    case sizing::InsideDimension::kWhole:
+      break;
+  }
+  return shape == sizing::InsideShape::kRound ? "inside-diameter" : "inside-width";
+}
+
+// `shape`: that of the inside size's fields, for a failure in them.
+PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label,
+                 sizing::InsideShape shape = sizing::InsideShape::kRound) {
+  PageRun page;
+  page.outcome = result.outcome;
+  if (result.outcome == calc::Outcome::kFailed && result.fault.InRow()) {
+    page.fault = {result.fault.row, FieldName(result.mode, result.fault.field)};
+  }
+  if (result.entry_at_fault == calc::EntryAtFault::kInsideSize) {
+    page.fault = {-1, InsideFieldAtFault(shape, result.inside_at_fault)};
+  }
+  calc::AppendJsonRecord(page.json_record, label, result, true);
+  calc::AppendAnswerLines(page.answer_lines, result);
+  if (!result.fit.fits.empty()) {
+    page.fit = result.fit;
+    calc::AppendFitLines(page.fit_lines, result.fit);
+    page.fill_to_draw = static_cast<double>(sizing::TextToReal(result.fit.fill));
+  }
+  return page;
+}
+
+// The size forms' marks, as tubora-calc's rows write them.
+constexpr std::string_view kDiameterMark = "d";
+constexpr std::string_view kListEntryMark = "@";
+
+}  // namespace
+
+std::string SizeText(SizeGivenAs given_as, std::string_view field) {
+  if (field.empty()) return {};
+  switch (given_as) {
+    case SizeGivenAs::kOutsideDiameter:
+      return std::string(kDiameterMark) + std::string(field);
+    case SizeGivenAs::kListEntry:
+      return std::string(kListEntryMark) + std::string(field);
+    case SizeGivenAs::kArea:
+      break;
+  }
+  return std::string(field);
+}
+
+std::string SmallCableHint() {
+  return "Smaller than any whole insulated cable: a 1 mm² single-core wire is about " +
+         sizing::WithDecimalSeparator("2.6") + " mm across, " +
+         sizing::WithDecimalSeparator("5.3") + " mm².";
+}
+
+bool SmallerThanAnyWholeCable(std::string_view area_text) {
+  if (sizing::IsDiameterForm(area_text)) return false;
+  try {
+    return sizing::ReadCableSize(area_text, 0, nullptr).area <
+           sizing::Real(kSmallestWholeCableArea);
+  } catch (const sizing::Exception&) {
+    return false;
+  }
+}
+
+sizing::CableList CableListOf(std::span<const KeptCable> kept) {
+  sizing::CableList list;
+  for (const KeptCable& cable : kept) {
+    list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter), cable.note);
+  }
+  return list;
+}
+
+std::string KeptListProblem(std::span<const KeptCable> kept) {
+  sizing::CableList list;
+  for (std::size_t entry = 0; entry < kept.size(); ++entry) {
+    const KeptCable& cable = kept[entry];
+    std::string problem =
+        list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter), cable.note);
+    if (!problem.empty()) return "entry " + std::to_string(entry + 1) + ": " + problem;
+  }
+  return {};
+}
+
+EntryCheck CheckEntry(sizing::CableList& others, std::string_view name, std::string_view diameter,
+                      std::string_view note) {
+  EntryCheck check;
+  if (std::string problem = others.NameProblem(name); !problem.empty()) {
+    check.problem = std::move(problem);
+    check.field = "name";
+    return check;
+  }
+  if (std::string problem = others.Add(name, diameter, note); !problem.empty()) {
+    check.problem = std::move(problem);
+    check.field = "diameter";
+    return check;
+  }
+  check.kept = {std::string(name), sizing::WithPointSeparator(diameter), std::string(note)};
+  return check;
+}
+
+calc::InsideSizeGiven InsideSizeGivenOf(const InsideFields& inside) {
+  return calc::InsideSizeGiven::OfFields(inside.shape, inside.diameter, inside.width,
+                                         inside.height);
+}
+
+std::vector<sizing::RowTexts> ConductorFieldEntries(std::span<const std::string> counts) {
+  std::vector<sizing::RowTexts> entries;
+  for (std::size_t i = 0; i < counts.size() && i < sizing::kConductorSizes.size(); ++i) {
+    if (!counts[i].empty()) entries.push_back({sizing::kConductorSizes[i].caption, counts[i]});
+  }
+  return entries;
+}
+
+calc::RunRequest ConductorFieldsRequest(std::span<const sizing::RowTexts> entries) {
+  return {.mode = calc::Mode::kConductors, .rows = entries, .explain = true};
+}
+
+calc::RunRequest CableFieldsRequest(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                                    const sizing::CableSizeForms& size_forms,
+                                    const InsideFields& inside) {
+  return {.mode = calc::Mode::kCables,
+          .wireway_kind = wireway_kind,
+          .inside = InsideSizeGivenOf(inside),
+          .rows = rows,
+          .size_forms = &size_forms,
+          .explain = true,
+          .explained_rows = calc::ExplainedRows::kCountedRows};
+}
+
+PageRun RunConductorFields(std::span<const std::string> counts) {
+  const std::vector<sizing::RowTexts> entries = ConductorFieldEntries(counts);
+  calc::RunResult result;
+  calc::Evaluate(ConductorFieldsRequest(entries), result);
+  return Answered(
+      result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)});
+}
+
+PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
+                       const sizing::CableList& list, const InsideFields& inside) {
+  const sizing::CableSizeForms size_forms{&list};
+  calc::RunResult result;
+  calc::Evaluate(CableFieldsRequest(rows, wireway_kind, size_forms, inside), result);
+  return Answered(
+      result,
+      {.mode = calc::ModeName(calc::Mode::kCables), .wireway = calc::WirewayName(wireway_kind)},
+      inside.shape);
+}
+
+}  // namespace web
