@@ -84,8 +84,8 @@ CableListReading ReadCableList(std::istream& input) {
     if (const std::string problem = TextProblem(record); !problem.empty()) return refuse(problem);
     columns = HeaderColumns(record);
     if (columns == 0) {
-      return refuse(
-          Refusal(record.first_line, std::string(kHeaderWanted) + "; " + FirstLineFinding(record)));
+      return refuse(Refusal(record.first_line, std::string(kHeaderWanted) + "; " +
+                                                   FirstLineFinding(record, reader.Delimiter())));
     }
   } else if (!reader.ReadError()) {
     return refuse(sizing::FailureMessageText(

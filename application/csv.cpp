@@ -5,28 +5,92 @@
 #include "application/whole_number_text.h"
 
 namespace calc {
+namespace {
+
+bool IsDelimiterChoice(char c) { return c == ',' || c == ';' || c == '\t'; }
+
+}  // namespace
 
 CsvReader::CsvReader(std::istream& input, std::size_t record_limit)
     : input_(*input.rdbuf()), record_limit_(record_limit), buffer_(std::size_t{1} << 16) {}
+
+bool CsvReader::IsDelimiter(char c) {
+  if (!choosing_delimiter_) return c == delimiter_;
+  if (!IsDelimiterChoice(c)) return false;
+  delimiter_ = c;
+  choosing_delimiter_ = false;
+  return true;
+}
+
+void CsvReader::ChooseDelimiter() {
+  choosing_delimiter_ = true;
+  delimiter_ = ',';
+}
+
+void CsvReader::KeepDelimiter() { choosing_delimiter_ = false; }
+
+std::size_t CsvReader::ReadRaw(char* into, std::size_t capacity) {
+  // Only what the stream's buffer holds after one fill: asking for more makes it read
+  // again, and a failure there would throw away the bytes already copied.
+  if (std::streambuf::traits_type::eq_int_type(input_.sgetc(),
+                                               std::streambuf::traits_type::eof())) {
+    return 0;
+  }
+  const std::streamsize held = std::min(input_.in_avail(), static_cast<std::streamsize>(capacity));
+  const auto read =
+      static_cast<std::size_t>(input_.sgetn(into, std::max<std::streamsize>(held, 1)));
+  if (first_bytes_.size() < kFirstBytes) {
+    first_bytes_.append(into, std::min(read, kFirstBytes - first_bytes_.size()));
+  }
+  return read;
+}
+
+// The first bytes tell UTF-16 by its byte-order mark; a mark cut off after one byte is
+// completed first.
+void CsvReader::TakeEncoding() {
+  encoding_known_ = true;
+  if (filled_ == 1 && (buffer_[0] == '\xFF' || buffer_[0] == '\xFE')) {
+    filled_ += ReadRaw(buffer_.data() + 1, 1);
+  }
+  Utf16Order order;
+  if (!Utf16ByteOrderMark(std::string_view(buffer_.data(), filled_), order)) return;
+  utf16_.emplace(order);
+  decoded_.clear();
+  utf16_->Decode(std::string_view(buffer_.data(), filled_).substr(kUtf16ByteOrderMarkSize),
+                 decoded_);
+  filled_ = decoded_.size();
+  std::copy(decoded_.begin(), decoded_.end(), buffer_.begin());
+}
+
+// UTF-16 comes in as raw pieces and goes on as UTF-8: two bytes give at most three, so
+// a raw piece of two thirds of the buffer always fits once decoded.
+std::size_t CsvReader::ReadUtf16() {
+  raw_.resize(buffer_.size() / 3 * 2 - 8);
+  decoded_.clear();
+  while (decoded_.empty()) {
+    const std::size_t read = ReadRaw(raw_.data(), raw_.size());
+    if (read == 0) {
+      utf16_->Finish(decoded_);
+      break;
+    }
+    utf16_->Decode(std::string_view(raw_.data(), read), decoded_);
+  }
+  std::copy(decoded_.begin(), decoded_.end(), buffer_.begin());
+  return decoded_.size();
+}
 
 bool CsvReader::Refill() {
   if (at_end_) return false;
   position_ = 0;
   filled_ = 0;
   try {
-    // Only what the stream's buffer holds after one fill: asking for more makes it read
-    // again, and a failure there would throw away the bytes already copied.
-    if (std::streambuf::traits_type::eq_int_type(input_.sgetc(),
-                                                 std::streambuf::traits_type::eof())) {
-      at_end_ = true;
-      return false;
-    }
-    const std::streamsize held =
-        std::min(input_.in_avail(), static_cast<std::streamsize>(buffer_.size()));
-    filled_ =
-        static_cast<std::size_t>(input_.sgetn(buffer_.data(), std::max<std::streamsize>(held, 1)));
-    if (first_bytes_.size() < kFirstBytes) {
-      first_bytes_.append(buffer_.data(), std::min(filled_, kFirstBytes - first_bytes_.size()));
+    if (utf16_) {
+      filled_ = ReadUtf16();
+    } else {
+      filled_ = ReadRaw(buffer_.data(), buffer_.size());
+      if (!encoding_known_ && filled_ > 0) TakeEncoding();
+      // The file held its byte-order mark alone, so far.
+      if (utf16_ && filled_ == 0) filled_ = ReadUtf16();
     }
   } catch (const std::system_error& failure) {
     read_error_ = failure.code();
@@ -76,8 +140,12 @@ void CsvReader::Append(CsvRecord& record, char c) {
 std::size_t CsvReader::DataRun(bool quoted) const {
   const char* const begin = buffer_.data() + position_;
   const char* const end = buffer_.data() + filled_;
-  const char delimiter = quoted ? '"' : ',';
   const char* at = begin;
+  if (!quoted && choosing_delimiter_) {
+    while (at != end && !IsDelimiterChoice(*at) && *at != '\r' && *at != '\n' && *at != '\0') ++at;
+    return static_cast<std::size_t>(at - begin);
+  }
+  const char delimiter = quoted ? '"' : delimiter_;
   while (at != end && *at != delimiter && *at != '\r' && *at != '\n' && *at != '\0') ++at;
   return static_cast<std::size_t>(at - begin);
 }
@@ -194,7 +262,7 @@ bool CsvReader::Next(CsvRecord& record) {
       continue;
     }
     // Outside quotes: the delimiters, and data.
-    if (c == ',') {
+    if (IsDelimiter(c)) {
       StartField(record);
       state = State::kFieldStart;
     } else if (line_end) {
@@ -258,7 +326,14 @@ bool NextFilledRecord(CsvReader& reader, CsvRecord& record) {
 
 bool HeaderRecord(CsvReader& reader, CsvRecord& record) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (!NextFilledRecord(reader, record)) return false;
+  // Blank lines before the header decide nothing: the header itself does.
+  bool found = false;
+  do {
+    reader.ChooseDelimiter();
+    found = reader.Next(record);
+  } while (found && IsBlankRecord(record));
+  reader.KeepDelimiter();
+  if (!found) return false;
   if (record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {
     record.fields[0].erase(0, kByteOrderMark.size());
   }

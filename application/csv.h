@@ -1,15 +1,20 @@
 // Comma-separated values by RFC 4180: a reader that streams records from an input
-// stream, and the quoting of fields for writing.
+// stream, and the quoting of fields for writing. The reader also takes what spreadsheet
+// programs save as CSV in other lands: a semicolon or a tab between the fields (the
+// header line tells which), and UTF-16 text with a byte-order mark.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
 #include <istream>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "application/utf16_text.h"
 
 namespace calc {
 
@@ -68,7 +73,18 @@ class CsvReader {
   static constexpr std::size_t kFirstBytes = 128;
   std::string_view FirstBytes() const { return first_bytes_; }
 
+  // The delimiter between fields, a comma unless the file's header chose another.
+  char Delimiter() const { return delimiter_; }
+  // From the next record on, the first comma, semicolon or tab outside quotes becomes
+  // the delimiter, until KeepDelimiter (a comma when none came).
+  void ChooseDelimiter();
+  void KeepDelimiter();
+
  private:
+  std::size_t ReadRaw(char* into, std::size_t capacity);
+  void TakeEncoding();
+  std::size_t ReadUtf16();
+  bool IsDelimiter(char c);
   int Peek();
   char Take();  // the next byte, counting line ends
   bool Refill();
@@ -97,6 +113,13 @@ class CsvReader {
   std::size_t record_bytes_ = 0;
   bool skip_rest_of_line_ = false;  // the last record stopped at a NUL byte
   std::string first_bytes_;
+  char delimiter_ = ',';
+  bool choosing_delimiter_ = false;
+  // UTF-16 with a byte-order mark is read as the UTF-8 it stands for.
+  bool encoding_known_ = false;
+  std::optional<Utf16Decoder> utf16_;
+  std::vector<char> raw_;
+  std::string decoded_;
 };
 
 // The field as RFC 4180 writes it: quoted, with quotation marks doubled, when it holds
@@ -112,7 +135,8 @@ bool IsBlankRecord(const CsvRecord& record);
 // The next record that is not blank; false at the end or at a reading error, as Next.
 bool NextFilledRecord(CsvReader& reader, CsvRecord& record);
 // A file's header line: its first record that is not blank, with a UTF-8 byte-order
-// mark before its first field dropped.
+// mark before its first field dropped. The first comma, semicolon or tab outside quotes
+// in it becomes the delimiter of the whole file.
 bool HeaderRecord(CsvReader& reader, CsvRecord& record);
 
 }  // namespace calc

@@ -39,10 +39,6 @@ bool LooksLikeUtf16(std::string_view bytes) {
   return interleaved(0) || interleaved(1);
 }
 
-std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
-  return WholeNumberText(count) + " " + std::string(count == 1 ? one : many);
-}
-
 // The code points of Windows-1252 from 0x80 to 0x9F; 0 where it has none.
 constexpr std::array<std::uint16_t, 32> kWindows1252High = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -83,34 +79,23 @@ std::string FileKindFinding(std::string_view first_bytes) {
     return "this is a spreadsheet workbook of an old Excel (.xls), not CSV: " +
            std::string(kSaveAsCsv);
   }
-  if (first_bytes.starts_with("\xFF\xFE") || first_bytes.starts_with("\xFE\xFF") ||
-      LooksLikeUtf16(first_bytes)) {
+  // UTF-16 with a byte-order mark is read; without one it cannot be told for certain.
+  if (LooksLikeUtf16(first_bytes)) {
     return "this is UTF-16 text: " + std::string(kSaveAsCsv);
   }
   return {};
 }
 
-std::string FirstLineFinding(const CsvRecord& first_line) {
+std::string FirstLineFinding(const CsvRecord& first_line, char delimiter) {
   if (first_line.holds_nul) return "the first line holds a NUL byte, which no CSV text holds";
   if (!first_line.error.empty()) {
     std::string reason = first_line.error;
     reason.front() = LowerAscii(reason.front());
     return "the first line is no well-formed CSV: " + reason;
   }
-  if (first_line.field_count == 1) {
-    const std::string_view line = first_line.Field(0);
-    const auto semicolons = static_cast<std::size_t>(std::count(line.begin(), line.end(), ';'));
-    const auto tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
-    if (semicolons > 0 || tabs > 0) {
-      return "the first line holds no comma but " +
-             (semicolons >= tabs ? Counted(semicolons, "semicolon", "semicolons")
-                                 : Counted(tabs, "tab", "tabs")) +
-             ": " + std::string(kSaveAsCsv);
-    }
-  }
   std::string line;
   for (std::size_t i = 0; i < first_line.field_count; ++i) {
-    if (i > 0) line += ',';
+    if (i > 0) line += delimiter;
     AppendCsvField(line, first_line.Field(i));
   }
   const bool cut = line.size() > kShownBytes;

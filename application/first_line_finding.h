@@ -12,16 +12,16 @@
 namespace calc {
 
 // The kind of file its first bytes show when it is no CSV text at all: a spreadsheet
-// workbook (.xlsx or .ods, which are zip files; an old .xls), or UTF-16 text (with a
-// byte-order mark, or ASCII with a NUL byte beside each character). Empty otherwise.
+// workbook (.xlsx or .ods, which are zip files; an old .xls), or UTF-16 text without a
+// byte-order mark (ASCII with a NUL byte beside each character; with a mark it is read).
+// Empty otherwise.
 //   "this is a spreadsheet workbook (.xlsx), not CSV: save it ... as CSV UTF-8 ..."
 std::string FileKindFinding(std::string_view first_bytes);
 
-// The first line as found, for a text file: "the first line holds no comma but 6
-// semicolons: ...", the same for tabs, what is malformed about it, or "the first line
-// is Circuit,Type,Size" (shown escaped as the text output shows user text, and cut
-// short after 60 bytes).
-std::string FirstLineFinding(const CsvRecord& first_line);
+// The first line as found, for a text file: what is malformed about it, or "the first
+// line is Circuit,Type,Size" with the file's own delimiter between the fields (shown
+// escaped as the text output shows user text, and cut short after 60 bytes).
+std::string FirstLineFinding(const CsvRecord& first_line, char delimiter);
 
 // The first byte of the record that is not UTF-8, read as Windows-1252 (what spreadsheet
 // programs on Windows save as "CSV" by default) to show which character it was:

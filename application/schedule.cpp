@@ -248,7 +248,7 @@ bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
         " must be the header line id,mode,wireway followed by the row columns";
     if (found) {
       const std::string kind = FileKindFinding(reader.FirstBytes());
-      problem += "; " + (kind.empty() ? FirstLineFinding(record) : kind);
+      problem += "; " + (kind.empty() ? FirstLineFinding(record, reader.Delimiter()) : kind);
     }
     summary.unreadable = true;
     summary.problem = sizing::FailureMessageText(problem);

@@ -48,6 +48,32 @@ TEST(CableListFile, TheNoteColumnIsOptional) {
   EXPECT_EQ(sizing::RealToText(reading.list.Find("A")->diameter), "17,02");
 }
 
+// A list saved with semicolons (where the decimal symbol is a comma) or tabs, or as
+// UTF-16, gives the entries of the comma file.
+TEST(CableListFile, ReadsSemicolonsTabsAndUtf16) {
+  WithSeparator comma(',');
+  const auto utf16_le = [](std::string_view ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+  };
+  const std::string forms[] = {
+      "name,diameter,note\nSWA 4 3c,\"17,02\",\"maker A; datasheet\"\n",
+      "name;diameter;note\nSWA 4 3c;17,02;\"maker A; datasheet\"\n",
+      "name\tdiameter\tnote\nSWA 4 3c\t17,02\tmaker A; datasheet\n",
+      utf16_le("name;diameter;note\r\nSWA 4 3c;17,02;\"maker A; datasheet\"\r\n"),
+  };
+  for (const std::string& text : forms) {
+    const CableListReading reading = Read(text);
+    ASSERT_EQ(reading.problem, "") << text;
+    ASSERT_EQ(reading.list.Entries().size(), 1U) << text;
+    const sizing::CableListEntry* entry = reading.list.Find("SWA 4 3c");
+    ASSERT_NE(entry, nullptr) << text;
+    EXPECT_EQ(sizing::RealToText(entry->diameter), "17,02") << text;
+    EXPECT_EQ(entry->note, "maker A; datasheet") << text;
+  }
+}
+
 TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
   WithSeparator point('.');
   const std::string header = "name,diameter,note\n";
@@ -119,10 +145,9 @@ TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
       {header + "A,10\nB\x81,11\n",
        "The cable list cannot be used: it is not UTF-8 text (at line 3, byte 0x81); save it as "
        "CSV UTF-8."},
-      {"name;diameter;note\nA;10;x\n",
+      {"Name;Size\nA;10\n",
        "The cable list cannot be used, line 1: the first line must be the header name,diameter "
-       "or name,diameter,note; the first line holds no comma but 2 semicolons: save it from the "
-       "spreadsheet as comma-separated CSV UTF-8."},
+       "or name,diameter,note; the first line is Name;Size."},
       {"PK\x03\x04\x14\0\x06\0"s + std::string(300, '\0'),
        "The cable list cannot be used, line 1: the first line must be the header name,diameter "
        "or name,diameter,note; this is a spreadsheet workbook (.xlsx), not CSV: save it from the "

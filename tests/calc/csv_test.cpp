@@ -194,6 +194,28 @@ TEST(CsvReader, StopsAtAReadingErrorWithoutTheRecordItCutShort) {
   EXPECT_EQ(reader.UnreadLine(), 1u);
 }
 
+// UTF-16 arriving a byte at a time, its byte-order mark cut in two, with semicolons
+// chosen by the header: the records are those of the UTF-8 comma file.
+TEST(CsvReader, ReadsUtf16AByteAtATimeWithTheHeadersDelimiter) {
+  std::string text = "\xFE\xFF";
+  for (const char c : "id;size\r\n\"a;b\";2,5\r\nc,d;\xE9\n"s) {
+    text += std::string{'\0', c};
+  }
+  FailingInput buffer(text, EIO, 1);
+  std::istream input(&buffer);
+  CsvReader reader(input);
+  CsvRecord record;
+  ASSERT_TRUE(calc::HeaderRecord(reader, record));
+  EXPECT_EQ(reader.Delimiter(), ';');
+  std::vector<Fields> read;
+  do {
+    read.emplace_back(record.fields.begin(),
+                      record.fields.begin() + static_cast<long>(record.field_count));
+  } while (reader.Next(record));
+  EXPECT_EQ(read, (std::vector<Fields>{{"id", "size"}, {"a;b", "2,5"}, {"c,d", "\xC3\xA9"}}));
+  EXPECT_EQ(reader.ReadError(), std::error_code(EIO, std::generic_category()));
+}
+
 TEST(CsvReader, BoundsEveryRecordButFindsItsEnd) {
   const auto records = ReadAll("1234567890,\"ab,\ncd\"\n" + std::string(50, ',') + "\nok,1\n", 8);
   ASSERT_EQ(records.size(), 3u);

@@ -211,6 +211,25 @@ TEST_F(Program, RunsASchedule) {
   EXPECT_EQ(from_input.status, 1);
   EXPECT_EQ(from_input.out, expected);
 
+  // As Excel saves it where the decimal symbol is a comma: semicolons, decimal commas
+  // unquoted; and with a cable list saved the same way.
+  const std::string semicolons =
+      "id;mode;wireway;size;count\r\n"
+      "A1;conductors;;2,5;4;4;2\r\n"
+      "A2;cables;ducting;x;1\r\n"
+      "A3;cables;trunking;2,5;3\r\n";
+  const ProcessAnswer from_semicolons =
+      Run({"schedule", "--decimal-separator", ",", "-"}, {"LC_ALL=C"}, semicolons);
+  EXPECT_EQ(from_semicolons.status, 1);
+  EXPECT_EQ(from_semicolons.out, expected);
+  const std::filesystem::path list = Write("cables.csv", "name;diameter\nSWA;17,02\n");
+  const ProcessAnswer listed =
+      Run({"schedule", "--decimal-separator", ",", "--cables", list.string(), "-"}, {"LC_ALL=C"},
+          "id;mode;wireway;size;number\nB;cables;;@SWA;3\n");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "id,status,total,diameter,area,message\nB,sized,\"682,53\",,\"1706,32\",\n");
+
   const ProcessAnswer good = Run({"schedule", "-"}, {}, "id,mode,wireway\nB,cables,,1,1\n");
   EXPECT_EQ(good.status, 0);
   EXPECT_EQ(good.err, "");

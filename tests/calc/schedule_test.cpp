@@ -296,16 +296,17 @@ TEST(Schedule, AWrongFirstLineIsToldAsWhatItIs) {
     std::string text;
     std::string found;
   } cases[] = {
-      {"id;mode;wireway;size;number;size;number\r\nA;cables;;1;1\r\n",
-       "the first line holds no comma but 6 semicolons: " + save},
-      {"id\tmode\twireway\n", "the first line holds no comma but 2 tabs: " + save},
+      {"Circuit;Type;Size;Count\r\nA;cables;1;1\r\n", "the first line is Circuit;Type;Size;Count."},
+      {"Circuit\tType\n", "the first line is Circuit\\tType."},
       {zip_entry + "[Content_Types].xml",
        "this is a spreadsheet workbook (.xlsx), not CSV: " + save},
       {zip_entry + "mimetypeapplication/vnd.oasis.opendocument.spreadsheet",
        "this is a spreadsheet workbook (.ods), not CSV: " + save},
       {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0"s,
        "this is a spreadsheet workbook of an old Excel (.xls), not CSV: " + save},
-      {"\xFF\xFEi\0d\0,\0m\0"s, "this is UTF-16 text: " + save},
+      {"\xFF\xFE"
+       "C\0i\0r\0c\0u\0i\0t\0;\0T\0y\0p\0e\0"s,
+       "the first line is Circuit;Type."},
       {"i\0d\0,\0m\0o\0d\0e\0"s, "this is UTF-16 text: " + save},
       {"\0i\0d\0,\0m\0o\0d\0e"s, "this is UTF-16 text: " + save},
       {"\n\nCircuit,Type,Size,Count\nA,cables,1,1\n", "the first line is Circuit,Type,Size,Count."},
@@ -323,6 +324,109 @@ TEST(Schedule, AWrongFirstLineIsToldAsWhatItIs) {
               "the row columns; " +
                   example.found);
   }
+}
+
+// The same schedule as each spreadsheet program saves it: with semicolons or tabs
+// between the fields, a UTF-8 byte-order mark, or as UTF-16 with its byte-order mark
+// in either byte order. Every form gives the comma file's answers byte for byte.
+TEST(Schedule, EveryFormASpreadsheetSavesGivesTheCommaFilesAnswers) {
+  using namespace std::string_literals;
+  const std::vector<std::vector<std::string>> lines = {
+      {"id", "mode", "wireway", "size", "count", "size", "count"},
+      {"", "", "", "", "", "", ""},
+      {"A1", "conductors", "conduit", "2.5", "4", "4", "2"},
+      {"B1 \"north\"; by the door", "cables", "ducting", "10", "2", "d17.02", "3"},
+      {"B2", "cables", "", "2,5", "3", "", ""},
+      {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x94\x8C", "cables", "trunking", "1E3", "1", "", ""},
+  };
+  const auto joined = [&](char delimiter) {
+    std::string text;
+    for (const auto& fields : lines) {
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) text += delimiter;
+        const std::string& field = fields[i];
+        const bool quoted =
+            field.find_first_of(std::string("\"\r\n") + delimiter) != std::string::npos;
+        if (!quoted) {
+          text += field;
+          continue;
+        }
+        text += '"';
+        for (const char c : field) text += c == '"' ? "\"\""s : std::string(1, c);
+        text += '"';
+      }
+      text += "\r\n";
+    }
+    return text;
+  };
+  // UTF-16 of ASCII and of the few characters above, enough for these lines.
+  const auto utf16 = [](const std::string& utf8, bool big_endian) {
+    std::u16string units;
+    for (std::size_t i = 0; i < utf8.size();) {
+      const auto byte = static_cast<unsigned char>(utf8[i]);
+      char32_t code_point = byte;
+      std::size_t length = 1;
+      if (byte >= 0xF0) {
+        code_point = byte & 0x07;
+        length = 4;
+      } else if (byte >= 0xE0) {
+        code_point = byte & 0x0F;
+        length = 3;
+      } else if (byte >= 0xC0) {
+        code_point = byte & 0x1F;
+        length = 2;
+      }
+      for (std::size_t k = 1; k < length; ++k)
+        code_point = (code_point << 6) | (utf8[i + k] & 0x3F);
+      i += length;
+      if (code_point >= 0x10000) {
+        units += static_cast<char16_t>(0xD800 + ((code_point - 0x10000) >> 10));
+        units += static_cast<char16_t>(0xDC00 + ((code_point - 0x10000) & 0x3FF));
+      } else {
+        units += static_cast<char16_t>(code_point);
+      }
+    }
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : units) {
+      const char high = static_cast<char>(unit >> 8);
+      const char low = static_cast<char>(unit & 0xFF);
+      bytes += big_endian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+  };
+  const std::string comma = joined(',');
+  const ScheduleAnswer expected = Schedule(comma);
+  ASSERT_FALSE(expected.summary.unreadable) << expected.summary.problem;
+  ASSERT_EQ(expected.summary.runs, 4u);
+  // The unquoted decimal comma of a semicolon file stays one field: read with the
+  // separator "." it fails as the one text '2,5', as in the comma file.
+  EXPECT_NE(expected.out.find("'2,5' is not a valid floating point value"), std::string::npos);
+  const struct {
+    const char* form;
+    std::string text;
+  } forms[] = {
+      {"semicolons", joined(';')},
+      {"tabs", joined('\t')},
+      {"semicolons after a UTF-8 byte-order mark", "\xEF\xBB\xBF" + joined(';')},
+      {"UTF-16 little-endian, tabs", utf16(joined('\t'), false)},
+      {"UTF-16 big-endian, semicolons", utf16(joined(';'), true)},
+      {"UTF-16 little-endian, commas", utf16(comma, false)},
+  };
+  for (const auto& form : forms) {
+    const ScheduleAnswer answer = Schedule(form.text);
+    EXPECT_EQ(answer.out, expected.out) << form.form;
+    EXPECT_EQ(answer.summary.runs, expected.summary.runs) << form.form;
+    EXPECT_EQ(answer.summary.failed_runs, expected.summary.failed_runs) << form.form;
+  }
+}
+
+// Once the header chose the delimiter, the others are data: a comma in a field of a
+// semicolon file, a semicolon in a field of a comma file.
+TEST(Schedule, TheHeadersDelimiterIsTheOnlyOne) {
+  const ScheduleAnswer semicolons = Schedule("id;mode;wireway;size;count\nA,1;conductors;;2.5;4\n");
+  EXPECT_EQ(semicolons.out, "id,status,total,diameter,area,message\n\"A,1\",sized,56,20,314.15,\n");
+  const ScheduleAnswer commas = Schedule("id,mode,wireway,size,count\nA;1,conductors,,2.5,4\n");
+  EXPECT_EQ(commas.out, "id,status,total,diameter,area,message\nA;1,sized,56,20,314.15,\n");
 }
 
 TEST(Schedule, RunsThatTheOtherDecimalSymbolReadsAreCounted) {

@@ -136,6 +136,8 @@ const encodings = [
   { name: 'UTF-16 little-endian with a byte-order mark', bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(utf8Schedule, 'utf16le')]) },
   { name: 'UTF-16 big-endian with a byte-order mark', bytes: Buffer.concat([Buffer.from([0xfe, 0xff]), Buffer.from(utf8Schedule, 'utf16le').swap16()]) },
   { name: 'UTF-8 with a byte-order mark', bytes: Buffer.from(`\ufeff${utf8Schedule}`) },
+  { name: 'Semicolons between the fields', bytes: Buffer.from(utf8Schedule.replaceAll(',', ';')) },
+  { name: 'UTF-16 with tabs between the fields', bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(utf8Schedule.replaceAll(',', '\t'), 'utf16le')]) },
 ];
 for (const { name, bytes } of encodings) {
   test(`${name} is read as its text`, async ({ calculator: page }) => {
