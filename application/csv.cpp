@@ -326,12 +326,8 @@ bool NextFilledRecord(CsvReader& reader, CsvRecord& record) {
 
 bool HeaderRecord(CsvReader& reader, CsvRecord& record) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  // Blank lines before the header decide nothing: the header itself does.
-  bool found = false;
-  do {
-    reader.ChooseDelimiter();
-    found = reader.Next(record);
-  } while (found && IsBlankRecord(record));
+  reader.ChooseDelimiter();
+  const bool found = NextFilledRecord(reader, record);
   reader.KeepDelimiter();
   if (!found) return false;
   if (record.field_count > 0 && record.fields[0].starts_with(kByteOrderMark)) {

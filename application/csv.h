@@ -135,8 +135,9 @@ bool IsBlankRecord(const CsvRecord& record);
 // The next record that is not blank; false at the end or at a reading error, as Next.
 bool NextFilledRecord(CsvReader& reader, CsvRecord& record);
 // A file's header line: its first record that is not blank, with a UTF-8 byte-order
-// mark before its first field dropped. The first comma, semicolon or tab outside quotes
-// in it becomes the delimiter of the whole file.
+// mark before its first field dropped. The first comma, semicolon or tab outside quotes,
+// in it or in the blank lines before it (which spreadsheets write with the same
+// delimiter), becomes the delimiter of the whole file.
 bool HeaderRecord(CsvReader& reader, CsvRecord& record);
 
 }  // namespace calc

@@ -1,9 +1,21 @@
 #include "fuzz/reference_csv.h"
 
+#include <algorithm>
+
 namespace fuzz {
 
-std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text) {
+std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text, Delimiter delimiter) {
   std::vector<ReferenceRecord> records;
+  bool choosing = delimiter == Delimiter::kChosenByTheFile;
+  char separator = ',';
+  // Whether c separates fields here, choosing the separator when it is still open.
+  const auto separates = [&](char c) {
+    if (!choosing) return c == separator;
+    if (c != ',' && c != ';' && c != '\t') return false;
+    separator = c;
+    choosing = false;
+    return true;
+  };
   std::size_t line = 1;
   std::size_t i = 0;
   // Takes the byte at i and counts the line it ends, if any.
@@ -42,7 +54,7 @@ std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text) {
         case kClosed:
           if (line_end) {
             ended = true;
-          } else if (c == ',') {
+          } else if (separates(c)) {
             record.fields.emplace_back();
             state = kStart;
           } else if (c == '"' && state != kPlain) {
@@ -60,6 +72,11 @@ std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text) {
       if (ended && c == '\r' && i < text.size() && text[i] == '\n') take();
     }
     if (state == kQuoted) record.malformed = true;
+    // The first record that is not blank, the header, ends the choice.
+    const bool blank =
+        !record.malformed && std::all_of(record.fields.begin(), record.fields.end(),
+                                         [](const std::string& f) { return f.empty(); });
+    if (!blank) choosing = false;
     records.push_back(std::move(record));
   }
   return records;

@@ -21,6 +21,11 @@ struct ReferenceRecord {
 // end); a quoted field holds anything, with "" for a quotation mark. Lines count LF,
 // CR and CRLF alike, inside quotes too. A NUL byte makes its record malformed, and the
 // rest of its line up to a line end (quotes there open nothing) belongs to no record.
-std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text);
+// Fields are separated by commas, or, when the delimiter is chosen by the file, by the
+// first comma, semicolon or tab outside quotes up to the end of its first record that is
+// not blank (a comma when there is none), and only by that one from then on.
+enum class Delimiter { kComma, kChosenByTheFile };
+std::vector<ReferenceRecord> ReadReferenceCsv(std::string_view text,
+                                              Delimiter delimiter = Delimiter::kComma);
 
 }  // namespace fuzz

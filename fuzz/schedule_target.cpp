@@ -187,7 +187,8 @@ void CheckReadFailure(const Case& c, const std::string& csv_output, std::string_
   const std::string_view delivered =
       c.schedule.substr(0, c.failure_offset % (c.schedule.size() + 1));
   // A byte after the delivered text ends a record there if, and only if, it was whole.
-  const std::vector<ReferenceRecord> with_next = ReadReferenceCsv(std::string(delivered) + "X");
+  const std::vector<ReferenceRecord> with_next =
+      ReadReferenceCsv(std::string(delivered) + "X", Delimiter::kChosenByTheFile);
   const std::vector<ReferenceRecord> whole(with_next.begin(), with_next.end() - 1);
   std::vector<std::string> ids;
   const Start start = RunIds(whole, ids);
@@ -257,8 +258,22 @@ int FuzzSchedule(const std::uint8_t* data, std::size_t size) {
 
   const char saved_separator = sizing::DecimalSeparator();
   sizing::SetDecimalSeparator((options & kDecimalComma) != 0 ? ',' : '.');
-  const std::vector<ReferenceRecord> records = ReadReferenceCsv(c.schedule);
-  CheckReader(c.schedule, records, input);
+  // UTF-16 text is read as the UTF-8 it stands for, which the plain reading here does
+  // not model: such a schedule must only be answered without a fault.
+  if (c.schedule.starts_with("\xFF\xFE") || c.schedule.starts_with("\xFE\xFF")) {
+    for (const calc::OutputFormat format :
+         {calc::OutputFormat::kCsv, calc::OutputFormat::kJson, calc::OutputFormat::kText}) {
+      std::istringstream in{std::string(c.schedule)};
+      std::ostringstream out;
+      Run(in, out, format, c.explain, input);
+    }
+    sizing::SetDecimalSeparator(saved_separator);
+    return 0;
+  }
+  CheckReader(c.schedule, ReadReferenceCsv(c.schedule), input);
+  // A schedule's header line chooses its delimiter.
+  const std::vector<ReferenceRecord> records =
+      ReadReferenceCsv(c.schedule, Delimiter::kChosenByTheFile);
   const std::string csv_output = CheckFormats(c, records, input);
   if ((options & kReadFailure) != 0) CheckReadFailure(c, csv_output, input);
   if ((options & kWriteFailure) != 0 && !csv_output.empty()) {
