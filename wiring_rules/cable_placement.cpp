@@ -49,10 +49,12 @@ class Inside {
     return p.x >= radius && p.x <= width_ - radius && p.y >= radius && p.y <= height_ - radius;
   }
 
+  // The least distance of the centres of two cables.
+  Real Least(Real radius, Real other_radius) const { return radius + other_radius - allowance_; }
+
   // Two cables keep apart; far apart along one axis already settles it, and then
   // the squares would say the same.
-  bool Apart(Point p, Real radius, const PlacedCable& other) const {
-    const Real least = radius + other.radius - allowance_;
+  static bool Apart(Point p, const PlacedCable& other, Real least) {
     if (!(least > 0)) return true;
     const Real dx = p.x - other.x;
     if (Magnitude(dx) >= least) return true;
@@ -137,9 +139,10 @@ bool Lower(const Point& a, const Point& b) { return a.y > b.y || (a.y == b.y && 
 // radius changes. The outcome is that of checking every place anew each time.
 //
 // Only cables near a place can touch it: the placed cables are also kept in order
-// across, and a place or a circle is compared with those within 3 × (r + the
-// largest radius) across of it, beyond which every check and every touch is settled
-// already, rounding and all.
+// across, and a place is checked against those within r + the largest radius across
+// of it, a circle met with those within twice that, each widened by a 2^-20 part and
+// the allowance: beyond these every check and every touch is settled already,
+// rounding and all.
 class Placer {
  public:
   Placer(const InsideSize& size, Real largest_radius)
@@ -164,6 +167,7 @@ class Placer {
     const Point p = free_[best];
     placed_.push_back({p.x, p.y, radius, cable.row});
     circles_.push_back(MakeCircle(p, radius + radius));
+    least_.push_back(inside_.Least(radius, radius));
     const auto at = std::lower_bound(across_.begin(), across_.end(), p.x,
                                      [this](std::size_t i, Real x) { return placed_[i].x < x; });
     across_.insert(at, placed_.size() - 1);
@@ -179,12 +183,16 @@ class Placer {
   void Gather(Real radius) {
     gathered_ = true;
     radius_ = radius;
-    near_ = (radius + largest_radius_) * 3;
+    const Real reach = radius + largest_radius_;
+    near_place_ = reach + reach * PowerOfTwo(-20) + inside_.Allowance();
+    near_circle_ = near_place_ * 2;
     free_.clear();
     candidates_.Points().clear();
     circles_.clear();
+    least_.clear();
     for (const PlacedCable& other : placed_) {
       circles_.push_back(MakeCircle({other.x, other.y}, radius + other.radius));
+      least_.push_back(inside_.Least(radius, other.radius));
     }
     if (!Edges()) return;
     if (inside_.Round()) {
@@ -225,18 +233,18 @@ class Placer {
       candidates_.OnLevel(floor_, circle);
       candidates_.OnLevel(top_, circle);
     }
-    ForNear(circle.centre.x, [this, j, &circle](std::size_t i) {
+    ForNear(circle.centre.x, near_circle_, [this, j, &circle](std::size_t i) {
       if (i < j) candidates_.OnBoth(circles_[i], circle);
       return true;
     });
   }
 
-  // Calls visit(i) for the placed cables near x across, until it returns false;
-  // whether it stopped.
+  // Calls visit(i) for the placed cables within `near` of x across, until it returns
+  // false; whether it stopped.
   template <typename Visit>
-  bool ForNear(Real x, Visit visit) const {
-    const Real from = x - near_;
-    const Real to = x + near_;
+  bool ForNear(Real x, Real near, Visit visit) const {
+    const Real from = x - near;
+    const Real to = x + near;
     auto i = std::lower_bound(across_.begin(), across_.end(), from,
                               [this](std::size_t k, Real value) { return placed_[k].x < value; });
     for (; i != across_.end() && placed_[*i].x <= to; ++i) {
@@ -257,7 +265,7 @@ class Placer {
     const PlacedCable& last = placed_.back();
     std::size_t kept = 0;
     for (const Point& p : free_) {
-      if (inside_.Apart(p, radius_, last)) free_[kept++] = p;
+      if (Inside::Apart(p, last, least_.back())) free_[kept++] = p;
     }
     free_.resize(kept);
     if (!fits_) return;
@@ -269,9 +277,11 @@ class Placer {
   // mostly blocked by the same cable.
   bool Free(Point p) {
     if (!inside_.Holds(radius_, p)) return false;
-    if (blocker_ < placed_.size() && !inside_.Apart(p, radius_, placed_[blocker_])) return false;
-    return !ForNear(p.x, [this, p](std::size_t i) {
-      if (inside_.Apart(p, radius_, placed_[i])) return true;
+    if (blocker_ < placed_.size() && !Inside::Apart(p, placed_[blocker_], least_[blocker_])) {
+      return false;
+    }
+    return !ForNear(p.x, near_place_, [this, p](std::size_t i) {
+      if (Inside::Apart(p, placed_[i], least_[i])) return true;
       blocker_ = i;
       return false;
     });
@@ -285,11 +295,13 @@ class Placer {
   // edges, and the free places.
   bool gathered_ = false;
   Real radius_;
-  Real near_;
+  Real near_place_;
+  Real near_circle_;
   bool fits_ = false;
   Real left_, right_, top_, floor_;
   Circle bound_;
   std::vector<Circle> circles_;
+  std::vector<Real> least_;  // from each placed cable's centre
   Candidates candidates_;
   std::vector<Point> free_;
   std::size_t blocker_ = 0;
@@ -318,7 +330,8 @@ bool PlacementHolds(const InsideSize& size, std::span<const PlacedCable> placed)
     const Point p{placed[i].x, placed[i].y};
     if (!inside.Holds(placed[i].radius, p)) return false;
     for (std::size_t j = 0; j < i; ++j) {
-      if (!inside.Apart(p, placed[i].radius, placed[j])) return false;
+      const Real least = inside.Least(placed[i].radius, placed[j].radius);
+      if (!Inside::Apart(p, placed[j], least)) return false;
     }
   }
   return true;
