@@ -12,18 +12,19 @@
 //              point (D / 2, D / 2 + q)
 //   on cable i (centre (xi, yi), radius ri): centre at ρ = r + ri from it
 //   a line x = X and cable i: h = √(ρ × ρ − dx × dx), dx = X − xi; y = yi ± h
-//                             (the same across for a line y = Y)
+//                             (the same across for a line y = Y); none when |dx| > ρ
 //   two circles (cable i and cable j, or the round inside and cable i), c2 − c1 =
 //   (dx, dy), dd = dx × dx + dy × dy:
 //              t = (dd + (ρ1 × ρ1 − ρ2 × ρ2)) / (dd × 2), k = √(ρ1 × ρ1 / dd − t × t)
 //              (k × k down to −2^-50 taken as 0: a touch that rounding pushed apart),
-//              centre (x1 + t × dx ∓ k × dy, y1 + t × dy ± k × dx)
+//              centre (x1 + t × dx ∓ k × dy, y1 + t × dy ± k × dx); none when |dx|
+//              or |dy| > ρ1 + ρ2, or dd = 0
 // These are all the places where a cable can rest; each is checked, and the lowest,
 // then the leftmost, that passes is taken. Places whose heights differ by no more
 // than the allowance e below count as equally low.
 //
 // The check, the same for every place taken and for PlacementHolds, with
-// e = 2^-50 × the larger side of the bounding box (about 0.1 pm for 100 mm), which
+// e = 2^-50 × the larger side of the bounding box (under 10^-13 mm for 100 mm), which
 // takes up the rounding of the places worked out as touching:
 //   rectangular    r <= x <= W − r and r <= y <= H − r
 //   round          q >= 0 and (x − D / 2)² + (y − D / 2)² <= (q + e)²

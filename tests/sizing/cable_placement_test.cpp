@@ -235,7 +235,7 @@ double LowestOnGrid(const Box& box, double radius, const std::vector<PlacedCable
 
 TEST(PlaceCables, RandomRunsLieInsideWithoutOverlap) {
   std::mt19937_64 random(20261217);
-  for (int run_number = 0; run_number < 400; ++run_number) {
+  for (int run_number = 0; run_number < 2000; ++run_number) {
     const RandomRun run = MakeRun(random, 60, 45);
     const CablePlacement placement = PlaceCables(run.inside, run.cables);
     ASSERT_TRUE(PlacementHolds(run.inside, placement.placed)) << "run " << run_number;
