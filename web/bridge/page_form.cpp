@@ -1,15 +1,23 @@
 // Writes the calculator form's fields that follow from the sizing tables, as HTML for
 // the page: a count field for each conductor size ("conductors") or a choice for each
-// wireway kind ("wireways"). The site's build writes them into the page, so that the
+// wireway kind ("wireways"); or the page's fixed words ("words"), as the JSON object
+// web/page_words.js reads. The site's build writes them into the page, so that the
 // form stands in its place before the rules have loaded and nothing moves once they
-// have; the page's script then only gives the fields their behaviour.
+// have; the page's script then only gives the fields their behaviour, and has words
+// at hand that the rules, still loading or failed to load, cannot give it.
 //
-//   node page_form.js conductors|wireways
+//   node page_form.js conductors|wireways|words
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "application/app_page_texts.h"
+#include "application/cable_list_page_texts.h"
+#include "application/calculator_page_texts.h"
+#include "application/json_text.h"
+#include "application/schedule_page_texts.h"
+#include "application/sheet_page_texts.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/conductor_table.h"
 
@@ -62,21 +70,81 @@ std::string WirewayChoices() {
   return html;
 }
 
+// One member of a JSON object, after those before it.
+void AppendMember(std::string& json, std::string_view key) {
+  if (json.size() > 1) json += ',';
+  calc::AppendJsonString(json, key);
+  json += ':';
+}
+
+void AppendWord(std::string& json, std::string_view key, std::string_view text) {
+  AppendMember(json, key);
+  calc::AppendJsonString(json, text);
+}
+
+// The object stands in a script element of the page: "</" is written "<\/", which
+// JSON reads alike, so that no text ends the element.
+std::string InScriptElement(const std::string& json) {
+  std::string written;
+  for (std::size_t at = 0; at < json.size(); ++at) {
+    written += json[at];
+    if (json[at] == '<' && at + 1 < json.size() && json[at + 1] == '/') written += '\\';
+  }
+  return written;
+}
+
+std::string PageWords() {
+  std::string json = "{";
+  AppendWord(json, "rulesNotLoaded", calc::kRulesNotLoadedWords);
+  AppendWord(json, "offlineUnavailable", calc::kOfflineUnavailableText);
+  AppendWord(json, "dismiss", calc::kDismissText);
+  AppendWord(json, "newVersion", calc::kNewVersionText);
+  AppendWord(json, "reloadForNewVersion", calc::kReloadForNewVersionText);
+  AppendWord(json, "workerNotStarted", calc::kWorkerNotStartedText);
+  AppendMember(json, "sizeForms");
+  json += '[';
+  for (const calc::SizeFormCaption& form : calc::kSizeFormCaptions) {
+    if (json.back() != '[') json += ',';
+    json += '{';
+    AppendWord(json, "name", form.name);
+    AppendWord(json, "caption", form.caption);
+    json += '}';
+  }
+  json += ']';
+  AppendWord(json, "chooseCable", calc::kChooseCableText);
+  AppendWord(json, "makingSheet", calc::kMakingSheetText);
+  AppendWord(json, "titleNotKept", calc::kTitleNotKeptText);
+  AppendWord(json, "emptyList", calc::kEmptyListText);
+  AppendWord(json, "nothingFound", calc::kNothingFoundText);
+  AppendWord(json, "addEntryHeading", calc::kAddEntryHeading);
+  AppendWord(json, "addEntry", calc::kAddEntryText);
+  AppendWord(json, "saveEntry", calc::kSaveEntryText);
+  AppendWord(json, "changeEntry", calc::kChangeEntryText);
+  AppendWord(json, "removeEntry", calc::kRemoveEntryText);
+  AppendWord(json, "changingEntry", calc::ChangingEntryWords());
+  AppendWord(json, "listFileName", calc::kListFileName);
+  AppendWord(json, "setAsideFileName", calc::kSetAsideFileName);
+  json += '}';
+  return InScriptElement(json);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string_view part = argc == 2 ? argv[1] : "";
-  std::string html;
+  std::string text;
   if (part == "conductors") {
-    html = ConductorFields();
+    text = ConductorFields();
   } else if (part == "wireways") {
-    html = WirewayChoices();
+    text = WirewayChoices();
+  } else if (part == "words") {
+    text = PageWords();
   } else {
-    std::fputs("usage: page_form conductors|wireways\n", stderr);
+    std::fputs("usage: page_form conductors|wireways|words\n", stderr);
     return 2;
   }
-  if (std::fputs(html.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-    std::fputs("page_form: the fields could not be written\n", stderr);
+  if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+    std::fputs("page_form: the page's part could not be written\n", stderr);
     return 1;
   }
   return 0;
