@@ -70,9 +70,9 @@ std::string WirewayChoices() {
   return html;
 }
 
-// One member of a JSON object, after those before it.
+// One member of the JSON object `json` ends in, after those before it.
 void AppendMember(std::string& json, std::string_view key) {
-  if (json.size() > 1) json += ',';
+  if (json.back() != '{') json += ',';
   calc::AppendJsonString(json, key);
   json += ':';
 }
