@@ -138,7 +138,9 @@ int main(int argc, char** argv) {
   } else if (part == "wireways") {
     text = WirewayChoices();
   } else if (part == "words") {
-    text = PageWords();
+    // The program's output reaches Node.js a line at a time: a last line unended
+    // would be lost.
+    text = PageWords() + '\n';
   } else {
     std::fputs("usage: page_form conductors|wireways|words\n", stderr);
     return 2;
