@@ -93,14 +93,36 @@ std::string InScriptElement(const std::string& json) {
   return written;
 }
 
+struct PageWord {
+  std::string_view key;
+  std::string_view text;
+};
+
 std::string PageWords() {
+  const std::string changing_entry = calc::ChangingEntryWords();
+  const PageWord words[] = {
+      {"rulesNotLoaded", calc::kRulesNotLoadedWords},
+      {"offlineUnavailable", calc::kOfflineUnavailableText},
+      {"dismiss", calc::kDismissText},
+      {"newVersion", calc::kNewVersionText},
+      {"reloadForNewVersion", calc::kReloadForNewVersionText},
+      {"workerNotStarted", calc::kWorkerNotStartedText},
+      {"chooseCable", calc::kChooseCableText},
+      {"makingSheet", calc::kMakingSheetText},
+      {"titleNotKept", calc::kTitleNotKeptText},
+      {"emptyList", calc::kEmptyListText},
+      {"nothingFound", calc::kNothingFoundText},
+      {"addEntryHeading", calc::kAddEntryHeading},
+      {"addEntry", calc::kAddEntryText},
+      {"saveEntry", calc::kSaveEntryText},
+      {"changeEntry", calc::kChangeEntryText},
+      {"removeEntry", calc::kRemoveEntryText},
+      {"changingEntry", changing_entry},
+      {"listFileName", calc::kListFileName},
+      {"setAsideFileName", calc::kSetAsideFileName},
+  };
   std::string json = "{";
-  AppendWord(json, "rulesNotLoaded", calc::kRulesNotLoadedWords);
-  AppendWord(json, "offlineUnavailable", calc::kOfflineUnavailableText);
-  AppendWord(json, "dismiss", calc::kDismissText);
-  AppendWord(json, "newVersion", calc::kNewVersionText);
-  AppendWord(json, "reloadForNewVersion", calc::kReloadForNewVersionText);
-  AppendWord(json, "workerNotStarted", calc::kWorkerNotStartedText);
+  for (const PageWord& word : words) AppendWord(json, word.key, word.text);
   AppendMember(json, "sizeForms");
   json += '[';
   for (const calc::SizeFormCaption& form : calc::kSizeFormCaptions) {
@@ -110,21 +132,7 @@ std::string PageWords() {
     AppendWord(json, "caption", form.caption);
     json += '}';
   }
-  json += ']';
-  AppendWord(json, "chooseCable", calc::kChooseCableText);
-  AppendWord(json, "makingSheet", calc::kMakingSheetText);
-  AppendWord(json, "titleNotKept", calc::kTitleNotKeptText);
-  AppendWord(json, "emptyList", calc::kEmptyListText);
-  AppendWord(json, "nothingFound", calc::kNothingFoundText);
-  AppendWord(json, "addEntryHeading", calc::kAddEntryHeading);
-  AppendWord(json, "addEntry", calc::kAddEntryText);
-  AppendWord(json, "saveEntry", calc::kSaveEntryText);
-  AppendWord(json, "changeEntry", calc::kChangeEntryText);
-  AppendWord(json, "removeEntry", calc::kRemoveEntryText);
-  AppendWord(json, "changingEntry", calc::ChangingEntryWords());
-  AppendWord(json, "listFileName", calc::kListFileName);
-  AppendWord(json, "setAsideFileName", calc::kSetAsideFileName);
-  json += '}';
+  json += "]}";
   return InScriptElement(json);
 }
 
