@@ -24,6 +24,18 @@ constexpr std::array<EntryChange, 4> kEntryChanges = {{
 
 }  // namespace
 
+std::string ChangingEntryWords() { return std::string(kChangeEntryText) + ' '; }
+
+std::string ChangeEntryName(std::string_view name) {
+  return ChangingEntryWords() + std::string(name);
+}
+
+std::string RemoveEntryName(std::string_view name) {
+  return std::string(kRemoveEntryText) + ' ' + std::string(name);
+}
+
+std::string ListedDiameterText(std::string_view diameter) { return std::string(diameter) + " mm"; }
+
 std::string_view EntryChangeWords(std::string_view change) {
   for (const EntryChange& entry : kEntryChanges) {
     if (entry.change == change) return entry.words;

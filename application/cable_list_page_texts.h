@@ -1,7 +1,8 @@
 // The words the web app shows about the user's list of cables: its count, where the
-// page of the list shown lies, and what became of a list file imported. Written here,
-// with the list file's reading, so that the page only shows them. File names are
-// given as the page shows user text.
+// page of the list shown lies, an empty list or search, its entries and their form,
+// what became of a list file imported, and the names of the files it saves. Written
+// here, with the list file's reading, so that the page only shows them. File names and
+// entry names are given as the page shows user text.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,34 @@
 #include <string_view>
 
 namespace calc {
+
+// A list with no entries, and a search that finds none.
+inline constexpr std::string_view kEmptyListText = "No cables in your list yet.";
+inline constexpr std::string_view kNothingFoundText = "No cable has that in its name or note.";
+
+// The form that adds an entry: its heading and button; changing one, its button.
+inline constexpr std::string_view kAddEntryHeading = "add a cable";
+inline constexpr std::string_view kAddEntryText = "add";
+inline constexpr std::string_view kSaveEntryText = "save";
+
+// The buttons beside each entry.
+inline constexpr std::string_view kChangeEntryText = "change";
+inline constexpr std::string_view kRemoveEntryText = "remove";
+
+// The words before an entry's name in the heading of the form that changes it.
+std::string ChangingEntryWords();
+
+// The buttons beside an entry named for it: "change NYM 3x1.5", "remove NYM 3x1.5".
+std::string ChangeEntryName(std::string_view name);
+std::string RemoveEntryName(std::string_view name);
+
+// An entry's diameter, as the separator in use writes it, with its unit: "17,02 mm".
+std::string ListedDiameterText(std::string_view diameter);
+
+// The files the list is saved as: the list file, and a kept list that could not be
+// used, as storage held it.
+inline constexpr std::string_view kListFileName = "my-cables.csv";
+inline constexpr std::string_view kSetAsideFileName = "my-cables-set-aside.txt";
 
 // The words after an entry's name that say what became of it: `change` is "added",
 // "added-again" (changed in the form, but another tab had removed it), "changed" or

@@ -1,5 +1,6 @@
 #include "application/schedule_page_texts.h"
 
+#include "application/ascii_case.h"
 #include "application/whole_number_text.h"
 
 namespace calc {
@@ -63,6 +64,15 @@ std::string ResultsNotShownText(std::string_view reason) {
 
 std::string ScheduleNotSizedText(std::string_view reason) {
   return "The schedule cannot be sized: " + std::string(reason);
+}
+
+std::string ResultsFileName(std::string_view schedule_name) {
+  constexpr std::string_view kCsv = ".csv";
+  if (schedule_name.size() >= kCsv.size() &&
+      EqualIgnoringAsciiCase(schedule_name.substr(schedule_name.size() - kCsv.size()), kCsv)) {
+    schedule_name.remove_suffix(kCsv.size());
+  }
+  return std::string(schedule_name) + "-results.csv";
 }
 
 }  // namespace calc

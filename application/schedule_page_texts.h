@@ -1,5 +1,6 @@
 // The words the web app shows about a schedule it sizes in the browser: its progress,
-// its summary, a stop, and the note after a change of the decimal symbol. Written
+// its summary, a stop, the note after a change of the decimal symbol, and the name its
+// results are saved under. Written
 // here, with the schedule's other texts, so that the page only shows them.
 #pragma once
 
@@ -43,5 +44,12 @@ std::string ResultsNotShownText(std::string_view reason);
 
 // The schedule could not be sized (the worker sizing it failed), with why.
 std::string ScheduleNotSizedText(std::string_view reason);
+
+// Why the worker failed when the browser gives no reason.
+inline constexpr std::string_view kWorkerNotStartedText = "the worker did not start";
+
+// The name the schedule's results are saved under: "board-1-results.csv" for
+// "board-1.csv" (the extension in any letter case) or "board-1".
+std::string ResultsFileName(std::string_view schedule_name);
 
 }  // namespace calc

@@ -22,6 +22,7 @@ import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
 import { keptCables, keptCablesText, showWithSeparator, startMyCables } from './my_cables.js';
 import { startOfflineApp } from './offline_app.js';
+import { words } from './page_words.js';
 import { startSchedule } from './schedule.js';
 import { openSheet, startSheet } from './sheet.js';
 import { savedTyped, saveTyped } from './typed_state.js';
@@ -51,7 +52,7 @@ function labelConductorFields() {
   countFields().forEach((input, row) => {
     const label = input.labels[0];
     label.querySelector('.size-text').textContent = sizes[row];
-    input.setAttribute('aria-label', `count of ${label.textContent} conductors`);
+    input.setAttribute('aria-label', core.countFieldName(label.textContent));
   });
 }
 
@@ -282,7 +283,7 @@ async function start() {
   try {
     tables = await core.ready;
   } catch (failure) {
-    byId('loading').firstElementChild.textContent = `The sizing rules could not be loaded: ${failure}`;
+    byId('loading').firstElementChild.textContent = `${words.rulesNotLoaded}${failure}`;
     return;
   }
   startDecimalSetting(byId('decimal-symbol'), () => {

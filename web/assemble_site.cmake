@@ -1,10 +1,11 @@
 # Puts the web app together as plain files in SITE_DIR: the page PAGE (index.html)
-# with the product's version PROJECT_VERSION and the form's fields that the sizing
-# tables give (written by the command PAGE_FORM) put in, the page's other files
-# PAGE_FILES (a list), the WebAssembly core from CORE_DIR, the program icon as SVG and
-# as PNG in 192 and 512 pixels (drawn by rsvg-convert), and the service worker
-# SERVICE_WORKER with the site's version and file list written in. The site's version
-# is a digest of every file's content, so any change gives a new cache.
+# with the product's version PROJECT_VERSION, and the form's fields that the sizing
+# tables give and the page's fixed words (both written by the command PAGE_FORM) put
+# in, the page's other files PAGE_FILES (a list), the WebAssembly core from CORE_DIR,
+# the program icon as SVG and as PNG in 192 and 512 pixels (drawn by rsvg-convert),
+# and the service worker SERVICE_WORKER with the site's version and file list
+# written in. The site's version is a digest of every file's content, so any change
+# gives a new cache.
 #
 #   cmake -DPAGE=... -DPROJECT_VERSION=... -DPAGE_FILES=... -DSERVICE_WORKER=...
 #         -DCORE_DIR=... -DPAGE_FORM="node;page_form.js" -DICON_SVG=...
@@ -31,7 +32,7 @@ file(COPY_FILE "${ICON_SVG}" "${SITE_DIR}/icon.svg")
 # the form's markers, which are no variables here.
 file(READ "${PAGE}" page)
 string(REPLACE "@PROJECT_VERSION@" "${PROJECT_VERSION}" page "${page}")
-foreach(part conductors wireways)
+foreach(part conductors wireways words)
   execute_process(COMMAND ${PAGE_FORM} ${part} OUTPUT_VARIABLE fields RESULT_VARIABLE status)
   string(TOUPPER "${part}" marker)
   string(FIND "${page}" "@${marker}@" at)

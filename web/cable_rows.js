@@ -5,17 +5,15 @@
 // answer; the row is still sized as typed.
 import * as core from './core.js';
 import { byId, element } from './dom.js';
+import { words } from './page_words.js';
 import { userTextElement } from './user_text.js';
 
 const cableRows = byId('cable-rows');
 
 // The forms a size can be given in, as the core names them, with their captions.
-const sizeForms = [
-  { value: 'area', caption: 'area in mm²' },
-  { value: 'diameter', caption: 'outside diameter in mm' },
-  { value: 'list', caption: 'from my cables' },
-];
+const sizeForms = words.sizeForms.map(({ name, caption }) => ({ value: name, caption }));
 
+let rulesLoaded = false;
 let hintText = '';
 let hintAction = '';
 let listedNames = [];
@@ -33,10 +31,9 @@ export function asNumberField(input) {
   return input;
 }
 
-function numberField(id, name) {
+function numberField(id) {
   const input = asNumberField(element('input'));
   input.id = id;
-  input.setAttribute('aria-label', name);
   return input;
 }
 
@@ -61,6 +58,18 @@ function partsOf(line) {
 
 const lines = () => [...cableRows.children];
 
+// The names the core gives the row numbered `row` (from 1) and its fields. A row made
+// before the rules have loaded is named once they have, as the count fields are.
+function nameRow(line, row) {
+  const names = core.cableRowNames(row);
+  const parts = partsOf(line);
+  line.setAttribute('aria-label', names.row);
+  parts.givenAs.setAttribute('aria-label', names.givenAs);
+  parts.size.setAttribute('aria-label', names.size);
+  parts.entry.setAttribute('aria-label', names.entry);
+  parts.number.setAttribute('aria-label', names.number);
+}
+
 // The field the row's size is in: the size text or the choice of a listed cable.
 export function sizeFieldOf(line) {
   const parts = partsOf(line);
@@ -78,12 +87,15 @@ let listVersion = 0;
 // in when the choice is next used.
 const namesFollowedAtOnce = 100;
 
+// Whether the list's names have come: before that, no name chosen is known to be gone.
+const listKnown = () => listVersion > 0;
+
 function fillEntryChoice(entry, chosen, withNames = !entry.hidden) {
   const options = document.createDocumentFragment();
-  options.append(new Option('choose a cable', ''));
+  options.append(new Option(words.chooseCable, ''));
   for (const name of withNames ? listedNames : []) options.append(new Option(name, name));
-  if (chosen && !listedNames.includes(chosen)) options.append(new Option(`${chosen} (not in your list)`, chosen));
-  else if (chosen && !withNames) options.append(new Option(chosen, chosen));
+  if (chosen && listKnown() && !listedNames.includes(chosen)) options.append(new Option(core.notListedChoiceText(chosen), chosen));
+  else if (chosen && !(withNames && listKnown())) options.append(new Option(chosen, chosen));
   entry.replaceChildren(options);
   entry.value = chosen;
   entry.dataset.listVersion = withNames ? String(listVersion) : '';
@@ -108,7 +120,7 @@ function followNames(entry, before, chosen) {
   const names = document.createDocumentFragment();
   for (const name of added) names.append(new Option(name, name));
   entry.insertBefore(names, options[start + 1] ?? null);
-  if (chosen && !listedNames.includes(chosen)) entry.append(new Option(`${chosen} (not in your list)`, chosen));
+  if (chosen && !listedNames.includes(chosen)) entry.append(new Option(core.notListedChoiceText(chosen), chosen));
   entry.value = chosen;
   entry.dataset.listVersion = String(listVersion);
   return true;
@@ -122,7 +134,7 @@ function fillForUse(entry) {
 // that differ late in their names are told apart there.
 function showChosenName(line) {
   // Before the rules have loaded there is nothing to write it with: useListedNames shows it.
-  if (!hintText) return;
+  if (!rulesLoaded) return;
   const parts = partsOf(line);
   const name = parts.givenAs.value === 'list' ? parts.entry.value : '';
   parts.chosenName.replaceChildren(userTextElement(name));
@@ -150,7 +162,7 @@ export function describe(input, message = byId(`${input.id}-error`)) {
 
 function updateHint(line) {
   // Before the rules have loaded there is nothing to ask: startCableRows shows them.
-  if (!hintText) return;
+  if (!rulesLoaded) return;
   const parts = partsOf(line);
   const show = parts.givenAs.value === 'area' && core.smallCableSize(parts.size.value);
   if (parts.hint.hidden !== !show) {
@@ -178,21 +190,18 @@ export function addCableRow() {
   const row = cableRows.children.length + 1;
   const line = element('div', 'cable');
   line.setAttribute('role', 'group');
-  line.setAttribute('aria-label', `row ${row}`);
   const givenAs = element('select', 'size-given-as');
   givenAs.id = `cable-given-as-${row}`;
-  givenAs.setAttribute('aria-label', `size given as, row ${row}`);
   givenAs.append(...sizeForms.map((form) => new Option(form.caption, form.value)));
-  const size = numberField(`cable-size-${row}`, `cable size, row ${row}`);
+  const size = numberField(`cable-size-${row}`);
   size.classList.add('cable-size');
   const entry = element('select', 'cable-entry');
   entry.id = `cable-entry-${row}`;
-  entry.setAttribute('aria-label', `cable from my cables, row ${row}`);
   entry.hidden = true;
   fillEntryChoice(entry, '');
   entry.addEventListener('focus', () => fillForUse(entry));
   entry.addEventListener('pointerdown', () => fillForUse(entry));
-  const number = numberField(`cable-number-${row}`, `number of cables, row ${row}`);
+  const number = numberField(`cable-number-${row}`);
   number.classList.add('cable-number');
   const chosenName = element('p', 'chosen-name');
   chosenName.id = `${entry.id}-name`;
@@ -212,6 +221,7 @@ export function addCableRow() {
   entry.addEventListener('change', () => showChosenName(line));
   size.addEventListener('input', () => updateHint(line));
   cableRows.append(line);
+  if (rulesLoaded) nameRow(line, row);
   return size;
 }
 
@@ -278,13 +288,16 @@ export function useListedNames(names, renamed = null) {
   }
 }
 
-// The hint's texts from the core, with the separator in use; then every row's hint
-// as its field stands. Called again when the separator changes.
+// The rules have loaded: the rows' names, and the hint's texts from the core with the
+// separator in use; then every row's hint as its field stands.
 export function startCableRows(tables) {
+  rulesLoaded = true;
+  lines().forEach((line, index) => nameRow(line, index + 1));
   hintAction = tables.smallCableAction;
   useSeparatorInHints();
 }
 
+// Called again when the separator changes.
 export function useSeparatorInHints() {
   hintText = core.smallCableHint();
   for (const line of lines()) {

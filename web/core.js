@@ -240,3 +240,52 @@ export function listFileProblemText(fileName, problem) {
 export function listFileTooLargeText(fileName, readCables) {
   return sizing.listFileTooLargeText(fileName, readCables);
 }
+
+// The page's words that hold a value, each written by the core (the fixed ones are in
+// page_words.js): the names of the cable row numbered `row` (from 1) and its fields,
+// { row, givenAs, size, entry, number }, a count field's name from its label, a
+// cable chosen in a row that the list no longer holds,
+export function cableRowNames(row) {
+  return sizing.cableRowNames(row);
+}
+
+export function countFieldName(label) {
+  return sizing.countFieldName(label);
+}
+
+export function notListedChoiceText(name) {
+  return sizing.notListedChoiceText(name);
+}
+
+// the fill limit's mark on the wireway's bar, the choice of the browser's decimal
+// symbol with the separator it gives now,
+export function fillLimitMark(fillLimit) {
+  return sizing.fillLimitMark(fillLimit);
+}
+
+export function browserSymbolChoice(separator) {
+  return sizing.browserSymbolChoice(separator);
+}
+
+// the buttons that change and remove an entry of the user's list, named for it (as
+// shownUserText gives it), an entry's diameter (as shownDiameter gives it) with its unit,
+export function changeEntryName(name) {
+  return sizing.changeEntryName(name);
+}
+
+export function removeEntryName(name) {
+  return sizing.removeEntryName(name);
+}
+
+export function listedDiameterText(diameter) {
+  return sizing.listedDiameterText(diameter);
+}
+
+// the name a schedule's results are saved under, and why a sheet could not be made.
+export function resultsFileName(scheduleName) {
+  return sizing.resultsFileName(scheduleName);
+}
+
+export function sheetNotMadeText(reason) {
+  return sizing.sheetNotMadeText(reason);
+}

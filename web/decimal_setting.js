@@ -1,7 +1,7 @@
 // The decimal symbol: the browser language's by default, or "." or "," as the user
 // chooses (kept in the browser's storage). The core turns the symbol into the
 // separator; this module only finds the symbol and remembers the choice.
-import { useDecimalSymbol } from './core.js';
+import { browserSymbolChoice, useDecimalSymbol } from './core.js';
 import { sayStorageKeepsNothing } from './storage_notice.js';
 import { localItem } from './stored.js';
 
@@ -37,7 +37,7 @@ function storeChoice(choice) {
 // element, whose first option stands for the browser's symbol.
 export function startDecimalSetting(select, onChange) {
   const browserSeparator = useDecimalSymbol(browserDecimalSymbol());
-  select.options[0].textContent = `as the browser's language (${browserSeparator})`;
+  select.options[0].textContent = browserSymbolChoice(browserSeparator);
   const apply = (choice) => {
     useDecimalSymbol(choice === '' ? browserDecimalSymbol() : choice);
   };

@@ -12,6 +12,7 @@
 // that a list of a hundred thousand entries costs no more on screen than a short one.
 import * as core from './core.js';
 import { byId, download, element } from './dom.js';
+import { words } from './page_words.js';
 import { sayStorageKeepsNothing, storageKeeps } from './storage_notice.js';
 import { earlierLocalItem, localItem } from './stored.js';
 import { shownUserText, userTextElement } from './user_text.js';
@@ -161,16 +162,16 @@ function found() {
 function entryItem(cable) {
   const item = element('li', 'my-cable');
   const shownName = shownUserText(cable.name);
-  const diameter = element('span', 'my-cable-diameter', `${core.shownDiameter(cable.diameter)} mm`);
+  const diameter = element('span', 'my-cable-diameter', core.listedDiameterText(core.shownDiameter(cable.diameter)));
   item.append(userTextElement(cable.name, 'my-cable-name'), diameter);
   if (cable.note) item.append(userTextElement(cable.note, 'my-cable-note'));
-  const change = element('button', 'secondary', 'change');
+  const change = element('button', 'secondary', words.changeEntry);
   change.type = 'button';
-  change.setAttribute('aria-label', `change ${shownName}`);
+  change.setAttribute('aria-label', core.changeEntryName(shownName));
   change.addEventListener('click', () => startChange(cable.name));
-  const remove = element('button', 'secondary', 'remove');
+  const remove = element('button', 'secondary', words.removeEntry);
   remove.type = 'button';
-  remove.setAttribute('aria-label', `remove ${shownName}`);
+  remove.setAttribute('aria-label', core.removeEntryName(shownName));
   remove.addEventListener('click', () => removeEntry(cable.name));
   const actions = element('span', 'my-cable-actions');
   actions.append(change, remove);
@@ -190,7 +191,7 @@ function show() {
   for (const cable of onPage) items.append(entryItem(cable));
   byId('my-cables-list').replaceChildren(items);
   const empty = byId('my-cables-empty');
-  empty.textContent = cables.length === 0 ? 'No cables in your list yet.' : 'No cable has that in its name or note.';
+  empty.textContent = cables.length === 0 ? words.emptyList : words.nothingFound;
   empty.hidden = onPage.length > 0;
   const pages = byId('my-cables-pages');
   pages.hidden = total <= pageSize;
@@ -236,8 +237,8 @@ function showEntryError(text, input) {
 function resetEntryForm() {
   changingName = null;
   for (const input of Object.values(entryFields())) input.value = '';
-  byId('entry-heading').textContent = 'add a cable';
-  byId('save-entry').textContent = 'add';
+  byId('entry-heading').textContent = words.addEntryHeading;
+  byId('save-entry').textContent = words.addEntry;
   byId('cancel-entry').hidden = true;
   clearEntryError();
 }
@@ -250,8 +251,8 @@ function startChange(name) {
   fields.name.value = cable.name;
   fields.diameter.value = core.shownDiameter(cable.diameter);
   fields.note.value = cable.note;
-  byId('entry-heading').replaceChildren('change ', userTextElement(cable.name));
-  byId('save-entry').textContent = 'save';
+  byId('entry-heading').replaceChildren(words.changingEntry, userTextElement(cable.name));
+  byId('save-entry').textContent = words.saveEntry;
   byId('cancel-entry').hidden = false;
   clearEntryError();
   fields.name.focus({ preventScroll: true });
@@ -357,7 +358,7 @@ async function importFile(input) {
 
 function exportFile() {
   latest();
-  download(new Blob([core.cableListFile(cablesText)], { type: 'text/csv' }), 'my-cables.csv');
+  download(new Blob([core.cableListFile(cablesText)], { type: 'text/csv' }), words.listFileName);
 }
 
 // A kept list that cannot be used (spoilt, written by something else, or holding an
@@ -379,7 +380,7 @@ function showSetAside(text, reason = '') {
   notice.hidden = false;
   byId('set-aside-reason').textContent = shownUserText(reason);
   byId('set-aside-reason').hidden = !reason;
-  byId('export-set-aside').onclick = () => download(new Blob([text], { type: 'text/plain' }), 'my-cables-set-aside.txt');
+  byId('export-set-aside').onclick = () => download(new Blob([text], { type: 'text/plain' }), words.setAsideFileName);
   byId('discard-set-aside').onclick = () => {
     try {
       setAsideItem.remove();

@@ -5,6 +5,7 @@
 // is told that offline use is not available.
 
 import { byId } from './dom.js';
+import { words } from './page_words.js';
 import { sessionItem } from './stored.js';
 
 const dismissed = sessionItem('offline', 'notice-dismissed', 'tubora.offlineNoticeDismissed');
@@ -30,7 +31,7 @@ function offlineUnavailable() {
   } catch {
     // Without storage the notice is shown at every visit.
   }
-  showNotice('Offline use is not available in this browser: the calculator works only while the site can be reached.', 'dismiss', () => {
+  showNotice(words.offlineUnavailable, words.dismiss, () => {
     hideNotice();
     try {
       dismissed.set('1');
@@ -43,7 +44,7 @@ function offlineUnavailable() {
 // Waits for the new worker to take over, then reloads the page into its files; a
 // worker that another tab already let take over leaves only the reload.
 function offerNewVersion(registration) {
-  showNotice('A new version of tubora is ready.', 'reload for the new version', () => {
+  showNotice(words.newVersion, words.reloadForNewVersion, () => {
     if (registration.waiting) {
       navigator.serviceWorker.addEventListener('controllerchange', () => window.location.reload(), { once: true });
       registration.waiting.postMessage('take-over');

@@ -88,13 +88,8 @@ async function showPage(from) {
   more.textContent = core.moreRunsText(Math.min(pageRuns, list.length - shown), list.length - shown);
 }
 
-function resultsName(name) {
-  const stem = name.replace(/\.csv$/i, '');
-  return `${stem}-results.csv`;
-}
-
 function save() {
-  download(opened.results.blob(opened.header), resultsName(opened.name));
+  download(opened.results.blob(opened.header), core.resultsFileName(opened.name));
 }
 
 // A schedule sized with another symbol than the one now chosen keeps its answers; the

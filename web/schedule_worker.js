@@ -100,7 +100,8 @@ async function makeSheet({ sheetTitle, file, separator, cables }) {
     sizing.useDecimalSymbol(separator);
     postMessage({ type: 'done', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file, sizing), cables) });
   } catch (failure) {
-    postMessage({ type: 'done', sheet: { problem: `The sheet cannot be made: ${failure.message ?? failure}` } });
+    // The page words it: the core may be what failed to load here.
+    postMessage({ type: 'done', sheet: { failure: `${failure.message ?? failure}` } });
   }
 }
 

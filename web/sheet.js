@@ -5,6 +5,7 @@
 // and text comes from the core and is set as text, never as markup.
 import * as core from './core.js';
 import { byId, element } from './dom.js';
+import { words } from './page_words.js';
 import { localItem } from './stored.js';
 import { startWorkerRun } from './worker_run.js';
 
@@ -223,12 +224,13 @@ function built(title) {
       {
         onEnd: (data) => {
           sheetRun = null;
-          if (data.sheet.problem) reject(new Error(data.sheet.problem));
+          if (data.sheet.failure !== undefined) reject(new Error(core.sheetNotMadeText(data.sheet.failure)));
+          else if (data.sheet.problem) reject(new Error(data.sheet.problem));
           else resolve(data.sheet);
         },
         onError: (why) => {
           sheetRun = null;
-          reject(new Error(`The sheet cannot be made: ${why}`));
+          reject(new Error(core.sheetNotMadeText(why)));
         },
       },
     );
@@ -252,7 +254,7 @@ async function show(thenPrint) {
     return;
   }
   const kept = remember(title);
-  byId('sheet-status').textContent = source.make ? '' : 'making the sheet…';
+  byId('sheet-status').textContent = source.make ? '' : words.makingSheet;
   let sheet;
   try {
     sheet = await built(title);
@@ -263,7 +265,7 @@ async function show(thenPrint) {
     return;
   }
   render(sheet);
-  byId('sheet-status').textContent = kept ? '' : 'The title fields could not be kept in this browser.';
+  byId('sheet-status').textContent = kept ? '' : words.titleNotKept;
   document.body.dataset.sheet = 'shown';
   if (thenPrint) window.print();
 }

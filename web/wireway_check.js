@@ -4,6 +4,7 @@
 // that reads without colour: its length, the limit's mark and the words beside it)
 // and the room left or the shortfall, in the core's own lines.
 
+import { fillLimitMark } from './core.js';
 import { byId, element } from './dom.js';
 
 const shapeChoices = () => document.getElementsByName('inside-shape');
@@ -80,7 +81,7 @@ export function showFit(fit) {
   gauge.style.setProperty('--fill', `${Math.min(Math.max(fit.fillToDraw, 0), 100)}%`);
   gauge.style.setProperty('--limit', `${fit.fillLimit}%`);
   gauge.classList.toggle('beyond-full', fit.fillToDraw > 100);
-  byId('fit-limit-label').textContent = `limit ${fit.fillLimit} %`;
+  byId('fit-limit-label').textContent = fillLimitMark(fit.fillLimit);
   section.hidden = false;
 }
 

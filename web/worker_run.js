@@ -2,6 +2,7 @@
 // request, its progress handed on, and its end — the answer, an error, or a stop by
 // the page — reached once, after which the worker is gone. The worker's last message
 // has the type "done"; every message before it is progress.
+import { words } from './page_words.js';
 
 // Starts a worker for `request` and returns { stop() }. onProgress(data) gets each
 // message before the last; onEnd(data) the last one; onError(why) the reason the worker
@@ -28,7 +29,7 @@ export function startWorkerRun(request, { onProgress = () => {}, onEnd, onError 
     event.preventDefault();
     if (!running) return;
     stop();
-    onError(event.message ?? 'the worker did not start');
+    onError(event.message ?? words.workerNotStarted);
   };
   worker.postMessage(request);
   return { stop };

@@ -1,6 +1,6 @@
 // The words the web app shows about the user's list of cables: counts with their
-// plurals, the page of the list shown, with and without a search, and what became of
-// an entry.
+// plurals, the page of the list shown, with and without a search, what became of an
+// entry, and the names its buttons and its form give it.
 #include "application/cable_list_page_texts.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,15 @@ TEST(CableListPageTexts, EachChangeOfAnEntryHasItsWordsAndNoOtherHasAny) {
   EXPECT_EQ(EntryChangeWords("added-again"),
             " added to your cables again: another tab had removed it.");
   EXPECT_EQ(EntryChangeWords("renamed"), "");
+}
+
+TEST(CableListPageTexts, AnEntrysButtonsAndTheFormChangingItNameItAlike) {
+  const std::string name = "NYM 3x1.5";
+  EXPECT_EQ(ChangeEntryName(name), "change NYM 3x1.5");
+  EXPECT_EQ(RemoveEntryName(name), "remove NYM 3x1.5");
+  // The form's heading shows the words before the name, the name set apart.
+  EXPECT_EQ(ChangingEntryWords() + name, ChangeEntryName(name));
+  EXPECT_EQ(ListedDiameterText("17,02"), "17,02 mm");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The words the web app shows about a schedule it sizes: counts with their plurals, the
-// byte amounts rounded to whole kB or MB, and the summary with its lines unanswered
-// only when there are some.
+// byte amounts rounded to whole kB or MB, the summary with its lines unanswered only
+// when there are some, and the name its results are saved under.
 #include "application/schedule_page_texts.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,26 @@ TEST(SchedulePageTexts, SummaryNamesTheFileCountsAndSeparator) {
     summary.unanswered_lines = c.unanswered_lines;
     EXPECT_EQ(SizedScheduleText("de.csv", summary, c.separator, c.hint), c.text);
   }
+}
+
+TEST(SchedulePageTexts, ResultsAreNamedAfterTheScheduleWithoutItsCsvExtension) {
+  struct Case {
+    std::string schedule;
+    std::string results;
+  };
+  const Case cases[] = {
+      {"board-1.csv", "board-1-results.csv"},
+      {"BOARD.CSV", "BOARD-results.csv"},
+      {"board.Csv", "board-results.csv"},
+      {"board", "board-results.csv"},
+      {"board.csv.txt", "board.csv.txt-results.csv"},
+      {"board.csvx", "board.csvx-results.csv"},
+      {"boardcsv", "boardcsv-results.csv"},
+      {".csv", "-results.csv"},
+      {"csv", "csv-results.csv"},
+      {"", "-results.csv"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResultsFileName(c.schedule), c.results) << c.schedule;
 }
 
 }  // namespace
