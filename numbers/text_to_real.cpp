@@ -106,28 +106,29 @@ const char* TakeExponent(const char* at, const char* end, int& exponent) {
   return at;
 }
 
-// The number after any blanks and sign: the digits of the integer part, the
-// separator and the fraction digits, and the exponent; `end` is where they end.
+// A text read up to where its number ends: its sign, digits and their places, with
+// the digits summed as AddDigits sums them and no scale yet; and the exponent.
 struct NumberParts {
-  std::uint64_t digit_sum = 0;  // as AddDigits sums them
-  const char* integer_end = nullptr;
-  const char* fraction_begin = nullptr;
-  const char* fraction_end = nullptr;
-  const char* end = nullptr;
-  int exponent = 0;
+  DecimalText decimal;
   bool has_separator = false;
+  int exponent = 0;
+  const char* end = nullptr;
 };
 
-NumberParts ReadNumberParts(const char* at, const char* end, char separator) {
+NumberParts ReadNumberParts(std::string_view text, char separator) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
   NumberParts parts;
+  DecimalText& decimal = parts.decimal;
+  at = decimal.integer_begin = TakeBlanksAndSign(at, end, decimal.negative);
   DigitRun run = AddDigits(at, end, 0);
-  at = parts.integer_end = run.end;
+  at = decimal.integer_end = run.end;
   parts.has_separator = at != end && *at == separator;
   if (parts.has_separator) ++at;
-  parts.fraction_begin = at;
+  decimal.fraction_begin = at;
   run = AddDigits(at, end, run.sum);
-  at = parts.fraction_end = run.end;
-  parts.digit_sum = run.sum;
+  at = decimal.fraction_end = run.end;
+  decimal.leading = run.sum;
   if (at != end && (*at == 'E' || *at == 'e')) at = TakeExponent(at + 1, end, parts.exponent);
   parts.end = at;
   return parts;
@@ -169,32 +170,24 @@ Real ScaledOnce(bool negative, std::uint64_t digits, int scale) {
 }  // namespace
 
 bool ParseDecimalText(std::string_view text, char separator, DecimalText& decimal) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  bool negative = false;
-  at = TakeBlanksAndSign(at, end, negative);
-  const NumberParts parts = ReadNumberParts(at, end, separator);
-  if (parts.integer_end == at && !parts.has_separator) return false;
+  const NumberParts parts = ReadNumberParts(text, separator);
+  decimal = parts.decimal;
+  if (decimal.integer_end == decimal.integer_begin && !parts.has_separator) return false;
+  const char* const end = text.data() + text.size();
   if (SkipBlanks(parts.end, end) != end) return false;
 
-  const std::ptrdiff_t integer_digits = parts.integer_end - at;
-  const std::ptrdiff_t fraction_digits = parts.fraction_end - parts.fraction_begin;
-  DigitSum sum{parts.digit_sum, nullptr};
+  const std::ptrdiff_t integer_digits = decimal.integer_end - decimal.integer_begin;
+  const std::ptrdiff_t fraction_digits = decimal.fraction_end - decimal.fraction_begin;
   if (integer_digits + fraction_digits > kDigitsBelow2To64) {
-    sum = SumLongDigits(at, parts.integer_end, parts.fraction_begin, parts.fraction_end);
+    const DigitSum sum = SumLongDigits(decimal.integer_begin, decimal.integer_end,
+                                       decimal.fraction_begin, decimal.fraction_end);
+    decimal.leading = sum.value;
+    decimal.first_uncounted = sum.first_uncounted;
   }
   // Any scale beyond ±6000 behaves alike (overflow, or division to 0), so a clamp
   // keeps texts with very many fraction digits within int range.
-  const auto scale =
+  decimal.scale =
       static_cast<int>(std::clamp<std::ptrdiff_t>(parts.exponent - fraction_digits, -6000, 6000));
-  decimal = {negative,
-             sum.value,
-             sum.first_uncounted,
-             at,
-             parts.integer_end,
-             parts.fraction_begin,
-             parts.fraction_end,
-             scale};
   return true;
 }
 
@@ -214,25 +207,23 @@ namespace {
 // DecimalTextToReal give: the same parts and the same ScaledOnce. False for any
 // other text, which then takes the general path, and is judged there.
 bool ReadCommonText(std::string_view text, char separator, Real& value) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  bool negative = false;
-  at = TakeBlanksAndSign(at, end, negative);
-  const NumberParts parts = ReadNumberParts(at, end, separator);
-  if (parts.end != end) return false;
-  const std::ptrdiff_t fraction_digits = parts.fraction_end - parts.fraction_begin;
-  const std::ptrdiff_t digit_count = (parts.integer_end - at) + fraction_digits;
+  const NumberParts parts = ReadNumberParts(text, separator);
+  if (parts.end != text.data() + text.size()) return false;
+  const DecimalText& decimal = parts.decimal;
+  const std::ptrdiff_t fraction_digits = decimal.fraction_end - decimal.fraction_begin;
+  const std::ptrdiff_t digit_count =
+      (decimal.integer_end - decimal.integer_begin) + fraction_digits;
   if (digit_count == 0) return false;
-  std::uint64_t digits = parts.digit_sum;
+  std::uint64_t digits = decimal.leading;
   if (digit_count > kDigitsBelow2To64) [[unlikely]] {
-    const DigitSum sum =
-        SumLongDigits(at, parts.integer_end, parts.fraction_begin, parts.fraction_end);
+    const DigitSum sum = SumLongDigits(decimal.integer_begin, decimal.integer_end,
+                                       decimal.fraction_begin, decimal.fraction_end);
     if (sum.first_uncounted != nullptr) return false;
     digits = sum.value;
   }
   const std::ptrdiff_t scale = parts.exponent - fraction_digits;
   if (scale < -kLargestOneStepPower || scale > kLargestOneStepPower) return false;
-  value = ScaledOnce(negative, digits, static_cast<int>(scale));
+  value = ScaledOnce(decimal.negative, digits, static_cast<int>(scale));
   return true;
 }
 
