@@ -4,8 +4,10 @@
 #include "numbers/text_to_real.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -71,14 +73,35 @@ struct DigitSum {
   const char* first_uncounted = nullptr;
 };
 
-// The digit sum of a text of more than 19 digits, with each step checked; out of
-// line, as such texts are rare.
+// The value of eight digits from one 64-bit load and three multiplications, not
+// eight steps: neighbouring digits are joined into pairs, pairs into fours, and
+// fours into the eight.
+std::uint64_t EightDigitsValue(const char* digits) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, digits, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  word -= 0x3030303030303030;      // each byte a digit's value, the first lowest
+  word = word * 10 + (word >> 8);  // each pair's value in its lower byte
+  constexpr std::uint64_t kPairs = 0x000000FF000000FF;
+  constexpr std::uint64_t kFirstScales = 100 + (std::uint64_t{1000000} << 32);
+  constexpr std::uint64_t kSecondScales = 1 + (std::uint64_t{10000} << 32);
+  return ((word & kPairs) * kFirstScales + (word >> 16 & kPairs) * kSecondScales) >> 32;
+}
+
+// The digit sum of a text of more than 19 digits; out of line, as such texts are
+// rare. The first 19 cannot pass 2^64 and are taken eight at a time where they
+// can; each digit after them is checked.
 [[gnu::noinline]] DigitSum SumLongDigits(const char* integer_begin, const char* integer_end,
                                          const char* fraction_begin, const char* fraction_end) {
   // Below this, sum × 10 + 9 still fits in 64 bits.
   constexpr std::uint64_t kSafe = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
   DigitSum sum;
-  const auto add = [&sum](const char* digit, const char* end) {
+  std::ptrdiff_t unchecked = kDigitsBelow2To64;
+  const auto add = [&](const char* digit, const char* end) {
+    for (; unchecked >= 8 && end - digit >= 8; digit += 8, unchecked -= 8) {
+      sum.value = sum.value * 100000000 + EightDigitsValue(digit);
+    }
+    const char* const begin = digit;
     for (; sum.first_uncounted == nullptr && digit != end; ++digit) {
       const unsigned value = static_cast<unsigned char>(*digit) - unsigned{'0'};
       std::uint64_t next = 0;
@@ -89,6 +112,7 @@ struct DigitSum {
         sum.value = sum.value * 10 + value;
       }
     }
+    unchecked -= digit - begin;
   };
   add(integer_begin, integer_end);
   add(fraction_begin, fraction_end);
