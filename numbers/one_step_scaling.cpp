@@ -29,6 +29,54 @@ BinaryReal RoundedWideProduct(UInt128 product, int exponent) {
   return {q, exponent + shift};
 }
 
+// Division by 5^k as a multiplication by a reciprocal made once, in place of the
+// 128-bit division, which takes several times as long: Möller and Granlund's
+// division by an invariant integer ("Improved division by invariant integers",
+// 2011, algorithm 4). The divisor is shifted to set its top bit; its reciprocal is
+// (2^128 - 1) / divisor - 2^64, which fits in 64 bits.
+struct Reciprocal {
+  std::uint64_t divisor = 0;  // 5^k shifted up to set the top bit
+  std::uint64_t inverse = 0;
+  int shift = 0;
+};
+
+constexpr std::array<Reciprocal, kLargestOneStepPower + 1> FivePowerReciprocals() {
+  std::array<Reciprocal, kLargestOneStepPower + 1> reciprocals{};
+  for (int k = 0; k <= kLargestOneStepPower; ++k) {
+    const int shift = std::countl_zero(kFives[k]);
+    const std::uint64_t divisor = kFives[k] << shift;
+    std::uint64_t remainder = 0;
+    // (2^128 - 1 - divisor × 2^64) / divisor, the reciprocal less 2^64
+    const UInt128 inverse = Quotient(Wide(~divisor, ~std::uint64_t{0}), divisor, remainder);
+    reciprocals[k] = {divisor, LowWord(inverse), shift};
+  }
+  return reciprocals;
+}
+constexpr std::array<Reciprocal, kLargestOneStepPower + 1> kFivePowerReciprocals =
+    FivePowerReciprocals();
+
+// The quotient of a numerator below 5^k × 2^64 by 5^k, and its remainder.
+std::uint64_t DivideByFivePower(UInt128 numerator, int k, std::uint64_t& remainder) {
+  const Reciprocal& r = kFivePowerReciprocals[k];
+  numerator <<= r.shift;  // still below 2^128, and its high word below the divisor
+  const std::uint64_t high = HighWord(numerator);
+  const std::uint64_t low = LowWord(numerator);
+  const UInt128 estimate = Product(r.inverse, high) + numerator;
+  std::uint64_t q = HighWord(estimate) + 1;
+  std::uint64_t rest = low - q * r.divisor;  // modulo 2^64
+  // The estimate is at most one too large, or, rarely, one too small.
+  if (rest > LowWord(estimate)) {
+    --q;
+    rest += r.divisor;
+  }
+  if (rest >= r.divisor) {
+    ++q;
+    rest -= r.divisor;
+  }
+  remainder = rest >> r.shift;
+  return q;
+}
+
 }  // namespace
 
 namespace one_step {
@@ -44,7 +92,7 @@ BinaryReal RoundedQuotient(std::uint64_t integer, int k, int exponent) {
     ++shift;
   }
   std::uint64_t remainder = 0;
-  std::uint64_t q = LowWord(Quotient(numerator, divisor, remainder));
+  std::uint64_t q = DivideByFivePower(numerator, k, remainder);
   // Rounding up never carries out of 64 bits: a quotient within half a unit of
   // 2^64 needs a numerator within the divisor of divisor × 2^64, but numerators
   // are multiples of 2^shift, which exceeds half the divisor.

@@ -4,8 +4,11 @@
 #include "numbers/text_to_real.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "numbers/decimal_scaling.h"
@@ -21,6 +24,152 @@ bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 [[noreturn]] void ThrowNotReal(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+const char* SkipBlanks(const char* at, const char* end) {
+  while (at != end && *at == ' ') ++at;
+  return at;
+}
+
+// "-" gives negative; "+" or no sign leaves it false.
+const char* TakeSign(const char* at, const char* end, bool& negative) {
+  if (at == end || (*at != '-' && *at != '+')) return at;
+  negative = *at == '-';
+  return at + 1;
+}
+
+// The blanks and sign before a number; "-" gives negative. Most texts start with a
+// digit, and have neither.
+const char* TakeBlanksAndSign(const char* at, const char* end, bool& negative) {
+  if (at == end || IsDigit(*at)) return at;
+  return TakeSign(SkipBlanks(at, end), end, negative);
+}
+
+// Any 19 digits stay below 10^19 < 2^64, so nearly every text has its digits summed
+// with no check for overflow; only a longer one is summed again with the check.
+constexpr std::ptrdiff_t kDigitsBelow2To64 = 19;
+
+// Where a run of digits ends, and the sum so far with its digits added, each as
+// sum × 10 + digit. Past 2^64 the sum wraps around, and is redone by SumLongDigits.
+// Returned by value, so that the sum stays in a register.
+struct DigitRun {
+  const char* end = nullptr;
+  std::uint64_t sum = 0;
+};
+
+DigitRun AddDigits(const char* at, const char* end, std::uint64_t sum) {
+  for (; at != end; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+    if (digit > 9) break;
+    sum = sum * 10 + digit;
+  }
+  return {at, sum};
+}
+
+// The digits of both parts as one integer while it stays below 2^64, and the first
+// digit that would pass it, or null.
+struct DigitSum {
+  std::uint64_t value = 0;
+  const char* first_uncounted = nullptr;
+};
+
+// The value of eight digits from one 64-bit load and three multiplications, not
+// eight steps: neighbouring digits are joined into pairs, pairs into fours, and
+// fours into the eight.
+std::uint64_t EightDigitsValue(const char* digits) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, digits, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  word -= 0x3030303030303030;      // each byte a digit's value, the first lowest
+  word = word * 10 + (word >> 8);  // each pair's value in its lower byte
+  constexpr std::uint64_t kPairs = 0x000000FF000000FF;
+  constexpr std::uint64_t kFirstScales = 100 + (std::uint64_t{1000000} << 32);
+  constexpr std::uint64_t kSecondScales = 1 + (std::uint64_t{10000} << 32);
+  return ((word & kPairs) * kFirstScales + (word >> 16 & kPairs) * kSecondScales) >> 32;
+}
+
+// The digit sum of a text of more than 19 digits; out of line, as such texts are
+// rare. The first 19 cannot pass 2^64 and are taken eight at a time where they
+// can; each digit after them is checked.
+[[gnu::noinline]] DigitSum SumLongDigits(const char* integer_begin, const char* integer_end,
+                                         const char* fraction_begin, const char* fraction_end) {
+  // Below this, sum × 10 + 9 still fits in 64 bits.
+  constexpr std::uint64_t kSafe = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+  DigitSum sum;
+  std::ptrdiff_t unchecked = kDigitsBelow2To64;
+  const auto add = [&](const char* digit, const char* end) {
+    for (; unchecked >= 8 && end - digit >= 8; digit += 8, unchecked -= 8) {
+      sum.value = sum.value * 100000000 + EightDigitsValue(digit);
+    }
+    const char* const begin = digit;
+    for (; sum.first_uncounted == nullptr && digit != end; ++digit) {
+      const unsigned value = static_cast<unsigned char>(*digit) - unsigned{'0'};
+      std::uint64_t next = 0;
+      if (sum.value > kSafe && (__builtin_mul_overflow(sum.value, 10, &next) ||
+                                __builtin_add_overflow(next, value, &next))) {
+        sum.first_uncounted = digit;
+      } else {
+        sum.value = sum.value * 10 + value;
+      }
+    }
+    unchecked -= digit - begin;
+  };
+  add(integer_begin, integer_end);
+  add(fraction_begin, fraction_end);
+  return sum;
+}
+
+// The exponent after its letter: its digits are read until its magnitude reaches
+// 500, and any digit after that is left to make the text unreadable.
+const char* TakeExponent(const char* at, const char* end, int& exponent) {
+  bool negative = false;
+  at = TakeSign(at, end, negative);
+  int magnitude = 0;
+  while (magnitude < 500 && at != end && IsDigit(*at)) magnitude = magnitude * 10 + (*at++ - '0');
+  exponent = negative ? -magnitude : magnitude;
+  return at;
+}
+
+// A text read up to where its number ends: its sign, digits and their places, with
+// the digits summed as AddDigits sums them and no scale yet; and the exponent.
+struct NumberParts {
+  DecimalText decimal;
+  bool has_separator = false;
+  int exponent = 0;
+  const char* end = nullptr;
+};
+
+NumberParts ReadNumberParts(std::string_view text, char separator) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  NumberParts parts;
+  DecimalText& decimal = parts.decimal;
+  at = decimal.integer_begin = TakeBlanksAndSign(at, end, decimal.negative);
+  DigitRun run = AddDigits(at, end, 0);
+  at = decimal.integer_end = run.end;
+  parts.has_separator = at != end && *at == separator;
+  if (parts.has_separator) ++at;
+  decimal.fraction_begin = at;
+  run = AddDigits(at, end, run.sum);
+  at = decimal.fraction_end = run.end;
+  decimal.leading = run.sum;
+  if (at != end && (*at == 'E' || *at == 'e')) at = TakeExponent(at + 1, end, parts.exponent);
+  parts.end = at;
+  return parts;
+}
+
+// The sign, digits and scale of a text whose digits are counted in full and whose
+// scale is 0 or within kLargestOneStepPower either way (or whose digits are all 0):
+// no Real arithmetic, as the digits are exact and scaling them rounds once (zero
+// stays zero at any scale), or not at all. one_step_scaling.h says why this gives
+// the same Real as the arithmetic of ConvertInReals.
+Real ScaledOnce(bool negative, std::uint64_t digits, int scale) {
+  if (scale == 0) return negative ? -Real(digits) : Real(digits);
+  // Scaled once, the value lies well within the range of normal Reals.
+  const BinaryReal scaled = ScaleOnce(digits, scale);
+  const int biased = scaled.significand == 0 ? 0 : scaled.exponent + 63 + Real::kExponentBias;
+  const Real magnitude = Real::FromBits(static_cast<std::uint16_t>(biased), scaled.significand);
+  return negative ? -magnitude : magnitude;
 }
 
 // The value of a text whose digits pass 2^64 or whose scale needs more than one
@@ -44,100 +193,83 @@ bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 }  // namespace
 
-std::optional<DecimalText> ParseDecimalText(std::string_view text, char separator) {
+bool ParseDecimalText(std::string_view text, char separator, DecimalText& decimal) {
+  const NumberParts parts = ReadNumberParts(text, separator);
+  decimal = parts.decimal;
+  if (decimal.integer_end == decimal.integer_begin && !parts.has_separator) return false;
   const char* const end = text.data() + text.size();
-  const char* at = text.data();
-  const auto take_blanks = [&] {
-    while (at != end && *at == ' ') ++at;
-  };
-  const auto take_sign = [&] {  // "-" gives true; "+" or no sign false
-    if (at == end || (*at != '-' && *at != '+')) return false;
-    return *at++ == '-';
-  };
-  // Most texts start with a digit.
-  bool negative = false;
-  if (at != end && !IsDigit(*at)) {
-    take_blanks();
-    negative = take_sign();
-  }
+  if (SkipBlanks(parts.end, end) != end) return false;
 
-  // The digits of both parts are accumulated as one integer while the grammar is
-  // checked. Below 2^64 the accumulation v × 10 + d is exact, in 64-bit integers
-  // as in a Real; the digits from the first that would pass it on are added later.
-  std::uint64_t leading = 0;
-  const char* first_uncounted = nullptr;
-  const auto take_digits = [&] {
-    for (; first_uncounted == nullptr && at != end; ++at) {
-      const auto digit = static_cast<unsigned char>(*at - '0');
-      if (digit > 9) return;
-      std::uint64_t next = 0;
-      if (__builtin_mul_overflow(leading, 10, &next) ||
-          __builtin_add_overflow(next, std::uint64_t{digit}, &next)) {
-        first_uncounted = at;
-      } else {
-        leading = next;
-      }
-    }
-    while (at != end && IsDigit(*at)) ++at;
-  };
-  const char* const integer_begin = at;
-  take_digits();
-  const char* const integer_end = at;
-  const char* fraction_begin = at;
-  const bool has_separator = at != end && *at == separator;
-  if (has_separator) {
-    fraction_begin = ++at;
-    take_digits();
+  const std::ptrdiff_t integer_digits = decimal.integer_end - decimal.integer_begin;
+  const std::ptrdiff_t fraction_digits = decimal.fraction_end - decimal.fraction_begin;
+  if (integer_digits + fraction_digits > kDigitsBelow2To64) {
+    const DigitSum sum = SumLongDigits(decimal.integer_begin, decimal.integer_end,
+                                       decimal.fraction_begin, decimal.fraction_end);
+    decimal.leading = sum.value;
+    decimal.first_uncounted = sum.first_uncounted;
   }
-  const char* const fraction_end = at;
-  if (integer_end == integer_begin && !has_separator) return std::nullopt;
-
-  // The exponent: its digits are read until its magnitude reaches 500.
-  int exponent = 0;
-  if (at != end && (*at == 'E' || *at == 'e')) {
-    ++at;
-    const bool negative_exponent = take_sign();
-    while (exponent < 500 && at != end && IsDigit(*at)) exponent = exponent * 10 + (*at++ - '0');
-    if (negative_exponent) exponent = -exponent;
-  }
-  take_blanks();
-  if (at != end) return std::nullopt;
-
   // Any scale beyond ±6000 behaves alike (overflow, or division to 0), so a clamp
   // keeps texts with very many fraction digits within int range.
-  const auto fraction_digits = static_cast<long long>(fraction_end - fraction_begin);
-  const auto scale = static_cast<int>(std::clamp(exponent - fraction_digits, -6000LL, 6000LL));
-  return DecimalText{negative,    leading,        first_uncounted, integer_begin,
-                     integer_end, fraction_begin, fraction_end,    scale};
+  decimal.scale =
+      static_cast<int>(std::clamp<std::ptrdiff_t>(parts.exponent - fraction_digits, -6000, 6000));
+  return true;
 }
 
 Real DecimalTextToReal(const DecimalText& decimal) {
-  // The common texts need no Real arithmetic: their digits are exact, and scaling
-  // them rounds once (zero stays zero at any scale), or not at all. A path for speed
-  // only; one_step_scaling.h says what it gains and why it gives the same Real.
-  if (decimal.first_uncounted == nullptr) {
-    const std::uint64_t leading = decimal.leading;
-    const int scale = decimal.scale;
-    if (scale == 0) return decimal.negative ? -Real(leading) : Real(leading);
-    if (leading == 0 || std::abs(scale) <= kLargestOneStepPower) {
-      // Scaled once, the value lies well within the range of normal Reals.
-      const BinaryReal scaled = ScaleOnce(leading, scale);
-      const int biased = scaled.significand == 0 ? 0 : scaled.exponent + 63 + Real::kExponentBias;
-      const Real magnitude = Real::FromBits(static_cast<std::uint16_t>(biased), scaled.significand);
-      return decimal.negative ? -magnitude : magnitude;
-    }
+  if (decimal.first_uncounted == nullptr &&
+      (decimal.leading == 0 || std::abs(decimal.scale) <= kLargestOneStepPower)) {
+    return ScaledOnce(decimal.negative, decimal.leading, decimal.scale);
   }
   return ConvertInReals(decimal);
 }
 
-Real TextToReal(std::string_view text) {
-  const std::optional<DecimalText> decimal = ParseDecimalText(text, DecimalSeparator());
-  if (!decimal) ThrowNotReal(text);
+namespace {
+
+// The texts nearly all schedules hold: nothing after the number, digits that sum
+// exactly in 64 bits, a scale within kLargestOneStepPower either way. They are read
+// in one pass with no DecimalText, and give the Real that ParseDecimalText and
+// DecimalTextToReal give: the same parts and the same ScaledOnce. False for any
+// other text, which then takes the general path, and is judged there.
+bool ReadCommonText(std::string_view text, char separator, Real& value) {
+  const NumberParts parts = ReadNumberParts(text, separator);
+  if (parts.end != text.data() + text.size()) return false;
+  const DecimalText& decimal = parts.decimal;
+  const std::ptrdiff_t fraction_digits = decimal.fraction_end - decimal.fraction_begin;
+  const std::ptrdiff_t digit_count =
+      (decimal.integer_end - decimal.integer_begin) + fraction_digits;
+  if (digit_count == 0) return false;
+  std::uint64_t digits = decimal.leading;
+  if (digit_count > kDigitsBelow2To64) [[unlikely]] {
+    const DigitSum sum = SumLongDigits(decimal.integer_begin, decimal.integer_end,
+                                       decimal.fraction_begin, decimal.fraction_end);
+    if (sum.first_uncounted != nullptr) return false;
+    digits = sum.value;
+  }
+  const std::ptrdiff_t scale = parts.exponent - fraction_digits;
+  if (scale < -kLargestOneStepPower || scale > kLargestOneStepPower) return false;
+  value = ScaledOnce(decimal.negative, digits, static_cast<int>(scale));
+  return true;
+}
+
+[[gnu::noinline]] Real ReadAnyText(std::string_view text, char separator) {
+  DecimalText decimal;
+  if (!ParseDecimalText(text, separator, decimal)) ThrowNotReal(text);
   // A value beyond the Real range is as unreadable as a text out of the grammar. A
   // conversion gives no NaN, so the largest exponent marks an infinity.
-  const Real value = DecimalTextToReal(*decimal);
+  const Real value = DecimalTextToReal(decimal);
   if (value.BiasedExponent() == Real::kLargestExponent) ThrowNotReal(text);
   return value;
+}
+
+}  // namespace
+
+// Every step of the common texts' path is joined into this one function (flatten):
+// their parts then pass in registers, and the general path stays out of the way.
+[[gnu::flatten]] Real TextToReal(std::string_view text) {
+  const char separator = DecimalSeparator();
+  Real value;
+  if (ReadCommonText(text, separator, value)) return value;
+  return ReadAnyText(text, separator);
 }
 
 }  // namespace sizing

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "numbers/number_types.h"
@@ -28,9 +27,11 @@ struct DecimalText {
   int scale = 0;
 };
 
-// Nothing when the text is not a decimal real by the reading rules with this
-// separator; " -2.5e1 " gives negative, 25 and the scale 0.
-std::optional<DecimalText> ParseDecimalText(std::string_view text, char separator);
+// False when the text is not a decimal real by the reading rules with this
+// separator, and the parts are then left unspecified; " -2.5e1 " gives negative, 25
+// and the scale 0. The parts are written into the caller's DecimalText, as every
+// text read passes through here and a returned one would be copied out once more.
+bool ParseDecimalText(std::string_view text, char separator, DecimalText& decimal);
 
 // The nearest Real to the digits × 10^scale, as the reading rules round it; an
 // infinity where the value, or any step of its making, passes the Real range.

@@ -53,11 +53,11 @@ class PortableUInt128 {
   friend constexpr bool operator>(PortableUInt128 a, PortableUInt128 b) { return b < a; }
   friend constexpr bool operator<=(PortableUInt128 a, PortableUInt128 b) { return !(b < a); }
   friend constexpr bool operator>=(PortableUInt128 a, PortableUInt128 b) { return !(a < b); }
-  PortableUInt128& operator<<=(int shift) { return *this = *this << shift; }
-  PortableUInt128& operator>>=(int shift) { return *this = *this >> shift; }
-  PortableUInt128& operator|=(PortableUInt128 b) { return *this = *this | b; }
-  PortableUInt128& operator-=(PortableUInt128 b) { return *this = *this - b; }
-  PortableUInt128& operator+=(PortableUInt128 b) { return *this = *this + b; }
+  constexpr PortableUInt128& operator<<=(int shift) { return *this = *this << shift; }
+  constexpr PortableUInt128& operator>>=(int shift) { return *this = *this >> shift; }
+  constexpr PortableUInt128& operator|=(PortableUInt128 b) { return *this = *this | b; }
+  constexpr PortableUInt128& operator-=(PortableUInt128 b) { return *this = *this - b; }
+  constexpr PortableUInt128& operator+=(PortableUInt128 b) { return *this = *this + b; }
 
  private:
   std::uint64_t high_ = 0;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "numbers/real_to_digits.h"
@@ -27,13 +26,13 @@ class ParsesDecimalText : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParsesDecimalText, IntoSignDigitsAndScale) {
   const ParseCase& c = GetParam();
-  const std::optional<DecimalText> parsed = ParseDecimalText(c.text, '.');
-  ASSERT_TRUE(parsed.has_value());
-  EXPECT_EQ(parsed->negative, c.negative);
-  EXPECT_EQ(parsed->leading, c.leading);
-  EXPECT_EQ(parsed->first_uncounted == nullptr ? -1 : parsed->first_uncounted - c.text.data(),
+  DecimalText parsed;
+  ASSERT_TRUE(ParseDecimalText(c.text, '.', parsed));
+  EXPECT_EQ(parsed.negative, c.negative);
+  EXPECT_EQ(parsed.leading, c.leading);
+  EXPECT_EQ(parsed.first_uncounted == nullptr ? -1 : parsed.first_uncounted - c.text.data(),
             c.first_uncounted);
-  EXPECT_EQ(parsed->scale, c.scale);
+  EXPECT_EQ(parsed.scale, c.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,18 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseDecimalText, RefusesTextsOutOfTheGrammar) {
   for (const char* text : {"", " ", "-", "1,5", "1 2", "E5", "1e5x", "1e5000", "0x1"}) {
-    EXPECT_FALSE(ParseDecimalText(text, '.').has_value()) << '"' << text << '"';
+    DecimalText parsed;
+    EXPECT_FALSE(ParseDecimalText(text, '.', parsed)) << '"' << text << '"';
   }
-  EXPECT_TRUE(ParseDecimalText("1,5", ',').has_value());
+  DecimalText parsed;
+  EXPECT_TRUE(ParseDecimalText("1,5", ',', parsed));
 }
 
 TEST(DecimalTextToReal, GivesAnInfinityBeyondTheRange) {
   for (const char* text : {"1E4933", "-1E4933", "99999999999999999999E4913"}) {
-    const std::optional<DecimalText> parsed = ParseDecimalText(text, '.');
-    ASSERT_TRUE(parsed.has_value()) << text;
-    EXPECT_TRUE(DecimalTextToReal(*parsed).IsInfinite()) << text;
+    DecimalText parsed;
+    ASSERT_TRUE(ParseDecimalText(text, '.', parsed)) << text;
+    EXPECT_TRUE(DecimalTextToReal(parsed).IsInfinite()) << text;
   }
-  EXPECT_FALSE(DecimalTextToReal(*ParseDecimalText("1E4932", '.')).IsInfinite());
+  DecimalText parsed;
+  ASSERT_TRUE(ParseDecimalText("1E4932", '.', parsed));
+  EXPECT_FALSE(DecimalTextToReal(parsed).IsInfinite());
 }
 
 struct DigitsCase {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "numbers/errors.h"
@@ -154,6 +156,37 @@ TEST(TextToReal, ReadsWithCommaWhenThatIsTheSeparator) {
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'2.5' is not a valid floating point value");
   }
+}
+
+// A separator that is also a blank, a sign or the exponent letter: the text is still
+// read in the grammar's order, blanks and sign first, then digits, separator and
+// fraction, then the exponent, on every path through the reader.
+struct SeparatorCase {
+  char separator;
+  std::string text;
+  Real value;
+};
+
+TEST(TextToReal, ReadsInTheGrammarsOrderWhateverTheSeparator) {
+  const SeparatorCase cases[] = {
+      {' ', " 5", Real(5)},     {' ', "5 5", Real(5.5)},  {' ', "5 ", Real(5)},
+      {'E', "1E5", Real(1.5)},  {'E', "1E5E1", Real(15)}, {'-', "-5-5", -Real(5.5)},
+      {'+', "+5+5", Real(5.5)}, {'0', "105", Real(105)},  {'x', "2x5e1", Real(25)},
+  };
+  for (const SeparatorCase& c : cases) {
+    WithSeparator separator(c.separator);
+    EXPECT_EQ(TextToReal(c.text), c.value) << "'" << c.text << "' with '" << c.separator << "'";
+  }
+}
+
+// Twenty digits are summed exactly while they stay below 2^64, and in Reals from
+// the digit that would pass it.
+TEST(TextToReal, TwentyDigitsAreExactBelow2To64) {
+  WithSeparator point('.');
+  const Real largest_sum(std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(TextToReal("18446744073709551615"), largest_sum);
+  EXPECT_EQ(TextToReal("-1844674407370955161.5"), -(largest_sum / 10));
+  EXPECT_EQ(TextToReal("18446744073709551616"), Real::FromBits(0x403F, Real::kIntegerBit));
 }
 
 TEST(TextToInteger, IgnoresTheSeparator) {
