@@ -66,7 +66,7 @@ std::string TextProblem(const CsvRecord& record) {
 
 }  // namespace
 
-CableListReading ReadCableList(std::istream& input) {
+CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format) {
   CableListReading reading;
   const auto refuse = [&](std::string problem) {
     reading.list = sizing::CableList();
@@ -116,7 +116,8 @@ CableListReading ReadCableList(std::istream& input) {
                                                   ", first on line " + WholeNumberText(first))));
     }
     const std::string refused =
-        reading.list.Add(name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "");
+        reading.list.Add(name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "",
+                         format);
     if (!refused.empty()) return refuse(Refusal(line, refused));
     entry_lines.push_back(line);
   }

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "numbers/decimal_scaling.h"
-#include "numbers/decimal_separator.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
 #include "numbers/one_step_scaling.h"
@@ -130,8 +129,8 @@ Real DecimalTextToReal(const DecimalText& decimal) {
   return ConvertInReals(decimal);
 }
 
-Real TextToReal(std::string_view text) {
-  const std::optional<DecimalText> decimal = ParseDecimalText(text, DecimalSeparator());
+Real TextToReal(std::string_view text, NumberFormat format) {
+  const std::optional<DecimalText> decimal = ParseDecimalText(text, format.decimal_separator);
   if (!decimal) ThrowNotReal(text);
   // A value beyond the Real range is as unreadable as a text out of the grammar. A
   // conversion gives no NaN, so the largest exponent marks an infinity.
