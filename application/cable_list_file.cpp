@@ -115,9 +115,8 @@ CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format)
           Refusal(line, sizing::ListedTwiceReason(name, earlier->name,
                                                   ", first on line " + WholeNumberText(first))));
     }
-    const std::string refused =
-        reading.list.Add(name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "",
-                         format);
+    const std::string refused = reading.list.Add(
+        name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "", format);
     if (!refused.empty()) return refuse(Refusal(line, refused));
     entry_lines.push_back(line);
   }

@@ -101,8 +101,7 @@ void EvaluateConductorRequest(const RunRequest& request, RunResult& result) {
 }
 
 void EvaluateCableRows(const RunRequest& request, const InsideCheck* inside, RunResult& result) {
-  EvaluateCables(request.rows, request.wireway_kind, request.explain, request.number_format,
-                 result,
+  EvaluateCables(request.rows, request.wireway_kind, request.explain, request.number_format, result,
                  {.size_forms = request.size_forms,
                   .inside = inside,
                   .explained_rows = request.explained_rows});

@@ -298,10 +298,10 @@ Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explai
   sheet.is_schedule = true;
   summary = {};
   // A sheet to sign shows every verdict: the fit of every run that gives an inside size.
-  ScheduleReader runs(schedule, ScheduleOptions{.explain = explain,
-                                                .fit = true,
-                                                .cable_list = cable_list,
-                                                .number_format = format});
+  ScheduleReader runs(
+      schedule,
+      ScheduleOptions{
+          .explain = explain, .fit = true, .cable_list = cable_list, .number_format = format});
   ListedCables cables(cable_list);
   if (runs.ReadHeader(summary)) {
     RunLabel label;

@@ -24,8 +24,7 @@ inline void AddCableRunOptions(CLI::App& command, std::string& wireway, std::str
       // is not known yet while parsing, and an empty size is no number in any.
       ->check(CLI::Validator(
           [](const std::string& value) {
-            return value.empty() ? InsideSizeProblem(value, sizing::NumberFormat{})
-                                 : std::string();
+            return value.empty() ? InsideSizeProblem(value, sizing::NumberFormat{}) : std::string();
           },
           ""));
 }

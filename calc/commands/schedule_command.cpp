@@ -15,8 +15,7 @@ namespace calc {
 namespace {
 
 // The exit status of a schedule sized, with the failed runs and those that do not fit told.
-int ScheduleStatus(const ScheduleSummary& summary, sizing::NumberFormat format,
-                   std::ostream& err) {
+int ScheduleStatus(const ScheduleSummary& summary, sizing::NumberFormat format, std::ostream& err) {
   if (summary.unreadable) {
     TellUser(err, summary.problem + '\n');
     return kExitScheduleUnreadable;

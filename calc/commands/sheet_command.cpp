@@ -179,11 +179,10 @@ int SheetCommand::Run(const CommandContext& context) const {
 
   if (single_run) {
     RunResult result;
-    const Sheet sheet =
-        conductors_->parsed()
-            ? ConductorSheet(title, conductors_->remaining(), format, result)
-            : CableSheet(title, cables_->remaining(), wireway_, inside_size_, size_forms, format,
-                         result);
+    const Sheet sheet = conductors_->parsed()
+                            ? ConductorSheet(title, conductors_->remaining(), format, result)
+                            : CableSheet(title, cables_->remaining(), wireway_, inside_size_,
+                                         size_forms, format, result);
     if (const int status = Write(sheet, out, err); status != kExitAnswered) return status;
     return RunStatus(result, err);
   }

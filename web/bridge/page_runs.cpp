@@ -92,8 +92,7 @@ bool SmallerThanAnyWholeCable(std::string_view area_text, sizing::NumberFormat f
 sizing::CableList CableListOf(std::span<const KeptCable> kept, sizing::NumberFormat format) {
   sizing::CableList list;
   for (const KeptCable& cable : kept) {
-    list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter, format), cable.note,
-             format);
+    list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter, format), cable.note, format);
   }
   return list;
 }
@@ -102,8 +101,8 @@ std::string KeptListProblem(std::span<const KeptCable> kept, sizing::NumberForma
   sizing::CableList list;
   for (std::size_t entry = 0; entry < kept.size(); ++entry) {
     const KeptCable& cable = kept[entry];
-    std::string problem = list.Add(
-        cable.name, sizing::WithDecimalSeparator(cable.diameter, format), cable.note, format);
+    std::string problem = list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter, format),
+                                   cable.note, format);
     if (!problem.empty()) return "entry " + std::to_string(entry + 1) + ": " + problem;
   }
   return {};
@@ -122,8 +121,7 @@ EntryCheck CheckEntry(sizing::CableList& others, std::string_view name, std::str
     check.field = "diameter";
     return check;
   }
-  check.kept = {std::string(name), sizing::WithPointSeparator(diameter, format),
-                std::string(note)};
+  check.kept = {std::string(name), sizing::WithPointSeparator(diameter, format), std::string(note)};
   return check;
 }
 

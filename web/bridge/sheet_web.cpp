@@ -156,8 +156,7 @@ sizing::NumberFormat RunNumberFormat(const std::string& separator) {
 val ConductorRunSheet(const val& fields, const val& counts, const std::string& separator) {
   const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(counts);
   const std::vector<sizing::RowTexts> entries = web::ConductorFieldEntries(texts);
-  const calc::RunRequest request =
-      web::ConductorFieldsRequest(entries, RunNumberFormat(separator));
+  const calc::RunRequest request = web::ConductorFieldsRequest(entries, RunNumberFormat(separator));
   calc::RunResult result;
   calc::Evaluate(request, result);
   return SheetOf(calc::SingleRunSheet(TitleOf(fields), request, entries, result));
