@@ -66,7 +66,7 @@ std::string TextProblem(const CsvRecord& record) {
 
 }  // namespace
 
-CableListReading ReadCableList(std::istream& input) {
+CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format) {
   CableListReading reading;
   const auto refuse = [&](std::string problem) {
     reading.list = sizing::CableList();
@@ -115,8 +115,8 @@ CableListReading ReadCableList(std::istream& input) {
           Refusal(line, sizing::ListedTwiceReason(name, earlier->name,
                                                   ", first on line " + WholeNumberText(first))));
     }
-    const std::string refused =
-        reading.list.Add(name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "");
+    const std::string refused = reading.list.Add(
+        name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "", format);
     if (!refused.empty()) return refuse(Refusal(line, refused));
     entry_lines.push_back(line);
   }

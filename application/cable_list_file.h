@@ -7,6 +7,7 @@
 #include <istream>
 #include <string>
 
+#include "numbers/number_format.h"
 #include "wiring_rules/cable_list.h"
 
 namespace calc {
@@ -16,14 +17,14 @@ struct CableListReading {
   std::string problem;  // empty when the list was read whole; else why not, as a message
 };
 
-// Reads the list. Diameters are read with the current decimal separator. A note that
+// Reads the list. Diameters are read in the number format given. A note that
 // starts with an apostrophe put before a formula mark (as AppendCableListCsv writes
 // it, or a spreadsheet) loses that one apostrophe. Blank lines
 // (also of empty fields only) are skipped; a UTF-8 byte-order mark before the header
 // is skipped. Refused: a reading error, a file that is not UTF-8 text (or holds a
 // NUL byte), a wrong or missing header, a malformed CSV record, a line with more
 // fields than the header, and every entry that sizing::CableList refuses.
-CableListReading ReadCableList(std::istream& input);
+CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format);
 
 // The list as a file that ReadCableList reads back: the header name,diameter,note and
 // one line per entry, lines ending in LF. A note that a spreadsheet would take for a

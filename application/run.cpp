@@ -6,8 +6,8 @@
 
 #include "application/ascii_case.h"
 #include "application/whole_number_text.h"
-#include "numbers/decimal_separator.h"
 #include "numbers/errors.h"
+#include "numbers/number_format.h"
 #include "numbers/number_text.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/conduit_headroom.h"
@@ -34,20 +34,20 @@ std::string SizeList() {
 // captions with ".", as the window's tick boxes show them: a user whose decimal
 // separator is another character writes the size with that one (2,5), and "." stays
 // valid too.
-std::optional<sizing::Real> SizeValue(std::string_view text) {
+std::optional<sizing::Real> SizeValue(std::string_view text, sizing::NumberFormat format) {
   try {
-    return sizing::TextToReal(sizing::WithDecimalSeparator(text));
+    return sizing::TextToReal(sizing::WithDecimalSeparator(text, format), format);
   } catch (const sizing::EConvertError&) {
     return std::nullopt;
   }
 }
 
 // The row of the table whose size has that value; the number of rows when none has.
-std::size_t TableRowOf(std::string_view size_text) {
-  const std::optional<sizing::Real> value = SizeValue(size_text);
+std::size_t TableRowOf(std::string_view size_text, sizing::NumberFormat format) {
+  const std::optional<sizing::Real> value = SizeValue(size_text, format);
   std::size_t i = 0;
   while (i < sizing::kConductorSizes.size() &&
-         !(value && *value == *SizeValue(sizing::kConductorSizes[i].caption))) {
+         !(value && *value == *SizeValue(sizing::kConductorSizes[i].caption, format))) {
     ++i;
   }
   return i;
@@ -90,18 +90,18 @@ void FailOnInsideSize(RunResult& result, const sizing::Exception& unusable) {
 void EvaluateConductorRequest(const RunRequest& request, RunResult& result) {
   ConductorRowSet rows;
   try {
-    rows = ConductorRowsOf(request.rows);
+    rows = ConductorRowsOf(request.rows, request.number_format);
   } catch (const EntryError& wrong_entry) {
     Clear(result, Mode::kConductors, 0);
     FailRun(result, wrong_entry.what());
     result.entry_at_fault = EntryAtFault::kRows;
     return;
   }
-  EvaluateConductors(rows, request.explain, result);
+  EvaluateConductors(rows, request.explain, request.number_format, result);
 }
 
 void EvaluateCableRows(const RunRequest& request, const InsideCheck* inside, RunResult& result) {
-  EvaluateCables(request.rows, request.wireway_kind, request.explain, result,
+  EvaluateCables(request.rows, request.wireway_kind, request.explain, request.number_format, result,
                  {.size_forms = request.size_forms,
                   .inside = inside,
                   .explained_rows = request.explained_rows});
@@ -114,7 +114,7 @@ void EvaluateCableRows(const RunRequest& request, const InsideCheck* inside, Run
                                                         RunResult& result) {
   InsideCheck inside;
   try {
-    inside = InsideCheckOf(request.inside);
+    inside = InsideCheckOf(request.inside, request.number_format);
   } catch (const sizing::Exception& unusable) {
     Clear(result, Mode::kCables, request.wireway_kind);
     FailOnInsideSize(result, unusable);
@@ -126,12 +126,13 @@ void EvaluateCableRows(const RunRequest& request, const InsideCheck* inside, Run
 // Each ticked row with the running total after it, by the sum itself over the rows up
 // to that one, then the total against the diameter table.
 void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total,
-                       std::vector<std::string>& lines) {
+                       sizing::NumberFormat format, std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].size.empty()) continue;
     const sizing::ConductorTotal running_total =
         sizing::SumConductors(std::span(rows).first(i + 1));
-    lines.push_back("size " + sizing::WithDecimalSeparator(sizing::kConductorSizes[i].caption) +
+    lines.push_back("size " +
+                    sizing::WithDecimalSeparator(sizing::kConductorSizes[i].caption, format) +
                     ": count " + Shown(rows[i].amount) + " x factor " +
                     std::string(sizing::kConductorSizes[i].factor_line) + ", running total " +
                     WholeNumberText(running_total));
@@ -160,15 +161,15 @@ void ExplainConductors(const ConductorRowSet& rows, sizing::ConductorTotal total
 // How a row's size came about: the text as given, or for the diameter forms the
 // diameter (and list entry) and the area it gave.
 std::string SizeShown(std::string_view size_text, int row, bool added,
-                      const sizing::CableSizeForms* size_forms) {
+                      const sizing::CableSizeForms* size_forms, sizing::NumberFormat format) {
   if (!added || size_forms == nullptr || !sizing::IsDiameterForm(size_text)) {
     return "size " + Shown(size_text);
   }
-  const sizing::CableSize size = sizing::ReadCableSize(size_text, row, size_forms->list);
+  const sizing::CableSize size = sizing::ReadCableSize(size_text, row, size_forms->list, format);
   std::string shown;
   if (size.entry != nullptr) shown = size.entry->name + ", ";
-  return shown + "outside diameter " + sizing::RealToText(size.diameter) + " mm, size " +
-         sizing::RealToText(size.area);
+  return shown + "outside diameter " + sizing::RealToText(size.diameter, format) + " mm, size " +
+         sizing::RealToText(size.area, format);
 }
 
 // Each row with the running total after it, as the sum reported it while adding the
@@ -178,8 +179,8 @@ std::string SizeShown(std::string_view size_text, int row, bool added,
 void ExplainCables(const sizing::CableRows& rows, ExplainedRows shown,
                    std::span<const std::pair<int, double>> totals_after_rows, int wireway_kind,
                    double total, double area, const sizing::CableSizeForms* size_forms,
-                   std::vector<std::string>& lines) {
-  double running_total = sizing::SumCables(std::span<const sizing::RowTexts>());
+                   sizing::NumberFormat format, std::vector<std::string>& lines) {
+  double running_total = sizing::SumCables(std::span<const sizing::RowTexts>(), format);
   auto next_added = totals_after_rows.begin();
   for (int j = 0; j < rows.Count(); ++j) {
     const bool added = next_added != totals_after_rows.end() && next_added->first == j;
@@ -190,26 +191,26 @@ void ExplainCables(const sizing::CableRows& rows, ExplainedRows shown,
       continue;
     }
     lines.push_back("row " + WholeNumberText(j + 1) + ": " +
-                    SizeShown(rows.SizeText(j), j, added, size_forms) + " x number " +
+                    SizeShown(rows.SizeText(j), j, added, size_forms, format) + " x number " +
                     Shown(rows.NumberText(j)) + ", running total " +
-                    sizing::RealToText(running_total));
+                    sizing::RealToText(running_total, format));
   }
   const sizing::WirewayKind& kind = sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)];
-  lines.push_back("cable total " + sizing::RealToText(total) + " / " +
+  lines.push_back("cable total " + sizing::RealToText(total, format) + " / " +
                   WholeNumberText(kind.fill_percentage) + " (fill percentage of " +
                   WirewayName(wireway_kind) +
-                  ") x 100, truncated to two decimals: " + sizing::RealToText(area));
+                  ") x 100, truncated to two decimals: " + sizing::RealToText(area, format));
 }
 
 void CheckFit(const InsideCheck& inside, double total, double area, int wireway_kind,
-              RunResult& result) {
+              sizing::NumberFormat format, RunResult& result) {
   const int fill_limit =
       sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)].fill_percentage;
   const sizing::WirewayFit fit = sizing::CheckFit(inside.prepared, total, area, fill_limit);
   result.fit.inside = inside.inside_text;
-  result.fit.fill = sizing::RealToText(fit.fill);
+  result.fit.fill = sizing::RealToText(fit.fill, format);
   result.fit.fits = fit.fits ? "yes" : "no";
-  result.fit.room = sizing::RealToText(fit.RoomOrShortfall());
+  result.fit.room = sizing::RealToText(fit.RoomOrShortfall(), format);
   // A shortfall is a whole hundredth at least: the room shows it after a minus sign.
   if (!fit.fits) result.fit.short_by.assign(result.fit.room, 1);
   result.fit.fill_limit = fill_limit;
@@ -246,10 +247,11 @@ class AreaRangeWatch {
 
 }  // namespace
 
-ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries) {
+ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries,
+                                sizing::NumberFormat format) {
   ConductorRowSet rows{};
   for (const sizing::RowTexts& entry : entries) {
-    const std::size_t i = TableRowOf(entry.size);
+    const std::size_t i = TableRowOf(entry.size, format);
     if (i == rows.size()) {
       throw EntryError("Unknown conductor size '" + std::string(entry.size) + "': the sizes are " +
                        SizeList());
@@ -262,9 +264,9 @@ ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries) {
   return rows;
 }
 
-InsideCheck InsideCheckOf(const sizing::InsideSize& size) {
+InsideCheck InsideCheckOf(const sizing::InsideSize& size, sizing::NumberFormat format) {
   const sizing::PreparedInside prepared = sizing::PrepareInside(size);
-  return {prepared, sizing::RealToText(prepared.shown)};
+  return {prepared, sizing::RealToText(prepared.shown, format)};
 }
 
 InsideSizeGiven InsideSizeGiven::OfText(std::string_view text) {
@@ -287,17 +289,18 @@ std::string InsideSizeGiven::Shown() const {
   return std::string(width) + "x" + std::string(height);
 }
 
-InsideCheck InsideCheckOf(const InsideSizeGiven& size) {
+InsideCheck InsideCheckOf(const InsideSizeGiven& size, sizing::NumberFormat format) {
   switch (size.form) {
     case InsideSizeGiven::Form::kRoundField:
-      return InsideCheckOf(sizing::RoundInsideSizeOf(size.text));
+      return InsideCheckOf(sizing::RoundInsideSizeOf(size.text, format), format);
     case InsideSizeGiven::Form::kRectangularFields:
-      return InsideCheckOf(sizing::RectangularInsideSizeOf(size.width, size.height));
+      return InsideCheckOf(sizing::RectangularInsideSizeOf(size.width, size.height, format),
+                           format);
     case InsideSizeGiven::Form::kText:
     case InsideSizeGiven::Form::kNone:
       break;
   }
-  return InsideCheckOf(sizing::InsideSizeOf(size.text));
+  return InsideCheckOf(sizing::InsideSizeOf(size.text, format), format);
 }
 
 void FailRun(RunResult& result, std::string_view message) {
@@ -338,12 +341,13 @@ void Evaluate(const RunRequest& request, RunResult& result) {
   }
 }
 
-void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result) {
+void EvaluateConductors(const ConductorRowSet& rows, bool explain, sizing::NumberFormat format,
+                        RunResult& result) {
   Clear(result, Mode::kConductors, 0);
   try {
     const sizing::ConductorTotal total = sizing::SumConductors(rows);
     result.total = WholeNumberText(total);
-    if (explain) ExplainConductors(rows, total, result.explanation);
+    if (explain) ExplainConductors(rows, total, format, result.explanation);
     if (total == 0) {
       result.outcome = Outcome::kNothingToSize;
     } else if (total > sizing::kLargestConduitTotal) {
@@ -351,7 +355,7 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
     } else {
       const sizing::Integer diameter = sizing::ConduitDiameter(total);
       result.diameter = sizing::IntegerToText(diameter);
-      result.area = sizing::RealToText(sizing::ConduitArea(diameter));
+      result.area = sizing::RealToText(sizing::ConduitArea(diameter), format);
     }
   } catch (const sizing::Exception& failure) {
     FailRun(result, failure);
@@ -359,31 +363,35 @@ void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& re
 }
 
 void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
-                    RunResult& result, const CableRunOptions& options) {
-  EvaluateCables(sizing::PlainRows(rows), wireway_kind, explain, result, options);
+                    sizing::NumberFormat format, RunResult& result,
+                    const CableRunOptions& options) {
+  EvaluateCables(sizing::PlainRows(rows), wireway_kind, explain, format, result, options);
 }
 
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
-                    RunResult& result, const CableRunOptions& options) {
+                    sizing::NumberFormat format, RunResult& result,
+                    const CableRunOptions& options) {
   Clear(result, Mode::kCables, wireway_kind);
   AreaRangeWatch area_range(wireway_kind);
   std::vector<std::pair<int, double>> totals_after_rows;
   auto* const kept_totals = explain ? &totals_after_rows : nullptr;
   try {
     const double total = sizing::SumCables(
-        rows,
+        rows, format,
         [&area_range, kept_totals](int row, double after) {
           area_range.Watch(row, after);
           if (kept_totals) kept_totals->emplace_back(row, after);
         },
         options.size_forms);
     const double area = sizing::WirewayArea(total, wireway_kind);
-    if (options.inside != nullptr) CheckFit(*options.inside, total, area, wireway_kind, result);
-    result.total = sizing::RealToText(total);
-    result.area = sizing::RealToText(area);
+    if (options.inside != nullptr) {
+      CheckFit(*options.inside, total, area, wireway_kind, format, result);
+    }
+    result.total = sizing::RealToText(total, format);
+    result.area = sizing::RealToText(area, format);
     if (explain) {
       ExplainCables(rows, options.explained_rows, totals_after_rows, wireway_kind, total, area,
-                    options.size_forms, result.explanation);
+                    options.size_forms, format, result.explanation);
     }
     if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
   } catch (const sizing::EOverflow& failure) {

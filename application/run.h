@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/number_format.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/conductor_table.h"
 #include "wiring_rules/conduit.h"
@@ -77,8 +78,8 @@ struct InsideCheck {
   std::string inside_text;  // the inside area as shown
 };
 
-// Throws EOverflow when the area leaves the Real range.
-InsideCheck InsideCheckOf(const sizing::InsideSize& size);
+// The area shown in the format. Throws EOverflow when the area leaves the Real range.
+InsideCheck InsideCheckOf(const sizing::InsideSize& size, sizing::NumberFormat format);
 
 // A wireway's inside size as a front has it: none, one text as tubora-calc's --fit and a
 // schedule's wireway column write it ("17" round, "50x50" rectangular), or the numbers
@@ -100,9 +101,10 @@ struct InsideSizeGiven {
   std::string Shown() const;
 };
 
-// The check for an inside size given. Throws EInsideSizeError (with the number at fault
-// for fields) when it is no usable size, EOverflow when its area leaves the Real range.
-InsideCheck InsideCheckOf(const InsideSizeGiven& size);
+// The check for an inside size given, its numbers read and its area shown in the
+// format. Throws EInsideSizeError (with the number at fault for fields) when it is no
+// usable size, EOverflow when its area leaves the Real range.
+InsideCheck InsideCheckOf(const InsideSizeGiven& size, sizing::NumberFormat format);
 
 // What a cable run may take beyond its rows: the size forms that its size texts may
 // use, and a wireway's inside size to check the cables against.
@@ -131,9 +133,10 @@ class EntryError : public std::runtime_error {
 using ConductorRowSet = std::array<sizing::RowTexts, sizing::kConductorSizes.size()>;
 
 // The table's rows for the entries ({size, count}), whatever order they come in; a
-// size may be written with the decimal separator in use. Throws EntryError for a size
-// the table does not have or one given twice.
-ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries);
+// size may be written with the format's decimal separator. Throws EntryError for a
+// size the table does not have or one given twice.
+ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries,
+                                sizing::NumberFormat format);
 
 // Wireway kind for a name such as "ducting" (any letter case); -1 when there is none.
 int WirewayKindOf(std::string_view name);
@@ -157,10 +160,13 @@ struct RunRequest {
   InsideSizeGiven inside = {};
   const InsideCheck* inside_ready = nullptr;
   // The rows as typed. Conductors: {size, count} entries in any order, a size of the
-  // table written with the decimal separator in use. Cables: {size, number} in order.
+  // table written with the decimal separator of the format. Cables: {size, number} in
+  // order.
   std::span<const sizing::RowTexts> rows = {};
   // The size forms that cable sizes may use (diameters, entries of the user's list).
   const sizing::CableSizeForms* size_forms = nullptr;
+  // How the numbers of the request are written, and those of the result are to be.
+  sizing::NumberFormat number_format = {};
   bool explain = false;
   ExplainedRows explained_rows = ExplainedRows::kEveryRow;
 };
@@ -173,15 +179,19 @@ struct RunRequest {
 void Evaluate(const RunRequest& request, RunResult& result);
 
 // The calculation command for conductor rows and for cable rows of one wireway kind,
-// the steps of Evaluate for rows already read.
+// the steps of Evaluate for rows already read, their numbers read and the result's
+// written in the format.
 // A failure of the rules ends as Outcome::kFailed with the error box's text; nothing
 // is thrown. The result is filled in anew (its strings keep their capacity).
-void EvaluateConductors(const ConductorRowSet& rows, bool explain, RunResult& result);
+void EvaluateConductors(const ConductorRowSet& rows, bool explain, sizing::NumberFormat format,
+                        RunResult& result);
 void EvaluateCables(std::span<const sizing::RowTexts> rows, int wireway_kind, bool explain,
-                    RunResult& result, const CableRunOptions& options = {});
+                    sizing::NumberFormat format, RunResult& result,
+                    const CableRunOptions& options = {});
 // The same for rows that are read only when needed: the sum reads each row once, and
 // explaining reads its texts once more to show them.
 void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explain,
-                    RunResult& result, const CableRunOptions& options = {});
+                    sizing::NumberFormat format, RunResult& result,
+                    const CableRunOptions& options = {});
 
 }  // namespace calc

@@ -11,7 +11,6 @@
 #include "application/first_line_finding.h"
 #include "application/run.h"
 #include "application/whole_number_text.h"
-#include "numbers/decimal_separator.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/error_text.h"
 #include "wiring_rules/kept_by_text.h"
@@ -101,7 +100,7 @@ class LineRunner {
   // Reads the line again as the other decimal symbol would: the two symbols swapped in
   // the wireway and row fields (a list entry's name is a name, kept as it is).
   bool OtherSymbolReads(const CsvRecord& record) {
-    const char in_use = sizing::DecimalSeparator();
+    const char in_use = options_.number_format.decimal_separator;
     const char other = in_use == '.' ? ',' : '.';
     swapped_.fields.resize(record.field_count);
     swapped_.field_count = record.field_count;
@@ -168,6 +167,7 @@ class LineRunner {
               .inside_ready = fit_ ? inside : nullptr,
               .rows = rows_,
               .size_forms = &size_forms_,
+              .number_format = options_.number_format,
               .explain = explain_},
              result);
     // The conductor entries written wrongly fail the line, as its other faults do.
@@ -194,7 +194,8 @@ class LineRunner {
   const InsideCheck& InsideCheckFor(std::string_view text) {
     if (const InsideCheck* known = inside_checks_.Find(text)) return *known;
     try {
-      return inside_checks_.Keep(text, InsideCheckOf(InsideSizeGiven::OfText(text)));
+      return inside_checks_.Keep(
+          text, InsideCheckOf(InsideSizeGiven::OfText(text), options_.number_format));
     } catch (const sizing::Exception& unusable) {
       throw EntryError(unusable.Message());
     }
@@ -332,9 +333,10 @@ ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
   return summary;
 }
 
-std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice) {
+std::string OtherSymbolHint(std::size_t other_symbol_runs, sizing::NumberFormat format,
+                            SymbolChoice choice) {
   if (other_symbol_runs == 0) return {};
-  const char in_use = sizing::DecimalSeparator();
+  const char in_use = format.decimal_separator;
   const char other = in_use == '.' ? ',' : '.';
   const std::string how = choice == SymbolChoice::kCommandLine
                               ? std::string("--decimal-separator ") + other + " reads them"

@@ -12,6 +12,7 @@
 
 #include "application/result_format.h"
 #include "application/run.h"
+#include "numbers/number_format.h"
 #include "wiring_rules/cable_list.h"
 
 namespace calc {
@@ -24,6 +25,8 @@ struct ScheduleOptions {
   bool fit = false;
   // The user's cable list for sizes written "@NAME"; none when null.
   const sizing::CableList* cable_list = nullptr;
+  // How the schedule's numbers are written, and the answers' are to be.
+  sizing::NumberFormat number_format = {};
 };
 
 struct ScheduleSummary {
@@ -36,7 +39,7 @@ struct ScheduleSummary {
   // (counted only when the fit is checked).
   std::size_t unfit_runs = 0;
   // Failed runs whose line the other decimal symbol reads: written with '.' where ','
-  // is in use, or the other way round.
+  // is the separator of the format, or the other way round.
   std::size_t other_symbol_runs = 0;
   // The schedule as a whole could not be read (no header line, a wrong header, a
   // reading error); `problem` says why, in the error box's words.
@@ -63,18 +66,20 @@ std::string UnfitText(std::size_t unfit_runs);
 // web app's settings.
 enum class SymbolChoice { kCommandLine, kSettings };
 
-// One line for the summary of a schedule whose runs failed on numbers the other
-// decimal symbol reads, with how to read them: "12 runs failed on numbers written with
-// '.', while ',' is the decimal symbol in use; --decimal-separator . reads them".
-// Empty when none did.
-std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice);
+// One line for the summary of a schedule read in `format` whose runs failed on numbers
+// the other decimal symbol reads, with how to read them: "12 runs failed on numbers
+// written with '.', while ',' is the decimal symbol in use; --decimal-separator . reads
+// them". Empty when none did.
+std::string OtherSymbolHint(std::size_t other_symbol_runs, sizing::NumberFormat format,
+                            SymbolChoice choice);
 
 // A schedule read and evaluated one run at a time, for callers that write each result
 // their own way (the web app keeps them for its table). RunSchedule below is the loop
 // over it that tubora-calc uses.
 class ScheduleReader {
  public:
-  // With the fit check and the cable list of the options (its format plays no part).
+  // With the fit check, the cable list and the number format of the options (the output
+  // format plays no part).
   ScheduleReader(std::istream& input, const ScheduleOptions& options);
   ~ScheduleReader();
   ScheduleReader(const ScheduleReader&) = delete;

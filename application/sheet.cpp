@@ -290,15 +290,18 @@ Sheet SingleRunSheet(const TitleBlock& title, const RunRequest& request,
 }
 
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
-                    const sizing::CableList* cable_list, ScheduleSummary& summary) {
+                    const sizing::CableList* cable_list, sizing::NumberFormat format,
+                    ScheduleSummary& summary) {
   Sheet sheet;
   sheet.title = TitleFields(title);
   sheet.made_by = MadeByText();
   sheet.is_schedule = true;
   summary = {};
   // A sheet to sign shows every verdict: the fit of every run that gives an inside size.
-  ScheduleReader runs(schedule,
-                      ScheduleOptions{.explain = explain, .fit = true, .cable_list = cable_list});
+  ScheduleReader runs(
+      schedule,
+      ScheduleOptions{
+          .explain = explain, .fit = true, .cable_list = cable_list, .number_format = format});
   ListedCables cables(cable_list);
   if (runs.ReadHeader(summary)) {
     RunLabel label;

@@ -239,11 +239,12 @@ Sheet SingleRunSheet(const TitleBlock& title, SheetRun run, std::vector<SheetCab
 Sheet SingleRunSheet(const TitleBlock& title, const RunRequest& request,
                      std::span<const sizing::RowTexts> shown_rows, const RunResult& result);
 
-// A schedule's sheet: every run read and evaluated (explained when asked), each cable
-// run whose wireway column gives an inside size checked against it. When the
-// schedule cannot be read whole, `summary.unreadable` is set with the problem, and the
-// sheet, which lacks runs, is not to be printed.
+// A schedule's sheet: every run read and evaluated (explained when asked) in the number
+// format, each cable run whose wireway column gives an inside size checked against it.
+// When the schedule cannot be read whole, `summary.unreadable` is set with the problem,
+// and the sheet, which lacks runs, is not to be printed.
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
-                    const sizing::CableList* cable_list, ScheduleSummary& summary);
+                    const sizing::CableList* cable_list, sizing::NumberFormat format,
+                    ScheduleSummary& summary);
 
 }  // namespace calc

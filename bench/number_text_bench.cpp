@@ -1,7 +1,7 @@
 // The number conversions against their C library counterparts, each pair on the
 // same mix of texts: TextToReal and strtold, RealToText and snprintf("%.15Lg"),
 // TextToInteger and strtol. The C library works in the "C" locale here, reading
-// and writing "." as the sizing rules do.
+// and writing "." as the sizing rules do in the point format given them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "bench/number_text_mix.h"
-#include "numbers/decimal_separator.h"
+#include "numbers/number_format.h"
 #include "numbers/number_text.h"
 
 namespace {
 
 using sizing::Real;
+
+constexpr sizing::NumberFormat kPoint{'.'};
 
 // strtold and strtol need terminated texts; the sizing readers get views of the
 // same strings.
@@ -26,9 +28,10 @@ std::vector<std::string> Owned(const std::array<std::string_view, size>& texts) 
 
 // The values the calculator writes: the Reals the real texts stand for.
 std::vector<Real> RealValues() {
-  sizing::SetDecimalSeparator('.');
   std::vector<Real> values;
-  for (const std::string_view text : bench::kRealTexts) values.push_back(sizing::TextToReal(text));
+  for (const std::string_view text : bench::kRealTexts) {
+    values.push_back(sizing::TextToReal(text, kPoint));
+  }
   return values;
 }
 
@@ -46,10 +49,11 @@ void SetItems(benchmark::State& state, std::size_t per_iteration) {
 }
 
 void BM_TextToReal(benchmark::State& state) {
-  sizing::SetDecimalSeparator('.');
   const std::vector<std::string> texts = Owned(bench::kRealTexts);
   for (auto _ : state) {
-    for (const std::string& text : texts) benchmark::DoNotOptimize(sizing::TextToReal(text));
+    for (const std::string& text : texts) {
+      benchmark::DoNotOptimize(sizing::TextToReal(text, kPoint));
+    }
   }
   SetItems(state, texts.size());
 }
@@ -67,10 +71,9 @@ void BM_strtold(benchmark::State& state) {
 BENCHMARK(BM_strtold);
 
 void BM_RealToText(benchmark::State& state) {
-  sizing::SetDecimalSeparator('.');
   const std::vector<Real> values = RealValues();
   for (auto _ : state) {
-    for (const Real value : values) benchmark::DoNotOptimize(sizing::RealToText(value));
+    for (const Real value : values) benchmark::DoNotOptimize(sizing::RealToText(value, kPoint));
   }
   SetItems(state, values.size());
 }

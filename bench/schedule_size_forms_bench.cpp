@@ -9,11 +9,12 @@
 
 #include "application/cable_list_file.h"
 #include "application/schedule.h"
-#include "numbers/decimal_separator.h"
+#include "numbers/number_format.h"
 
 namespace {
 
 constexpr int kRuns = 10000;
+constexpr sizing::NumberFormat kPoint{'.'};
 
 // Three rows a run, as they would be typed: the areas are those the diameters give.
 std::string Schedule(bool size_forms, bool fit) {
@@ -39,16 +40,17 @@ std::string Schedule(bool size_forms, bool fit) {
 const sizing::CableList& List() {
   static const calc::CableListReading reading = [] {
     std::istringstream input("name,diameter\nSWA 4 3c,17.02\nNYM 3x1.5,8.6\n");
-    return calc::ReadCableList(input);
+    return calc::ReadCableList(input, kPoint);
   }();
   return reading.list;
 }
 
 void RunSchedule(benchmark::State& state, bool size_forms, bool fit) {
-  sizing::SetDecimalSeparator('.');
   const std::string text = Schedule(size_forms, fit);
-  const calc::ScheduleOptions options{
-      .format = calc::OutputFormat::kCsv, .fit = fit, .cable_list = size_forms ? &List() : nullptr};
+  const calc::ScheduleOptions options{.format = calc::OutputFormat::kCsv,
+                                      .fit = fit,
+                                      .cable_list = size_forms ? &List() : nullptr,
+                                      .number_format = kPoint};
   for (auto _ : state) {
     std::istringstream input(text);
     std::ostringstream output;

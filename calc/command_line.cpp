@@ -17,7 +17,7 @@
 #include "calc/file_descriptor_buffer.h"
 #include "calc/input_files.h"
 #include "calc/row_arguments.h"
-#include "numbers/decimal_separator.h"
+#include "numbers/number_format.h"
 #include "wiring_rules/error_text.h"
 
 #ifndef TUBORA_VERSION
@@ -35,7 +35,7 @@ constexpr std::string_view kFooter =
     "5 the answer could not be written, 6 the cable list cannot be used (no run is made).";
 
 // The user's cable list, read whole before any run; the problem is empty when it was.
-CableListReading CableListOf(const std::string& path) {
+CableListReading CableListOf(const std::string& path, sizing::NumberFormat format) {
   const InputFile file(path);
   if (!file.IsOpen()) {
     CableListReading refused;
@@ -45,7 +45,7 @@ CableListReading CableListOf(const std::string& path) {
   }
   FileDescriptorInput buffer(file.Descriptor());
   std::istream input(&buffer);
-  return ReadCableList(input);
+  return ReadCableList(input, format);
 }
 
 // What CLI11 writes for --help, --version and its own errors, written as checked as
@@ -70,11 +70,12 @@ void SetUpProgram(CLI::App& app, CommonOptions& common) {
   AddCommonOptions(app, common);
 }
 
-void UseDecimalSeparator(const CommonOptions& settings,
-                         const DecimalSymbolSource& system_decimal_symbol) {
-  sizing::SetDecimalSeparator(settings.decimal_separator.empty()
-                                  ? sizing::DecimalSeparatorFromSymbol(system_decimal_symbol())
-                                  : settings.decimal_separator.front());
+// The one format of the whole command line, taken once.
+sizing::NumberFormat NumberFormatOf(const CommonOptions& settings,
+                                    const DecimalSymbolSource& system_decimal_symbol) {
+  return {settings.decimal_separator.empty()
+              ? sizing::DecimalSeparatorFromSymbol(system_decimal_symbol())
+              : settings.decimal_separator.front()};
 }
 
 // The command the parser found: the program takes exactly one.
@@ -103,11 +104,11 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
   };
   try {
     app.parse(argc, argv);
-    UseDecimalSeparator(settings, system_decimal_symbol);
+    const sizing::NumberFormat number_format = NumberFormatOf(settings, system_decimal_symbol);
     // The cable list is read whole before any run, whatever the command.
     CableListReading cable_list;
     if (!settings.cable_list_path.empty()) {
-      cable_list = CableListOf(settings.cable_list_path);
+      cable_list = CableListOf(settings.cable_list_path, number_format);
       if (!cable_list.problem.empty()) {
         TellUser(err, cable_list.problem + '\n');
         return kExitCableListRefused;
@@ -116,7 +117,12 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     const sizing::CableSizeForms size_forms{settings.cable_list_path.empty() ? nullptr
                                                                              : &cable_list.list};
     return Named(commands, app.get_subcommands().front()->get_name())
-        .Run({.common = settings, .size_forms = size_forms, .in = in, .out = out, .err = err});
+        .Run({.common = settings,
+              .size_forms = size_forms,
+              .number_format = number_format,
+              .in = in,
+              .out = out,
+              .err = err});
   } catch (const CLI::CallForHelp& help) {
     return ExitByParser(app, help, out, err);
   } catch (const CLI::CallForAllHelp& help) {

@@ -1,4 +1,4 @@
-// The whole of tubora-calc as a function: reads the arguments, sets the decimal
+// The whole of tubora-calc as a function: reads the arguments, takes the decimal
 // separator, reads the cable list and hands the run to the command named; gives the exit
 // status. The commands themselves are in commands/, one file each.
 // The program's main only hands over its streams and the system's decimal symbol.

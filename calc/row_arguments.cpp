@@ -42,9 +42,9 @@ void EvaluateCommandLineRun(const RunRequest& request, RunResult& result) {
   }
 }
 
-std::string InsideSizeProblem(const std::string& inside_size) {
+std::string InsideSizeProblem(const std::string& inside_size, sizing::NumberFormat format) {
   try {
-    sizing::InsideSizeOf(inside_size);
+    sizing::InsideSizeOf(inside_size, format);
     return {};
   } catch (const sizing::Exception& unusable) {
     return unusable.Message();

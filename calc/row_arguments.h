@@ -33,8 +33,8 @@ std::vector<sizing::RowTexts> CableArguments(const std::vector<std::string>& arg
 // inside size of --fit that cannot be used (naming the option).
 void EvaluateCommandLineRun(const RunRequest& request, RunResult& result);
 
-// Why the text is no usable inside size, as the sizing rules word it; empty when it is
-// one.
-std::string InsideSizeProblem(const std::string& inside_size);
+// Why the text is no usable inside size in the format, as the sizing rules word it;
+// empty when it is one.
+std::string InsideSizeProblem(const std::string& inside_size, sizing::NumberFormat format);
 
 }  // namespace calc

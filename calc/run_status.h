@@ -25,10 +25,12 @@ inline int RunStatus(const RunResult& result, std::ostream& err) {
 
 // The summary of the failed runs, and a line on how to read those that failed on the
 // other decimal symbol when there are any.
+// `format`: the one the schedule was read in.
 inline int FailedScheduleStatus(std::string_view failed, const ScheduleSummary& summary,
-                                std::ostream& err) {
+                                sizing::NumberFormat format, std::ostream& err) {
   std::string told = sizing::FailureMessageText(failed) + '\n';
-  const std::string hint = OtherSymbolHint(summary.other_symbol_runs, SymbolChoice::kCommandLine);
+  const std::string hint =
+      OtherSymbolHint(summary.other_symbol_runs, format, SymbolChoice::kCommandLine);
   if (!hint.empty()) told += hint + '\n';
   TellUser(err, told);
   return kExitFailed;

@@ -62,13 +62,17 @@ ReadOutcome<sizing::Integer> ReadInteger(std::string_view text, std::string_view
   return Read<sizing::Integer>(sizing::TextToInteger, text, target);
 }
 
-ReadOutcome<sizing::Real> ReadReal(std::string_view text, std::string_view target) {
-  return Read<sizing::Real>(sizing::TextToReal, text, target);
+ReadOutcome<sizing::Real> ReadReal(std::string_view text, sizing::NumberFormat format,
+                                   std::string_view target) {
+  return Read<sizing::Real>(
+      [format](std::string_view real_text) { return sizing::TextToReal(real_text, format); }, text,
+      target);
 }
 
-std::string WriteReal(sizing::Real value, std::string_view target, std::string_view input) {
+std::string WriteReal(sizing::Real value, sizing::NumberFormat format, std::string_view target,
+                      std::string_view input) {
   try {
-    return sizing::RealToText(value);
+    return sizing::RealToText(value, format);
   } catch (...) {
     Fail(target, "RealToText threw", input);
   }

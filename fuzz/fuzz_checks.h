@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/number_format.h"
 #include "numbers/number_types.h"
 
 namespace fuzz {
@@ -32,7 +33,9 @@ struct ReadOutcome {
 };
 
 ReadOutcome<sizing::Integer> ReadInteger(std::string_view text, std::string_view target);
-ReadOutcome<sizing::Real> ReadReal(std::string_view text, std::string_view target);
-std::string WriteReal(sizing::Real value, std::string_view target, std::string_view input);
+ReadOutcome<sizing::Real> ReadReal(std::string_view text, sizing::NumberFormat format,
+                                   std::string_view target);
+std::string WriteReal(sizing::Real value, sizing::NumberFormat format, std::string_view target,
+                      std::string_view input);
 
 }  // namespace fuzz

@@ -25,7 +25,6 @@
 
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_targets.h"
-#include "numbers/decimal_separator.h"
 #include "tests/support/x87_reference.h"
 
 namespace fuzz {
@@ -154,24 +153,24 @@ std::optional<WrittenReal> CorrectlyRoundedDigits(Real magnitude) {
   return rounded;
 }
 
-void RequireUnreadable(const std::string& text, const std::string& target,
-                       const std::string& input) {
-  const ReadOutcome<Real> back = ReadReal(text, target);
+void RequireUnreadable(const std::string& text, sizing::NumberFormat format,
+                       const std::string& target, const std::string& input) {
+  const ReadOutcome<Real> back = ReadReal(text, format, target);
   Require(!back.read && back.message == "'" + text + "' is not a valid floating point value",
           target, "the text " + text + " was read back", input);
 }
 
 std::string CheckWriting(Real x, char separator, const std::string& input) {
   const std::string target = std::string("real_round_trip, separator '") + separator + "'";
-  sizing::SetDecimalSeparator(separator);
-  const std::string text = WriteReal(x, target, input);
+  const sizing::NumberFormat format{separator};
+  const std::string text = WriteReal(x, format, target, input);
 
   if (x.IsNaN() || x.IsInfinite()) {
     Require(text == (x.IsNaN() ? "NAN"
                      : x < 0   ? "-INF"
                                : "INF"),
             target, "written as " + text, input);
-    RequireUnreadable(text, target, input);
+    RequireUnreadable(text, format, target, input);
     return text;
   }
   if (x.IsZero() || x.Class() == sizing::RealClass::kDenormal) {
@@ -190,10 +189,10 @@ std::string CheckWriting(Real x, char separator, const std::string& input) {
             input);
   }
 
-  const ReadOutcome<Real> back = ReadReal(text, target);
+  const ReadOutcome<Real> back = ReadReal(text, format, target);
   Require(back.read, target, "its own text " + text + " is not read: " + back.message, input);
   Require(back.value.SignBit() == x.SignBit(), target, text + " read with another sign", input);
-  const std::string again = WriteReal(back.value, target, input);
+  const std::string again = WriteReal(back.value, format, target, input);
   if ((back.value.SignBit() ? -back.value : back.value) < std::numeric_limits<Real>::min()) {
     Require(again == "0" && written->exponent == kSmallestNormalExponent, target,
             text + " read back as a denormal, written " + again, input);
@@ -213,7 +212,6 @@ int FuzzRealRoundTrip(const std::uint8_t* data, std::size_t size) {
   std::replace(with_point.begin(), with_point.end(), '.', ',');
   Require(with_comma == with_point, "real_round_trip",
           "with \",\" written as " + with_comma + " instead of " + with_point, input);
-  sizing::SetDecimalSeparator('.');
   return 0;
 }
 

@@ -17,7 +17,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/json_check.h"
 #include "fuzz/reference_csv.h"
-#include "numbers/decimal_separator.h"
+#include "numbers/number_format.h"
 #include "tests/calc/failing_streams.h"
 
 namespace fuzz {
@@ -36,6 +36,7 @@ constexpr unsigned kWriteFailure = 8;
 struct Case {
   std::string_view schedule;
   bool explain = false;
+  sizing::NumberFormat number_format;
   std::size_t failure_offset = 0;
   std::size_t read_block = 1;
 };
@@ -105,10 +106,11 @@ void CheckReader(std::string_view schedule, const std::vector<ReferenceRecord>& 
 }
 
 calc::ScheduleSummary Run(std::istream& in, std::ostream& out, calc::OutputFormat format,
-                          bool explain, std::string_view input) {
+                          const Case& c, std::string_view input) {
   calc::ScheduleSummary summary;
   try {
-    summary = calc::RunSchedule(in, out, {format, explain});
+    summary = calc::RunSchedule(
+        in, out, {.format = format, .explain = c.explain, .number_format = c.number_format});
   } catch (const calc::WriteError&) {
     throw;
   } catch (const std::exception& other) {
@@ -127,7 +129,7 @@ std::string CheckFormats(const Case& c, const std::vector<ReferenceRecord>& reco
        {calc::OutputFormat::kCsv, calc::OutputFormat::kJson, calc::OutputFormat::kText}) {
     std::istringstream in{std::string(c.schedule)};
     std::ostringstream out;
-    const calc::ScheduleSummary summary = Run(in, out, format, c.explain, input);
+    const calc::ScheduleSummary summary = Run(in, out, format, c, input);
     Require(summary.unreadable == !has_header, kTarget, "header found by one reading only", input);
     if (!has_header) {
       Require(out.str().empty(), kTarget, "output for a schedule without header", input);
@@ -196,7 +198,7 @@ void CheckReadFailure(const Case& c, const std::string& csv_output, std::string_
   FailingInput buffer{std::string(delivered), EIO, c.read_block};
   std::istream in(&buffer);
   std::ostringstream out;
-  const calc::ScheduleSummary summary = Run(in, out, calc::OutputFormat::kCsv, c.explain, input);
+  const calc::ScheduleSummary summary = Run(in, out, calc::OutputFormat::kCsv, c, input);
   Require(summary.unreadable, kTarget, "a reading error passed unreported", input);
   // The system's own words for the error: glibc and musl (WebAssembly) differ.
   const std::string reason = std::generic_category().message(EIO);
@@ -233,7 +235,7 @@ void CheckWriteFailure(const Case& c, const std::string& csv_output, std::string
   std::ostream out(&buffer);
   bool failed = false;
   try {
-    Run(in, out, calc::OutputFormat::kCsv, c.explain, input);
+    Run(in, out, calc::OutputFormat::kCsv, c, input);
   } catch (const calc::WriteError& failure) {
     failed = true;
     Require(failure.code() == std::error_code(ENOSPC, std::generic_category()), kTarget,
@@ -256,8 +258,7 @@ int FuzzSchedule(const std::uint8_t* data, std::size_t size) {
   c.failure_offset = data[1] | std::size_t{data[2]} << 8;
   c.read_block = 1 + (options >> 4);
 
-  const char saved_separator = sizing::DecimalSeparator();
-  sizing::SetDecimalSeparator((options & kDecimalComma) != 0 ? ',' : '.');
+  c.number_format = {(options & kDecimalComma) != 0 ? ',' : '.'};
   // UTF-16 text is read as the UTF-8 it stands for, which the plain reading here does
   // not model: such a schedule must only be answered without a fault.
   if (c.schedule.starts_with("\xFF\xFE") || c.schedule.starts_with("\xFE\xFF")) {
@@ -265,9 +266,8 @@ int FuzzSchedule(const std::uint8_t* data, std::size_t size) {
          {calc::OutputFormat::kCsv, calc::OutputFormat::kJson, calc::OutputFormat::kText}) {
       std::istringstream in{std::string(c.schedule)};
       std::ostringstream out;
-      Run(in, out, format, c.explain, input);
+      Run(in, out, format, c, input);
     }
-    sizing::SetDecimalSeparator(saved_separator);
     return 0;
   }
   CheckReader(c.schedule, ReadReferenceCsv(c.schedule), input);
@@ -279,7 +279,6 @@ int FuzzSchedule(const std::uint8_t* data, std::size_t size) {
   if ((options & kWriteFailure) != 0 && !csv_output.empty()) {
     CheckWriteFailure(c, csv_output, input);
   }
-  sizing::SetDecimalSeparator(saved_separator);
   return 0;
 }
 

@@ -15,7 +15,6 @@
 
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_targets.h"
-#include "numbers/decimal_separator.h"
 #include "tests/support/x87_reference.h"
 
 namespace fuzz {
@@ -160,11 +159,9 @@ int FuzzTextToReal(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const char separator : {'.', ','}) {
     const std::string target = std::string("text_to_real, separator '") + separator + "'";
-    sizing::SetDecimalSeparator(separator);
-    const ReadOutcome<Real> outcome = ReadReal(text, target);
+    const ReadOutcome<Real> outcome = ReadReal(text, {separator}, target);
     CheckReading(text, separator, outcome, target);
   }
-  sizing::SetDecimalSeparator('.');
   return 0;
 }
 

@@ -1,13 +1,16 @@
 // The five number conversions: reading Integers and Reals from text, writing them
 // as text, and truncating Reals toward zero. Texts are byte strings (UTF-8 as
 // typed); a byte outside a reader's grammar makes the text unreadable, and the
-// error message quotes the whole text unchanged. The examples under each function
-// are checked as written by tests/sizing/header_examples_test.cpp.
+// error message quotes the whole text unchanged. Reals are read and written in the
+// number format given with each call. The examples under each function are checked
+// as written by tests/sizing/header_examples_test.cpp; those of Reals leave out the
+// format, which is the point, NumberFormat{}.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "numbers/number_format.h"
 #include "numbers/number_types.h"
 
 namespace sizing {
@@ -23,21 +26,21 @@ namespace sizing {
 //   TextToInteger("2147483648")   →  EConvertError
 Integer TextToInteger(std::string_view text);
 
-// Decimal real with optional exponent, read with the current decimal separator;
+// Decimal real with optional exponent, read with the format's decimal separator;
 // blanks allowed on both sides. Throws EConvertError, also for values beyond the
-// Real range. With the separator ".":
+// Real range.
 //   TextToReal(" 2.5 ")           →  2.5
 //   TextToReal("1E")              →  1
 //   TextToReal(".E5")             →  0
 //   TextToReal("-.5e1")           →  -5
 //   TextToReal("1,5")             →  EConvertError
 //   TextToReal("1E5000")          →  EConvertError
-Real TextToReal(std::string_view text);
+Real TextToReal(std::string_view text, NumberFormat format);
 
 //   IntegerToText(-40)            →  "-40"
 std::string IntegerToText(Integer value);
 
-// General format with 15 significant digits and the current decimal separator; the
+// General format with 15 significant digits and the format's decimal separator; the
 // exponent form where the plain one would need more digits or lead with 0.0000.
 //   RealToText(1/3)               →  "0.333333333333333"
 //   RealToText(0.0001)            →  "0.0001"
@@ -45,7 +48,7 @@ std::string IntegerToText(Integer value);
 //   RealToText(314.15)            →  "314.15"
 //   RealToText(123456789012345)   →  "123456789012345"
 //   RealToText(1234567890123456)  →  "1.23456789012346E15"
-std::string RealToText(Real value);
+std::string RealToText(Real value, NumberFormat format);
 
 // Truncation toward zero on all 64 significand bits.
 //   WholePart(2.7)                →  2

@@ -1,10 +1,9 @@
 // Writing a Real in general format with 15 significant digits: its digits, from
-// RealToDigits, laid out in plain or scientific form with the current separator.
+// RealToDigits, laid out in plain or scientific form with the format's separator.
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/number_text.h"
 #include "numbers/real_to_digits.h"
 
@@ -105,6 +104,8 @@ std::string LaidOut(const DecimalDigits& d, char separator) {
 
 }  // namespace
 
-std::string RealToText(Real value) { return LaidOut(RealToDigits(value), DecimalSeparator()); }
+std::string RealToText(Real value, NumberFormat format) {
+  return LaidOut(RealToDigits(value), format.decimal_separator);
+}
 
 }  // namespace sizing

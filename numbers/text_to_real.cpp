@@ -12,7 +12,6 @@
 #include <string>
 
 #include "numbers/decimal_scaling.h"
-#include "numbers/decimal_separator.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
 #include "numbers/one_step_scaling.h"
@@ -265,8 +264,8 @@ bool ReadCommonText(std::string_view text, char separator, Real& value) {
 
 // Every step of the common texts' path is joined into this one function (flatten):
 // their parts then pass in registers, and the general path stays out of the way.
-[[gnu::flatten]] Real TextToReal(std::string_view text) {
-  const char separator = DecimalSeparator();
+[[gnu::flatten]] Real TextToReal(std::string_view text, NumberFormat format) {
+  const char separator = format.decimal_separator;
   Real value;
   if (ReadCommonText(text, separator, value)) return value;
   return ReadAnyText(text, separator);

@@ -135,27 +135,17 @@ export function sheetTitleProblem(title) {
 }
 
 // A single run's sheet, from the same fields as calculateConductors and calculateCables,
-// read under the decimal separator they were calculated with (the one in use stays):
+// read with the decimal separator they were calculated with (the one in use stays):
 // { title: [{ caption, text, writeIn }], madeBy, isSchedule, runs: [{ id, mode, wireway,
 //   failed, status, doesNotFit, cells (by scheduleColumns), parts: [{ kind, caption,
 //   text }] }], summary, cables: [cells by cableColumns], sections: [name] in print
 //   order }
-function underSeparator(separator, make) {
-  const inUse = sizing.decimalSeparator();
-  sizing.useDecimalSymbol(separator);
-  try {
-    return make();
-  } finally {
-    sizing.useDecimalSymbol(inUse);
-  }
-}
-
 export function conductorSheet(title, counts, separator) {
-  return underSeparator(separator, () => sizing.conductorSheet(title, counts));
+  return sizing.conductorSheet(title, counts, separator);
 }
 
 export function cableSheet(title, rows, kind, options, separator) {
-  return underSeparator(separator, () => sizing.cableSheet(title, rows, kind, withKeptBytes(options)));
+  return sizing.cableSheet(title, rows, kind, withKeptBytes(options), separator);
 }
 
 // User text as the page shows it: control characters and the controls that would

@@ -5,9 +5,10 @@
 #include <QEvent>
 #include <QLocale>
 
-#include "numbers/decimal_separator.h"
-
 namespace {
+
+// Written only by the one thread that runs the program's events, between events.
+sizing::NumberFormat window_format;
 
 class LocaleChangeWatch final : public QObject {
  public:
@@ -26,9 +27,13 @@ class LocaleChangeWatch final : public QObject {
 
 }  // namespace
 
+sizing::NumberFormat WindowNumberFormat() { return window_format; }
+
+void SetWindowDecimalSeparator(char separator) { window_format.decimal_separator = separator; }
+
 void TakeDecimalSeparator() {
   const QString symbol = QLocale::system().decimalPoint();
-  sizing::SetDecimalSeparator(sizing::DecimalSeparatorFromSymbol(symbol.toStdString()));
+  SetWindowDecimalSeparator(sizing::DecimalSeparatorFromSymbol(symbol.toStdString()));
 }
 
 void FollowDecimalSymbol(QCoreApplication& application) {

@@ -14,6 +14,7 @@
 #include "window/about_menu.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
+#include "window/decimal_symbol.h"
 #include "window/fitted_client_area.h"
 #include "window/form_frame.h"
 #include "window/handler_dispatch.h"
@@ -141,15 +142,17 @@ void TForm1::CalculateForConductors() {
   Label2->setText(FromRules(sizing::kConduitAreaCaption));
   const sizing::Integer diameter = sizing::ConduitDiameter(conductor_sum);
   Edit12->setText(FromRules(sizing::IntegerToText(diameter)));
-  Edit13->setText(FromRules(sizing::RealToText(sizing::ConduitArea(diameter))));
+  Edit13->setText(
+      FromRules(sizing::RealToText(sizing::ConduitArea(diameter), WindowNumberFormat())));
 }
 
 void TForm1::CalculateForCables() {
-  const double total = sizing::SumCables(CableControls(SizeFields(), NumberFields()));
+  const sizing::NumberFormat format = WindowNumberFormat();
+  const double total = sizing::SumCables(CableControls(SizeFields(), NumberFields()), format);
   const int kind = RadioGroup1->ItemIndex();
   const double area = sizing::WirewayArea(total, kind);
   Label2->setText(FromRules(sizing::kWirewayKinds.at(static_cast<std::size_t>(kind)).caption));
-  Edit13->setText(FromRules(sizing::RealToText(area)));
+  Edit13->setText(FromRules(sizing::RealToText(area, format)));
   if (sizing::WirewayAreaShown(area)) {
     Label2->show();
     Edit13->show();

@@ -1,6 +1,6 @@
 #include "wiring_rules/cable_drawing_svg.h"
 
-#include "wiring_rules/real_text_with_separator.h"
+#include "numbers/number_text.h"
 
 namespace sizing {
 namespace {
@@ -12,7 +12,7 @@ constexpr const char* kThinOutline = " vector-effect=\"non-scaling-stroke\"/>\n"
 
 // An attribute holding a number, written the same on every system.
 std::string Attribute(const char* name, Real value) {
-  return std::string(" ") + name + "=\"" + RealToTextWith(value, '.') + "\"";
+  return std::string(" ") + name + "=\"" + RealToText(value, NumberFormat{}) + "\"";
 }
 
 }  // namespace
@@ -21,8 +21,8 @@ std::string CableDrawingSvg(const InsideSize& inside, std::span<const PlacedCabl
   const bool round = inside.shape == InsideShape::kRound;
   const Real width = round ? inside.diameter : inside.width;
   const Real height = round ? inside.diameter : inside.height;
-  const std::string w = RealToTextWith(width, '.');
-  const std::string h = RealToTextWith(height, '.');
+  const std::string w = RealToText(width, NumberFormat{});
+  const std::string h = RealToText(height, NumberFormat{});
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + w + " " + h + "\" width=\"" +

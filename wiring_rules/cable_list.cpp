@@ -13,13 +13,13 @@ std::string CableList::NameProblem(std::string_view name) const {
 }
 
 std::string CableList::Add(std::string_view name, std::string_view diameter_text,
-                           std::string_view note) {
+                           std::string_view note, NumberFormat format) {
   if (std::string problem = NameProblem(name); !problem.empty()) return problem;
   const std::string not_positive = "the diameter '" + std::string(diameter_text) + "' of '" +
                                    std::string(name) + "' is not a number of mm above 0";
   Real diameter;
   try {
-    diameter = TextToReal(diameter_text);
+    diameter = TextToReal(diameter_text, format);
   } catch (const EConvertError&) {
     return not_positive;
   }

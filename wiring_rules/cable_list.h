@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "numbers/number_format.h"
 #include "numbers/number_types.h"
 #include "wiring_rules/cable_name.h"
 
@@ -29,9 +30,10 @@ class CableList {
  public:
   // Adds the entry, or says why not, as a reason to follow "line N: ": the name cannot
   // be used (cable_name.h) or is listed already, or the diameter is not a number above
-  // 0 by the current decimal separator. Empty when the entry was added. The entry keeps
-  // its name as given.
-  std::string Add(std::string_view name, std::string_view diameter_text, std::string_view note);
+  // 0 as the format reads it. Empty when the entry was added. The entry keeps its name
+  // and diameter text as given.
+  std::string Add(std::string_view name, std::string_view diameter_text, std::string_view note,
+                  NumberFormat format);
 
   // Add's reasons that concern the name alone (CableNameProblem, or listed already,
   // letter case and blanks at either end not counting); empty when the name can be

@@ -1,8 +1,8 @@
 #include "wiring_rules/cable_pass.h"
 
+#include "numbers/number_text.h"
 #include "numbers/real_square_root.h"
 #include "wiring_rules/circle_area.h"
-#include "wiring_rules/real_text_with_separator.h"
 
 namespace sizing {
 
@@ -27,19 +27,20 @@ Real CableDiameter(const RoundCable& cable) {
   return SquareRoot(cable.size / kPi) * 2;
 }
 
-std::string InsideWords(const InsideSize& inside, char separator) {
+std::string InsideWords(const InsideSize& inside, NumberFormat format) {
   if (inside.shape == InsideShape::kRound) {
-    return "an inside diameter of " + RealToTextWith(inside.diameter, separator) + " mm";
+    return "an inside diameter of " + RealToText(inside.diameter, format) + " mm";
   }
   if (inside.width < inside.height) {
-    return "an inside " + RealToTextWith(inside.width, separator) + " mm wide";
+    return "an inside " + RealToText(inside.width, format) + " mm wide";
   }
-  return "an inside " + RealToTextWith(inside.height, separator) + " mm high";
+  return "an inside " + RealToText(inside.height, format) + " mm high";
 }
 
-std::string NotPassingWords(const InsideSize& inside, const RoundCable& cable, char separator) {
-  return "a cable " + RealToTextWith(CableDiameter(cable), separator) +
-         " mm across does not pass " + InsideWords(inside, separator);
+std::string NotPassingWords(const InsideSize& inside, const RoundCable& cable,
+                            NumberFormat format) {
+  return "a cable " + RealToText(CableDiameter(cable), format) + " mm across does not pass " +
+         InsideWords(inside, format);
 }
 
 }  // namespace sizing

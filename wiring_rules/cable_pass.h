@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "numbers/number_format.h"
 #include "numbers/number_types.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/wireway_fit.h"
@@ -37,15 +38,15 @@ Real CableDiameter(const RoundCable& cable);
 
 // The inside as the refusal names it, by its narrowest dimension: the diameter of
 // a round inside; of a rectangular one the height when it is no wider than high,
-// or else the width. Numbers are written with `separator`.
+// or else the width. Numbers are written in `format`.
 //   InsideWords(InsideSizeOf("20"), '.')       →  "an inside diameter of 20 mm"
 //   InsideWords(InsideSizeOf("100x10"), '.')   →  "an inside 10 mm high"
 //   InsideWords(InsideSizeOf("7,5x60"), ',')   →  "an inside 7,5 mm wide"
-std::string InsideWords(const InsideSize& inside, char separator);
+std::string InsideWords(const InsideSize& inside, NumberFormat format);
 
 // Why a cable does not pass, by its diameter (CableDiameter).
 //   NotPassingWords(InsideSizeOf("100x10"), {kDiameter, 12}, '.')
 //     →  "a cable 12 mm across does not pass an inside 10 mm high"
-std::string NotPassingWords(const InsideSize& inside, const RoundCable& cable, char separator);
+std::string NotPassingWords(const InsideSize& inside, const RoundCable& cable, NumberFormat format);
 
 }  // namespace sizing

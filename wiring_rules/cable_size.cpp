@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/number_text.h"
 #include "wiring_rules/circle_area.h"
 
@@ -15,11 +14,12 @@ constexpr std::string_view kListMark = "@";
 
 std::string RowText(int row) { return "Row " + std::to_string(row + 1) + ": "; }
 
-CableSize FromDiameter(std::string_view size_text, std::string_view diameter_text, int row) {
+CableSize FromDiameter(std::string_view size_text, std::string_view diameter_text, int row,
+                       NumberFormat format) {
   Real diameter;
   if (!diameter_text.empty()) {
     try {
-      diameter = TextToReal(diameter_text);
+      diameter = TextToReal(diameter_text, format);
     } catch (const EConvertError&) {
       // The message names the text as the user wrote it, mark and all.
       throw EConvertError("'" + std::string(size_text) + "' is not a valid floating point value");
@@ -62,18 +62,19 @@ bool IsDiameterForm(std::string_view size_text) {
   return IsOutsideDiameter(size_text) || size_text.starts_with(kListMark);
 }
 
-CableSize ReadCableSize(std::string_view size_text, int row, const CableList* list) {
+CableSize ReadCableSize(std::string_view size_text, int row, const CableList* list,
+                        NumberFormat format) {
   if (size_text.starts_with(kDiameterMark)) {
-    return FromDiameter(size_text, size_text.substr(kDiameterMark.size()), row);
+    return FromDiameter(size_text, size_text.substr(kDiameterMark.size()), row, format);
   }
   if (size_text.starts_with(kDiameterSign)) {
-    return FromDiameter(size_text, size_text.substr(kDiameterSign.size()), row);
+    return FromDiameter(size_text, size_text.substr(kDiameterSign.size()), row, format);
   }
   if (size_text.starts_with(kListMark)) {
     return FromList(size_text.substr(kListMark.size()), row, list);
   }
   CableSize size;
-  size.area = TextToReal(size_text);
+  size.area = TextToReal(size_text, format);
   return size;
 }
 
@@ -83,14 +84,15 @@ const CableListEntry* ListEntryNamed(std::string_view size_text, const CableList
 }
 
 // A list entry keeps its own area, and an area text reads faster than it is found.
-Real KnownDiameters::AreaOf(std::string_view size_text, int row, const CableList* list) {
-  if (!IsOutsideDiameter(size_text)) return ReadCableSize(size_text, row, list).area;
-  if (separator_ != DecimalSeparator()) {
+Real KnownDiameters::AreaOf(std::string_view size_text, int row, const CableList* list,
+                            NumberFormat format) {
+  if (!IsOutsideDiameter(size_text)) return ReadCableSize(size_text, row, list, format).area;
+  if (format_ != format) {
     areas_.Forget();
-    separator_ = DecimalSeparator();
+    format_ = format;
   }
   if (const Real* known = areas_.Find(size_text)) return *known;
-  return areas_.Keep(size_text, ReadCableSize(size_text, row, list).area);
+  return areas_.Keep(size_text, ReadCableSize(size_text, row, list, format).area);
 }
 
 }  // namespace sizing

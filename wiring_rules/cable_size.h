@@ -3,13 +3,14 @@
 // name of an entry of the user's cable list ("@SWA 4 3c"). A diameter gives the area
 // CircleAreaInHundredths: x = d × d, x / 4, x × π, x × 100, WholePart, / 100, every
 // step rounded to a Real; that area is then used as if it had been typed. Numbers
-// are read with the current decimal separator. The examples are checked as written
-// by tests/sizing/header_examples_test.cpp.
+// are read in the number format given. The examples are checked as written by
+// tests/sizing/header_examples_test.cpp; they leave out the format, the point.
 #pragma once
 
 #include <string_view>
 
 #include "numbers/errors.h"
+#include "numbers/number_format.h"
 #include "numbers/number_types.h"
 #include "wiring_rules/cable_list.h"
 #include "wiring_rules/kept_by_text.h"
@@ -43,7 +44,7 @@ bool IsDiameterForm(std::string_view size_text);
 // The size of row `row` (from 0). An area text reads exactly as TextToReal reads it.
 // Throws EConvertError naming the whole text when a number is unreadable, EOverflow
 // when the area leaves the Real range, and ECableSizeError as above. A list entry
-// with no list in use (null) is an unknown entry. With the separator ".", the area:
+// with no list in use (null) is an unknown entry. The area:
 //   ReadCableSize("227.51", 0, nullptr)    →  227.51
 //   ReadCableSize("d17.02", 0, nullptr)    →  227.51
 //   ReadCableSize("Ø17.02", 0, nullptr)    →  227.51
@@ -53,7 +54,8 @@ bool IsDiameterForm(std::string_view size_text);
 //   ReadCableSize("d0", 0, nullptr)        →  ECableSizeError
 //   ReadCableSize("d", 0, nullptr)         →  ECableSizeError
 //   ReadCableSize("@SWA 4", 0, nullptr)    →  ECableSizeError      (no list)
-CableSize ReadCableSize(std::string_view size_text, int row, const CableList* list);
+CableSize ReadCableSize(std::string_view size_text, int row, const CableList* list,
+                        NumberFormat format);
 
 // The entry of the list that a size text written "@NAME" names, for showing where a
 // size came from; null for the other forms, for a name the list does not have, and
@@ -62,15 +64,15 @@ const CableListEntry* ListEntryNamed(std::string_view size_text, const CableList
 
 // The areas of the outside diameters read last, by their text, for a caller that reads
 // many runs: each diameter takes a dozen rounded steps. Only areas are kept, so a text
-// that fails fails again, naming the row it is in now; and only for the decimal
-// separator they were read with.
+// that fails fails again, naming the row it is in now; and only for the number
+// format they were read in.
 class KnownDiameters {
  public:
-  // ReadCableSize(size_text, row, list).area.
-  Real AreaOf(std::string_view size_text, int row, const CableList* list);
+  // ReadCableSize(size_text, row, list, format).area.
+  Real AreaOf(std::string_view size_text, int row, const CableList* list, NumberFormat format);
 
  private:
-  char separator_ = 0;
+  NumberFormat format_;
   KeptByText<Real> areas_;
 };
 

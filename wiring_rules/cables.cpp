@@ -13,7 +13,7 @@ namespace sizing {
 // Products and sums are Reals; the running total is rounded to double after every
 // row. Keeping the total as a Real across rows would change results (0.7 cables
 // ducting would come out 2 instead of 1.99).
-double SumCables(const CableRows& rows, const CableRowAdded& row_added,
+double SumCables(const CableRows& rows, NumberFormat format, const CableRowAdded& row_added,
                  const CableSizeForms* size_forms) {
   double total = +0.0;
   for (int row = 0; row < rows.Count(); ++row) {
@@ -23,13 +23,14 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added,
     const std::string number_text = rows.NumberText(row);
     if (!SummedRow({size_text, number_text})) continue;
     const Real size = AtField({row, RowField::kSize}, [&] {
-      if (size_forms == nullptr) return TextToReal(size_text);
+      if (size_forms == nullptr) return TextToReal(size_text, format);
       if (size_forms->known_diameters == nullptr) {
-        return ReadCableSize(size_text, row, size_forms->list).area;
+        return ReadCableSize(size_text, row, size_forms->list, format).area;
       }
-      return size_forms->known_diameters->AreaOf(size_text, row, size_forms->list);
+      return size_forms->known_diameters->AreaOf(size_text, row, size_forms->list, format);
     });
-    const Real number = AtField({row, RowField::kAmount}, [&] { return TextToReal(number_text); });
+    const Real number =
+        AtField({row, RowField::kAmount}, [&] { return TextToReal(number_text, format); });
     total = AtField({row, RowField::kSize}, [&] {
       const Real product = CheckedForOverflow(size * number);
       return RoundToDouble(static_cast<Real>(total) + product);
@@ -39,9 +40,9 @@ double SumCables(const CableRows& rows, const CableRowAdded& row_added,
   return total;
 }
 
-double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added,
-                 const CableSizeForms* size_forms) {
-  return SumCables(PlainRows(rows), row_added, size_forms);
+double SumCables(std::span<const RowTexts> rows, NumberFormat format,
+                 const CableRowAdded& row_added, const CableSizeForms* size_forms) {
+  return SumCables(PlainRows(rows), format, row_added, size_forms);
 }
 
 // The rounding to double between scaling and truncation lets a Real a few units

@@ -1,7 +1,8 @@
 // Wireway area for cables: the total of size × number over the cable rows, and the
 // cross-section a conduit, ducting or trunking needs for it at its fill percentage.
 // The precision of every step is part of the result: see cables.cpp. The examples
-// under each function are checked as written by tests/sizing/header_examples_test.cpp.
+// under each function are checked as written by tests/sizing/header_examples_test.cpp;
+// they leave out the number format, the point.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "numbers/number_format.h"
 #include "numbers/number_types.h"
 #include "wiring_rules/rows.h"
 
@@ -47,12 +49,11 @@ using CableRowAdded = std::function<void(int row, double running_total)>;
 // skipped, as in a form whose rows are mostly left empty.
 inline bool SummedRow(const RowTexts& row) { return !row.size.empty() && !row.amount.empty(); }
 
-// Rows in order; a row that is not a SummedRow is skipped unread. The size is read
-// before the number. Throws EConvertError for an unreadable text and
-// EOverflow when a product leaves the Real range or the total the double range; the
-// failure's AtFault() names the row and the field (kSize or kAmount; an overflow is
-// placed at the size of the row whose product or running total overflowed).
-// Examples, rows as {size, number} with the separator ".":
+// Rows in order, their texts written in the format; a row that is not a SummedRow is
+// skipped unread. The size is read before the number. Throws EConvertError for an unreadable text
+// and EOverflow when a product leaves the Real range or the total the double range; the failure's
+// AtFault() names the row and the field (kSize or kAmount; an overflow is placed at the size of the
+// row whose product or running total overflowed). Examples, rows as {size, number}:
 //   SumCables({"2.5", "3"})                →  7.5
 //   SumCables({"10", ""}, {"2.5", "3"})    →  7.5
 //   SumCables({"abc", ""}, {"2.5", "3"})   →  7.5
@@ -60,9 +61,11 @@ inline bool SummedRow(const RowTexts& row) { return !row.size.empty() && !row.am
 //   SumCables({"1E200", "1E200"})          →  EOverflow
 // With size forms, a size text in one of them gives its area and fails as cable_size.h
 // says, placed at the row's size.
-double SumCables(const CableRows& rows, const CableRowAdded& row_added = nullptr,
+double SumCables(const CableRows& rows, NumberFormat format,
+                 const CableRowAdded& row_added = nullptr,
                  const CableSizeForms* size_forms = nullptr);
-double SumCables(std::span<const RowTexts> rows, const CableRowAdded& row_added = nullptr,
+double SumCables(std::span<const RowTexts> rows, NumberFormat format,
+                 const CableRowAdded& row_added = nullptr,
                  const CableSizeForms* size_forms = nullptr);
 
 // Cross-section in mm² for the total at the fill percentage of kind 0, 1 or 2,

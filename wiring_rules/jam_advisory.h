@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "numbers/number_format.h"
 #include "numbers/number_types.h"
 #include "wiring_rules/wireway_fit.h"
 
@@ -15,11 +16,11 @@ namespace sizing {
 
 // The advice for the cables of a run, one diameter per cable (CableDiameter), or
 // an empty text: the inside is not round, the run has not exactly three cables, or
-// their diameters differ. Numbers are written with `separator`.
+// their diameters differ. Numbers are written in `format`.
 //   JamAdvisory(InsideSizeOf("25"), {8.6, 8.6, 8.6}, '.')
 //     →  "three cables of 8.6 mm in 25 mm can jam when pulled round a bend
 //         (inside / cable 2.91)"
 std::string JamAdvisory(const InsideSize& inside, std::span<const Real> cable_diameters,
-                        char separator);
+                        NumberFormat format);
 
 }  // namespace sizing

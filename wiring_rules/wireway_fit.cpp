@@ -28,10 +28,10 @@ constexpr std::string_view kNotADiameter =
 
 // One dimension of the inside size: a readable number above 0.
 Real Dimension(std::string_view whole_text, std::string_view number_text,
-               std::string_view not_a_size, InsideDimension dimension) {
+               std::string_view not_a_size, InsideDimension dimension, NumberFormat format) {
   Real value;
   try {
-    value = TextToReal(number_text);
+    value = TextToReal(number_text, format);
   } catch (const EConvertError&) {
     RefuseInsideSize(whole_text, not_a_size, dimension);
   }
@@ -44,38 +44,42 @@ InsideSize WithArea(InsideSize size, std::string_view text) {
   return size;
 }
 
-InsideSize Round(std::string_view diameter, std::string_view not_a_size) {
+InsideSize Round(std::string_view diameter, std::string_view not_a_size, NumberFormat format) {
   InsideSize size;
   size.shape = InsideShape::kRound;
-  size.diameter = Dimension(diameter, diameter, not_a_size, InsideDimension::kDiameter);
+  size.diameter = Dimension(diameter, diameter, not_a_size, InsideDimension::kDiameter, format);
   return WithArea(size, diameter);
 }
 
-InsideSize Rectangular(std::string_view text, std::string_view width, std::string_view height) {
+InsideSize Rectangular(std::string_view text, std::string_view width, std::string_view height,
+                       NumberFormat format) {
   InsideSize size;
   size.shape = InsideShape::kRectangular;
-  size.width = Dimension(text, width, kNotASize, InsideDimension::kWidth);
-  size.height = Dimension(text, height, kNotASize, InsideDimension::kHeight);
+  size.width = Dimension(text, width, kNotASize, InsideDimension::kWidth, format);
+  size.height = Dimension(text, height, kNotASize, InsideDimension::kHeight, format);
   return WithArea(size, text);
 }
 
 }  // namespace
 
-InsideSize InsideSizeOf(std::string_view text) {
+InsideSize InsideSizeOf(std::string_view text, NumberFormat format) {
   std::size_t times = text.find('x');
   std::size_t sign_length = 1;
   if (times == std::string_view::npos) {
     times = text.find(kTimesSign);
     sign_length = kTimesSign.size();
   }
-  if (times == std::string_view::npos) return Round(text, kNotASize);
-  return Rectangular(text, text.substr(0, times), text.substr(times + sign_length));
+  if (times == std::string_view::npos) return Round(text, kNotASize, format);
+  return Rectangular(text, text.substr(0, times), text.substr(times + sign_length), format);
 }
 
-InsideSize RoundInsideSizeOf(std::string_view diameter) { return Round(diameter, kNotADiameter); }
+InsideSize RoundInsideSizeOf(std::string_view diameter, NumberFormat format) {
+  return Round(diameter, kNotADiameter, format);
+}
 
-InsideSize RectangularInsideSizeOf(std::string_view width, std::string_view height) {
-  return Rectangular(std::string(width) + "x" + std::string(height), width, height);
+InsideSize RectangularInsideSizeOf(std::string_view width, std::string_view height,
+                                   NumberFormat format) {
+  return Rectangular(std::string(width) + "x" + std::string(height), width, height, format);
 }
 
 Real InsideArea(const InsideSize& size) {

@@ -9,7 +9,8 @@
 //   fill             WholePart((T / W_A) × 100 × 100) / 100, percent of the inside area
 //   room             WholePart((W_h − A_h) × p / 100) / 100 mm² of cable still to add
 //   short by         (A_h − W_h) / 100 mm² of inside area missing
-// The examples are checked as written by tests/sizing/header_examples_test.cpp.
+// The examples are checked as written by tests/sizing/header_examples_test.cpp; they
+// leave out the number format, the point.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "numbers/errors.h"
+#include "numbers/number_format.h"
 #include "numbers/number_types.h"
 
 namespace sizing {
@@ -46,18 +48,19 @@ struct InsideSize {
 };
 
 // "17" is a round inside diameter, "50x50" (or "50×50") a rectangular width × height,
-// in mm, read with the current decimal separator; blanks around the numbers are
+// in mm, read in the number format; blanks around the numbers are
 // allowed. Throws EInsideSizeError naming the text when it is not such a size, a
 // number in it is not above 0 or its area comes out as 0, and EOverflow when the
 // area leaves the Real range.
-InsideSize InsideSizeOf(std::string_view text);
+InsideSize InsideSizeOf(std::string_view text, NumberFormat format);
 
 // The same for a shape chosen beforehand, its numbers given apart as a form's fields
 // give them: a round inside diameter is one number ("50x50" is refused), a rectangular
 // size a width and a height. A message quotes the size as InsideSizeOf reads it ("17",
 // "50xabc"), and the failure names the number at fault.
-InsideSize RoundInsideSizeOf(std::string_view diameter);
-InsideSize RectangularInsideSizeOf(std::string_view width, std::string_view height);
+InsideSize RoundInsideSizeOf(std::string_view diameter, NumberFormat format);
+InsideSize RectangularInsideSizeOf(std::string_view width, std::string_view height,
+                                   NumberFormat format);
 
 // The inside area W_A in mm², not cut. Throws EOverflow beyond the Real range.
 //   InsideArea(InsideSizeOf("17"))          →  226.980069221863

@@ -20,10 +20,11 @@ inline void AddCableRunOptions(CLI::App& command, std::string& wireway, std::str
                   "diameter (17) or a rectangular one's width x height (50x50)")
       ->option_text("SIZE")
       // The commands take an empty inside size for no check at all: given so, it is
-      // refused here for the reason the rules give any unusable size.
+      // refused here for the reason the rules give any unusable size. The number format
+      // is not known yet while parsing, and an empty size is no number in any.
       ->check(CLI::Validator(
           [](const std::string& value) {
-            return value.empty() ? InsideSizeProblem(value) : std::string();
+            return value.empty() ? InsideSizeProblem(value, sizing::NumberFormat{}) : std::string();
           },
           ""));
 }

@@ -59,6 +59,7 @@ int CablesCommand::Run(const CommandContext& context) const {
                           .inside = inside,
                           .rows = rows,
                           .size_forms = &context.size_forms,
+                          .number_format = context.number_format,
                           .explain = settings.explain},
                          result);
   return Answer(result, {.mode = ModeName(Mode::kCables), .wireway = wireway_},

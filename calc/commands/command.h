@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/commands/common_options.h"
+#include "numbers/number_format.h"
 #include "wiring_rules/cables.h"
 
 namespace CLI {
@@ -18,10 +19,13 @@ class App;
 namespace calc {
 
 // What a command's run is handed: the options every command shares, the forms cable
-// sizes may take (with the cable list, read whole before any run), and the streams.
+// sizes may take (with the cable list, read whole before any run), the number format
+// every number is read and written in (of --decimal-separator, or else of the user's
+// decimal symbol), and the streams.
 struct CommandContext {
   const CommonOptions& common;
   const sizing::CableSizeForms& size_forms;
+  sizing::NumberFormat number_format;
   std::istream& in;
   std::ostream& out;
   std::ostream& err;

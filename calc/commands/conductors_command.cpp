@@ -42,7 +42,10 @@ int ConductorsCommand::Run(const CommandContext& context) const {
   const std::vector<std::string> arguments = command_->remaining();
   const std::vector<sizing::RowTexts> entries = ConductorArguments(arguments);
   RunResult result;
-  EvaluateCommandLineRun({.mode = Mode::kConductors, .rows = entries, .explain = settings.explain},
+  EvaluateCommandLineRun({.mode = Mode::kConductors,
+                          .rows = entries,
+                          .number_format = context.number_format,
+                          .explain = settings.explain},
                          result);
   return Answer(result, {.mode = ModeName(Mode::kConductors), .wireway = "conduit"},
                 FormatOf(settings.format, OutputFormat::kText), settings.explain, context.out,

@@ -15,7 +15,7 @@ namespace calc {
 namespace {
 
 // The exit status of a schedule sized, with the failed runs and those that do not fit told.
-int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
+int ScheduleStatus(const ScheduleSummary& summary, sizing::NumberFormat format, std::ostream& err) {
   if (summary.unreadable) {
     TellUser(err, summary.problem + '\n');
     return kExitScheduleUnreadable;
@@ -31,7 +31,7 @@ int ScheduleStatus(const ScheduleSummary& summary, std::ostream& err) {
     const std::string failed = "Failed runs: " + WholeNumberText(summary.failed_runs) + " of " +
                                WholeNumberText(summary.runs) +
                                UnansweredText(summary.unanswered_lines);
-    return FailedScheduleStatus(failed, summary, err);
+    return FailedScheduleStatus(failed, summary, format, err);
   }
   return kExitAnswered;
 }
@@ -67,9 +67,11 @@ int ScheduleCommand::Run(const CommandContext& context) const {
   const ScheduleOptions options{.format = FormatOf(settings.format, OutputFormat::kCsv),
                                 .explain = settings.explain,
                                 .fit = fit_,
-                                .cable_list = context.size_forms.list};
+                                .cable_list = context.size_forms.list,
+                                .number_format = context.number_format};
   return ReadSchedule(schedule_path_, context.in, context.err, [&](std::istream& schedule) {
-    return ScheduleStatus(RunSchedule(schedule, context.out, options), context.err);
+    return ScheduleStatus(RunSchedule(schedule, context.out, options), context.number_format,
+                          context.err);
   });
 }
 

@@ -25,22 +25,25 @@ namespace calc {
 namespace {
 
 Sheet ConductorSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
-                     RunResult& result) {
+                     sizing::NumberFormat format, RunResult& result) {
   const std::vector<sizing::RowTexts> entries = ConductorArguments(arguments);
-  const RunRequest request{.mode = Mode::kConductors, .rows = entries, .explain = true};
+  const RunRequest request{
+      .mode = Mode::kConductors, .rows = entries, .number_format = format, .explain = true};
   EvaluateCommandLineRun(request, result);
   return SingleRunSheet(title, request, entries, result);
 }
 
 Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& arguments,
                  const std::string& wireway, const std::string& inside_size,
-                 const sizing::CableSizeForms& size_forms, RunResult& result) {
+                 const sizing::CableSizeForms& size_forms, sizing::NumberFormat format,
+                 RunResult& result) {
   const std::vector<sizing::RowTexts> entries = CableArguments(arguments);
   const RunRequest request{.mode = Mode::kCables,
                            .wireway_kind = WirewayKindOf(wireway),
                            .inside = InsideSizeGiven::OfText(inside_size),
                            .rows = entries,
                            .size_forms = &size_forms,
+                           .number_format = format,
                            .explain = true};
   EvaluateCommandLineRun(request, result);
   return SingleRunSheet(title, request, entries, result);
@@ -151,6 +154,7 @@ int SheetCommand::Run(const CommandContext& context) const {
   }
   const bool explain = context.common.explain;
   const sizing::CableSizeForms& size_forms = context.size_forms;
+  const sizing::NumberFormat format = context.number_format;
   const std::string& cable_list_path = context.common.cable_list_path;
   std::istream& in = context.in;
   std::ostream& out = context.out;
@@ -175,24 +179,24 @@ int SheetCommand::Run(const CommandContext& context) const {
 
   if (single_run) {
     RunResult result;
-    const Sheet sheet =
-        conductors_->parsed()
-            ? ConductorSheet(title, conductors_->remaining(), result)
-            : CableSheet(title, cables_->remaining(), wireway_, inside_size_, size_forms, result);
+    const Sheet sheet = conductors_->parsed()
+                            ? ConductorSheet(title, conductors_->remaining(), format, result)
+                            : CableSheet(title, cables_->remaining(), wireway_, inside_size_,
+                                         size_forms, format, result);
     if (const int status = Write(sheet, out, err); status != kExitAnswered) return status;
     return RunStatus(result, err);
   }
 
   return ReadSchedule(schedule_path_, in, err, [&](std::istream& schedule) -> int {
     ScheduleSummary summary;
-    const Sheet sheet = ScheduleSheet(title, schedule, explain, size_forms.list, summary);
+    const Sheet sheet = ScheduleSheet(title, schedule, explain, size_forms.list, format, summary);
     // A sheet to sign must hold every run: none is written for a schedule read in part.
     if (summary.unreadable) {
       TellUser(err, summary.problem + '\n');
       return kExitScheduleUnreadable;
     }
     if (const int status = Write(sheet, out, err); status != kExitAnswered) return status;
-    if (summary.failed_runs > 0) return FailedScheduleStatus(sheet.summary, summary, err);
+    if (summary.failed_runs > 0) return FailedScheduleStatus(sheet.summary, summary, format, err);
     return kExitAnswered;
   });
 }

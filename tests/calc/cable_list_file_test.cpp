@@ -10,7 +10,7 @@
 
 #include "numbers/number_text.h"
 #include "tests/calc/failing_streams.h"
-#include "tests/sizing/separator_fixture.h"
+#include "tests/support/number_formats.h"
 
 namespace {
 
@@ -18,40 +18,38 @@ using namespace std::string_literals;
 using calc::CableListReading;
 using calc::ReadCableList;
 
-CableListReading Read(const std::string& text) {
+CableListReading Read(const std::string& text, sizing::NumberFormat format) {
   std::istringstream input(text);
-  return ReadCableList(input);
+  return ReadCableList(input, format);
 }
 
 TEST(CableListFile, GivesEveryEntryWithItsDiameterAndNote) {
-  WithSeparator point('.');
   const CableListReading reading = Read(
       "\xEF\xBB\xBFName,Diameter,Note\r\n"
       "SWA 4 3c,17.02,maker A datasheet\r\n"
       ",,\r\n"
       "\"NYM \"\"3x1,5\"\"\",8.6,\"measured, site 2\"\n"
-      "H07RN-F 5G2.5, 13.5 ,\n");
+      "H07RN-F 5G2.5, 13.5 ,\n",
+      kPoint);
   ASSERT_EQ(reading.problem, "");
   ASSERT_EQ(reading.list.Entries().size(), 3U);
   const sizing::CableListEntry* nym = reading.list.Find("NYM \"3x1,5\"");
   ASSERT_NE(nym, nullptr);
-  EXPECT_EQ(sizing::RealToText(nym->diameter), "8.6");
+  EXPECT_EQ(sizing::RealToText(nym->diameter, kPoint), "8.6");
   EXPECT_EQ(nym->note, "measured, site 2");
-  EXPECT_EQ(sizing::RealToText(reading.list.Find("H07RN-F 5G2.5")->diameter), "13.5");
+  EXPECT_EQ(sizing::RealToText(reading.list.Find("H07RN-F 5G2.5")->diameter, kPoint), "13.5");
   EXPECT_EQ(reading.list.Find("SWA 4 3c")->note, "maker A datasheet");
 }
 
 TEST(CableListFile, TheNoteColumnIsOptional) {
-  WithSeparator comma(',');
-  const CableListReading reading = Read("name,diameter\nA,\"17,02\"\nB,9\n");
+  const CableListReading reading = Read("name,diameter\nA,\"17,02\"\nB,9\n", kComma);
   ASSERT_EQ(reading.problem, "");
-  EXPECT_EQ(sizing::RealToText(reading.list.Find("A")->diameter), "17,02");
+  EXPECT_EQ(sizing::RealToText(reading.list.Find("A")->diameter, kComma), "17,02");
 }
 
 // A list saved with semicolons (where the decimal symbol is a comma) or tabs, or as
 // UTF-16, gives the entries of the comma file.
 TEST(CableListFile, ReadsSemicolonsTabsAndUtf16) {
-  WithSeparator comma(',');
   const auto utf16_le = [](std::string_view ascii) {
     std::string bytes = "\xFF\xFE";
     for (const char c : ascii) bytes += std::string{c, '\0'};
@@ -64,18 +62,17 @@ TEST(CableListFile, ReadsSemicolonsTabsAndUtf16) {
       utf16_le("name;diameter;note\r\nSWA 4 3c;17,02;\"maker A; datasheet\"\r\n"),
   };
   for (const std::string& text : forms) {
-    const CableListReading reading = Read(text);
+    const CableListReading reading = Read(text, kComma);
     ASSERT_EQ(reading.problem, "") << text;
     ASSERT_EQ(reading.list.Entries().size(), 1U) << text;
     const sizing::CableListEntry* entry = reading.list.Find("SWA 4 3c");
     ASSERT_NE(entry, nullptr) << text;
-    EXPECT_EQ(sizing::RealToText(entry->diameter), "17,02") << text;
+    EXPECT_EQ(sizing::RealToText(entry->diameter, kComma), "17,02") << text;
     EXPECT_EQ(entry->note, "maker A; datasheet") << text;
   }
 }
 
 TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
-  WithSeparator point('.');
   const std::string header = "name,diameter,note\n";
   const struct {
     std::string text;
@@ -154,7 +151,7 @@ TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
        "spreadsheet as comma-separated CSV UTF-8."},
   };
   for (const auto& example : cases) {
-    const CableListReading reading = Read(example.text);
+    const CableListReading reading = Read(example.text, kPoint);
     EXPECT_EQ(reading.problem, example.problem) << example.text;
     EXPECT_TRUE(reading.list.Entries().empty()) << example.text;
   }
@@ -163,45 +160,42 @@ TEST(CableListFile, IsRefusedWholeWithTheLineAndTheReason) {
 TEST(CableListFile, AReadingErrorRefusesTheList) {
   FailingInput device("name,diameter\nA,10\nB,1", EIO);
   std::istream input(&device);
-  const CableListReading reading = ReadCableList(input);
+  const CableListReading reading = ReadCableList(input, kPoint);
   EXPECT_EQ(reading.problem, "The cable list cannot be read: Input/output error.");
   EXPECT_TRUE(reading.list.Entries().empty());
 }
 
 TEST(CableListFile, TakesAHundredThousandEntries) {
-  WithSeparator point('.');
   std::string text = "name,diameter\n";
   for (int i = 0; i < 100000; ++i)
     text += "cable " + std::to_string(i) + ",1" + std::to_string(i % 10) + ".5\n";
-  const CableListReading reading = Read(text);
+  const CableListReading reading = Read(text, kPoint);
   ASSERT_EQ(reading.problem, "");
   ASSERT_EQ(reading.list.Entries().size(), 100000U);
-  EXPECT_EQ(sizing::RealToText(reading.list.Find("cable 99999")->diameter), "19.5");
+  EXPECT_EQ(sizing::RealToText(reading.list.Find("cable 99999")->diameter, kPoint), "19.5");
   EXPECT_EQ(reading.list.Find(" CABLE 12345"), reading.list.Find("cable 12345"));
   EXPECT_NE(reading.list.Find("cable 12345"), nullptr);
   // One duplicate at the very end still refuses all of it.
-  const CableListReading refused = Read(text + "cable 0,3\n");
+  const CableListReading refused = Read(text + "cable 0,3\n", kPoint);
   EXPECT_EQ(refused.problem,
             "The cable list cannot be used, line 100002: the name 'cable 0' is listed twice, "
             "first on line 2.");
 }
 
 TEST(CableListFile, WhatIsWrittenReadsBack) {
-  WithSeparator point('.');
   const CableListReading reading =
-      Read("name,diameter,note\n\"a, \"\"b\"\"\",1.5,\"x\ny\"\nc,2,\n");
+      Read("name,diameter,note\n\"a, \"\"b\"\"\",1.5,\"x\ny\"\nc,2,\n", kPoint);
   ASSERT_EQ(reading.problem, "");
   std::string written;
   calc::AppendCableListCsv(written, reading.list);
   EXPECT_EQ(written, "name,diameter,note\n\"a, \"\"b\"\"\",1.5,\"x\ny\"\nc,2,\n");
-  EXPECT_EQ(Read(written).list.Entries().size(), 2U);
+  EXPECT_EQ(Read(written, kPoint).list.Entries().size(), 2U);
 }
 
 // Exported notes are opened by spreadsheets: one that would start a formula gets an
 // apostrophe, which a spreadsheet shows as the mark of a text, and reading drops it
 // again, so that export and import repeated give the notes as they were.
 TEST(CableListFile, NotesCannotStartAFormulaAndComeBackAsTheyWere) {
-  WithSeparator point('.');
   const struct {
     std::string note;
     std::string written;  // the note's field as the file holds it
@@ -221,7 +215,7 @@ TEST(CableListFile, NotesCannotStartAFormulaAndComeBackAsTheyWere) {
   };
   sizing::CableList list;
   for (std::size_t i = 0; i < std::size(notes); ++i) {
-    ASSERT_EQ(list.Add("cable " + std::to_string(i), "10", notes[i].note), "");
+    ASSERT_EQ(list.Add("cable " + std::to_string(i), "10", notes[i].note, kPoint), "");
   }
   std::string written;
   calc::AppendCableListCsv(written, list);
@@ -233,7 +227,7 @@ TEST(CableListFile, NotesCannotStartAFormulaAndComeBackAsTheyWere) {
 
   std::string again = written;
   for (int round = 0; round < 3; ++round) {
-    const CableListReading reading = Read(again);
+    const CableListReading reading = Read(again, kPoint);
     ASSERT_EQ(reading.problem, "");
     ASSERT_EQ(reading.list.Entries().size(), std::size(notes));
     for (std::size_t i = 0; i < std::size(notes); ++i) {
@@ -244,8 +238,8 @@ TEST(CableListFile, NotesCannotStartAFormulaAndComeBackAsTheyWere) {
     EXPECT_EQ(again, written) << round;
   }
   // A note that a spreadsheet saved with its apostrophe reads as the spreadsheet shows it.
-  EXPECT_EQ(Read("name,diameter,note\nA,10,'=1+2\nB,11,=3\n").list.Find("A")->note, "=1+2");
-  EXPECT_EQ(Read("name,diameter,note\nA,10,'=1+2\nB,11,=3\n").list.Find("B")->note, "=3");
+  EXPECT_EQ(Read("name,diameter,note\nA,10,'=1+2\nB,11,=3\n", kPoint).list.Find("A")->note, "=1+2");
+  EXPECT_EQ(Read("name,diameter,note\nA,10,'=1+2\nB,11,=3\n", kPoint).list.Find("B")->note, "=3");
 }
 
 }  // namespace

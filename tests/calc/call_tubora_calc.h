@@ -1,5 +1,5 @@
 // Runs tubora-calc's command line in this process, the way its main does, with a
-// given system decimal symbol; keeps the process's decimal separator as it was.
+// given system decimal symbol.
 #pragma once
 
 #include <sstream>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "calc/command_line.h"
-#include "numbers/decimal_separator.h"
 
 struct CalcAnswer {
   int status = -1;
@@ -23,11 +22,9 @@ inline CalcAnswer CallTuboraCalc(const std::vector<std::string>& arguments,
   std::istringstream in{std::string(input)};
   std::ostringstream out;
   std::ostringstream err;
-  const char saved_separator = sizing::DecimalSeparator();
   CalcAnswer answer;
   answer.status = calc::RunCommandLine(static_cast<int>(argv.size()), argv.data(), in, out, err,
                                        [&] { return system_symbol; });
-  sizing::SetDecimalSeparator(saved_separator);
   answer.out = out.str();
   answer.err = err.str();
   return answer;

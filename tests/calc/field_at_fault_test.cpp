@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "application/run.h"
-#include "numbers/decimal_separator.h"
+#include "tests/support/number_formats.h"
 
 namespace {
 
@@ -89,11 +89,10 @@ const std::vector<CableCase> kCableCases = {
 };
 
 TEST(FieldAtFault, OfCableRuns) {
-  sizing::SetDecimalSeparator('.');
   RunResult result;
   for (const CableCase& example : kCableCases) {
     for (const bool explain : {false, true}) {
-      calc::EvaluateCables(example.rows, example.wireway_kind, explain, result);
+      calc::EvaluateCables(example.rows, example.wireway_kind, explain, kPoint, result);
       EXPECT_EQ(result.fault, example.expected) << example.name << ": row " << result.fault.row;
       EXPECT_EQ(result.message, example.message) << example.name;
       EXPECT_EQ(result.outcome == Outcome::kFailed, !example.message.empty()) << example.name;
@@ -108,7 +107,6 @@ struct ConductorCase {
 };
 
 TEST(FieldAtFault, OfConductorRunsIsTheCountInTheTableRow) {
-  sizing::SetDecimalSeparator('.');
   const std::vector<ConductorCase> cases = {
       {{{"1", "3"}, {"2.5", "abc"}, {"4", "xyz"}},
        {2, RowField::kAmount},
@@ -123,7 +121,7 @@ TEST(FieldAtFault, OfConductorRunsIsTheCountInTheTableRow) {
   };
   RunResult result;
   for (const ConductorCase& example : cases) {
-    calc::EvaluateConductors(calc::ConductorRowsOf(example.entries), false, result);
+    calc::EvaluateConductors(calc::ConductorRowsOf(example.entries, kPoint), false, kPoint, result);
     EXPECT_EQ(result.fault, example.expected) << example.message << ": row " << result.fault.row;
     EXPECT_EQ(result.message, example.message);
   }
@@ -131,11 +129,11 @@ TEST(FieldAtFault, OfConductorRunsIsTheCountInTheTableRow) {
 
 TEST(FieldAtFault, IsClearedForTheNextRunAndByAFailureOfNoRow) {
   RunResult result;
-  calc::EvaluateCables(std::vector<RowTexts>{{"abc", "1"}}, 0, false, result);
+  calc::EvaluateCables(std::vector<RowTexts>{{"abc", "1"}}, 0, false, kPoint, result);
   ASSERT_TRUE(result.fault.InRow());
-  calc::EvaluateCables(std::vector<RowTexts>{{"1", "1"}}, 0, false, result);
+  calc::EvaluateCables(std::vector<RowTexts>{{"1", "1"}}, 0, false, kPoint, result);
   EXPECT_EQ(result.fault, kNoRow);
-  calc::EvaluateCables(std::vector<RowTexts>{{"abc", "1"}}, 0, false, result);
+  calc::EvaluateCables(std::vector<RowTexts>{{"abc", "1"}}, 0, false, kPoint, result);
   calc::FailRun(result, "Line 2: Unknown mode 'cable': conductors or cables");
   EXPECT_EQ(result.fault, kNoRow);
 }

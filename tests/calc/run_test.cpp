@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/errors.h"
+#include "tests/support/number_formats.h"
 #include "wiring_rules/error_text.h"
 #include "wiring_rules/wireway_fit.h"
 
@@ -18,7 +18,7 @@ using namespace calc;
 
 TEST(ConductorRowsOf, TicksTheNamedRowsInTableOrder) {
   const std::vector<sizing::RowTexts> entries = {{"70", "1"}, {"1", ""}, {"2.5", "x"}};
-  const ConductorRowSet rows = ConductorRowsOf(entries);
+  const ConductorRowSet rows = ConductorRowsOf(entries, kPoint);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const bool named = i == 0 || i == 2 || i == 10;
     EXPECT_EQ(rows[i].size, named ? sizing::kConductorSizes[i].caption : "") << i;
@@ -37,24 +37,21 @@ TEST(ConductorRowsOf, RefusesSizesOutsideTheTableAndRepeats) {
                                                   {{"", "1"}},
                                                   {{"4", "1"}, {"4", ""}},
                                                   {{"4", "1"}, {" 4.0", ""}}}) {
-    EXPECT_THROW(ConductorRowsOf(entries), EntryError) << entries.front().size;
+    EXPECT_THROW(ConductorRowsOf(entries, kPoint), EntryError) << entries.front().size;
   }
 }
 
-TEST(ConductorRowsOf, TakesSizesWrittenWithTheDecimalSeparatorInUse) {
-  const char saved = sizing::DecimalSeparator();
-  sizing::SetDecimalSeparator(',');
+TEST(ConductorRowsOf, TakesSizesWrittenWithTheDecimalSeparatorOfTheFormat) {
   const std::vector<sizing::RowTexts> entries = {{"2,5", "4"}, {"1.5", "1"}};
-  const ConductorRowSet rows = ConductorRowsOf(entries);
+  const ConductorRowSet rows = ConductorRowsOf(entries, kComma);
   EXPECT_EQ(rows[1].size, "1.5");
   EXPECT_EQ(rows[2].size, "2.5");  // the table's caption, whichever way it was written
   EXPECT_EQ(rows[2].amount, "4");
-  EXPECT_THROW(ConductorRowsOf(std::vector<sizing::RowTexts>{{"2,5", "1"}, {"2.5", "1"}}),
+  EXPECT_THROW(ConductorRowsOf(std::vector<sizing::RowTexts>{{"2,5", "1"}, {"2.5", "1"}}, kComma),
                EntryError);
   // By its value: "25," is 25, not 2.5.
-  EXPECT_EQ(ConductorRowsOf(std::vector<sizing::RowTexts>{{"25,", "1"}})[7].size, "25");
-  EXPECT_EQ(ConductorRowsOf(std::vector<sizing::RowTexts>{{"25,", "1"}})[2].size, "");
-  sizing::SetDecimalSeparator(saved);
+  EXPECT_EQ(ConductorRowsOf(std::vector<sizing::RowTexts>{{"25,", "1"}}, kComma)[7].size, "25");
+  EXPECT_EQ(ConductorRowsOf(std::vector<sizing::RowTexts>{{"25,", "1"}}, kComma)[2].size, "");
 }
 
 TEST(WirewayKinds, AreNamedInAnyLetterCase) {
@@ -69,13 +66,13 @@ TEST(WirewayKinds, AreNamedInAnyLetterCase) {
 TEST(Evaluate, ReusesAResultWithoutLeftovers) {
   RunResult result;
   const std::vector<sizing::RowTexts> entries = {{"2.5", "4"}, {"4", "2"}};
-  EvaluateConductors(ConductorRowsOf(entries), true, result);
+  EvaluateConductors(ConductorRowsOf(entries, kPoint), true, kPoint, result);
   EXPECT_EQ(result.outcome, Outcome::kSized);
   EXPECT_EQ(result.diameter, "20");
   EXPECT_FALSE(result.explanation.empty());
 
   const std::vector<sizing::RowTexts> unreadable = {{"1", "2"}, {"x", "1"}};
-  EvaluateCables(unreadable, 2, true, result);
+  EvaluateCables(unreadable, 2, true, kPoint, result);
   EXPECT_EQ(result.mode, Mode::kCables);
   EXPECT_EQ(result.wireway_kind, 2);
   EXPECT_EQ(result.outcome, Outcome::kFailed);
@@ -86,7 +83,7 @@ TEST(Evaluate, ReusesAResultWithoutLeftovers) {
   EXPECT_TRUE(result.explanation.empty());
 
   const std::vector<sizing::RowTexts> tiny = {{"0.001", "1"}};
-  EvaluateCables(tiny, 0, false, result);
+  EvaluateCables(tiny, 0, false, kPoint, result);
   EXPECT_EQ(result.outcome, Outcome::kNothingToSize);
   EXPECT_EQ(result.message, "");
   EXPECT_EQ(result.area, "0");
@@ -99,7 +96,7 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
   // of 0.1, with its area 0.75.
   RunResult result;
   const std::vector<sizing::RowTexts> rounded = {{"1E308", "1"}, {"-1E308", "1"}};
-  EvaluateCables(rounded, 0, true, result);
+  EvaluateCables(rounded, 0, true, kPoint, result);
   ASSERT_EQ(result.outcome, Outcome::kSized);
   ASSERT_EQ(result.explanation.size(), 3u);
   EXPECT_EQ(result.explanation[0], "row 1: size 1E308 x number 1, running total 1E308");
@@ -107,39 +104,39 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
             "row 2: size -1E308 x number 1, running total 1.1012204832882E291");
 
   const std::vector<sizing::RowTexts> tenths = {{"0.1", "1"}, {"0.2", "1"}};
-  EvaluateCables(tenths, 0, true, result);
+  EvaluateCables(tenths, 0, true, kPoint, result);
   EXPECT_EQ(result.explanation[1], "row 2: size 0.2 x number 1, running total 0.3");
   EXPECT_EQ(result.area, "0.75");
 
   // A product beyond the double range is fine while the running total stays within it.
   const std::vector<sizing::RowTexts> large = {{"-1.7E308", "1"}, {"2.4E308", "1"}};
-  EvaluateCables(large, 0, true, result);
+  EvaluateCables(large, 0, true, kPoint, result);
   ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
   EXPECT_EQ(result.explanation[1], "row 2: size 2.4E308 x number 1, running total 7E307");
 
   // A row the sum skips keeps the total it had.
   const std::vector<sizing::RowTexts> skipped = {{"", "5"}, {"0.1", "3"}, {"9", ""}};
-  EvaluateCables(skipped, 0, true, result);
+  EvaluateCables(skipped, 0, true, kPoint, result);
   ASSERT_EQ(result.explanation.size(), 4u);
   EXPECT_EQ(result.explanation[0], "row 1: size (empty) x number 5, running total 0");
   EXPECT_EQ(result.explanation[2], "row 3: size 9 x number (empty), running total 0.3");
 
   // Listing only the rows counted leaves out the skipped ones and keeps the numbers of
   // the others; an explanation of no row counted is the division alone.
-  EvaluateCables(skipped, 0, true, result, {.explained_rows = ExplainedRows::kCountedRows});
+  EvaluateCables(skipped, 0, true, kPoint, result, {.explained_rows = ExplainedRows::kCountedRows});
   EXPECT_EQ(result.explanation,
             (std::vector<std::string>{"row 2: size 0.1 x number 3, running total 0.3",
                                       "cable total 0.3 / 40 (fill percentage of conduit) x 100, "
                                       "truncated to two decimals: 0.75"}));
   const std::vector<sizing::RowTexts> empty = {{"", ""}, {"", "1"}};
-  EvaluateCables(empty, 0, true, result, {.explained_rows = ExplainedRows::kCountedRows});
+  EvaluateCables(empty, 0, true, kPoint, result, {.explained_rows = ExplainedRows::kCountedRows});
   EXPECT_EQ(result.outcome, Outcome::kNothingToSize);
   ASSERT_EQ(result.explanation.size(), 1u);
   EXPECT_EQ(result.explanation[0].rfind("cable total 0 / 40", 0), 0u) << result.explanation[0];
 
   // Conductor totals are exact in 64 bits.
   const std::vector<sizing::RowTexts> entries = {{"1", "2147483647"}, {"70", "-2147483648"}};
-  EvaluateConductors(ConductorRowsOf(entries), true, result);
+  EvaluateConductors(ConductorRowsOf(entries, kPoint), true, kPoint, result);
   EXPECT_EQ(result.total, "-309237645320");
   EXPECT_EQ(result.explanation[0],
             "size 1: count 2147483647 x factor 8, running total 17179869176");
@@ -147,21 +144,18 @@ TEST(Explain, RunningTotalsComeFromTheSumItself) {
             "conductor total -309237645320: a conduit of 20 mm takes totals up to 90");
 }
 
-TEST(Explain, WritesEveryNumberWithTheSeparatorInUse) {
-  const char saved = sizing::DecimalSeparator();
-  sizing::SetDecimalSeparator(',');
+TEST(Explain, WritesEveryNumberWithTheSeparatorOfTheFormat) {
   RunResult result;
   const std::vector<sizing::RowTexts> entries = {{"2,5", "4"}, {"1.5", "1"}};
-  EvaluateConductors(ConductorRowsOf(entries), true, result);
+  EvaluateConductors(ConductorRowsOf(entries, kComma), true, kComma, result);
   EXPECT_EQ(result.explanation[0], "size 1,5: count 1 x factor 10, running total 10");
   EXPECT_EQ(result.explanation[1], "size 2,5: count 4 x factor 14, running total 66");
   const std::vector<sizing::RowTexts> rows = {{"0,1", "3"}};
-  EvaluateCables(rows, 1, true, result);
+  EvaluateCables(rows, 1, true, kComma, result);
   EXPECT_EQ(result.explanation[0], "row 1: size 0,1 x number 3, running total 0,3");
   EXPECT_EQ(result.explanation[1],
             "cable total 0,3 / 35 (fill percentage of ducting) x 100, truncated to two "
             "decimals: 0,85");
-  sizing::SetDecimalSeparator(saved);
 }
 
 // Rows that count how often they are read.
@@ -186,7 +180,7 @@ TEST(Explain, ComesFromTheOneSumReadingEachRowOnceMore) {
   // times; the sum reads it once and the explanation once more to show its texts.
   const CountedCableRows rows(3000);
   RunResult result;
-  EvaluateCables(rows, 1, true, result);
+  EvaluateCables(rows, 1, true, kPoint, result);
   ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
   EXPECT_EQ(rows.SizeReads(), 2 * 3000);
   ASSERT_EQ(result.explanation.size(), 3001u);
@@ -196,7 +190,7 @@ TEST(Explain, ComesFromTheOneSumReadingEachRowOnceMore) {
             "row 3000: size (empty) x number 3, running total " + result.total);
 
   RunResult without;
-  EvaluateCables(CountedCableRows(3000), 1, false, without);
+  EvaluateCables(CountedCableRows(3000), 1, false, kPoint, without);
   EXPECT_EQ(without.total, result.total);
   EXPECT_EQ(without.area, result.area);
 }
@@ -204,7 +198,7 @@ TEST(Explain, ComesFromTheOneSumReadingEachRowOnceMore) {
 // The message InsideCheckOf refuses a size with.
 std::string RefusalOf(const InsideSizeGiven& size) {
   try {
-    InsideCheckOf(size);
+    InsideCheckOf(size, kPoint);
   } catch (const sizing::Exception& refused) {
     return refused.Message();
   }
@@ -233,7 +227,12 @@ TEST(RunRequest, AnInsideSizeThatCannotBeUsedFailsTheRunBeforeAnyRowIsRead) {
   for (const Case& c : cases) {
     const std::string shown = c.inside.Shown();
     RunResult result;
-    Evaluate({.mode = Mode::kCables, .wireway_kind = 2, .inside = c.inside, .rows = rows}, result);
+    Evaluate({.mode = Mode::kCables,
+              .wireway_kind = 2,
+              .inside = c.inside,
+              .rows = rows,
+              .number_format = kPoint},
+             result);
     EXPECT_EQ(result.outcome, Outcome::kFailed) << shown;
     EXPECT_EQ(result.mode, Mode::kCables) << shown;
     EXPECT_EQ(result.wireway_kind, 2) << shown;
@@ -249,7 +248,8 @@ TEST(RunRequest, AnInsideSizeThatCannotBeUsedFailsTheRunBeforeAnyRowIsRead) {
 TEST(RunRequest, ConductorEntriesWrittenWronglyPutTheRowsAtFault) {
   RunResult result;
   const std::vector<sizing::RowTexts> unknown = {{"2.5", "4"}, {"7", "1"}};
-  Evaluate({.mode = Mode::kConductors, .rows = unknown, .explain = true}, result);
+  Evaluate({.mode = Mode::kConductors, .rows = unknown, .number_format = kPoint, .explain = true},
+           result);
   EXPECT_EQ(result.outcome, Outcome::kFailed);
   EXPECT_EQ(result.entry_at_fault, EntryAtFault::kRows);
   EXPECT_EQ(result.message,
@@ -260,7 +260,7 @@ TEST(RunRequest, ConductorEntriesWrittenWronglyPutTheRowsAtFault) {
   // A run of the rules' own failure is no fault of how it is written, and a result
   // reused leaves none behind.
   const std::vector<sizing::RowTexts> uncountable = {{"2.5", "x"}};
-  Evaluate({.mode = Mode::kConductors, .rows = uncountable}, result);
+  Evaluate({.mode = Mode::kConductors, .rows = uncountable, .number_format = kPoint}, result);
   EXPECT_EQ(result.outcome, Outcome::kFailed);
   EXPECT_EQ(result.entry_at_fault, EntryAtFault::kNone);
   EXPECT_EQ(result.fault, (sizing::FieldAtFault{2, sizing::RowField::kAmount}));
@@ -270,9 +270,10 @@ TEST(RunRequest, GivesWhatTheStepsGive) {
   // Conductors in any order: the rows of the table.
   const std::vector<sizing::RowTexts> entries = {{"4", "2"}, {"2.5", "4"}};
   RunResult asked;
-  Evaluate({.mode = Mode::kConductors, .rows = entries, .explain = true}, asked);
+  Evaluate({.mode = Mode::kConductors, .rows = entries, .number_format = kPoint, .explain = true},
+           asked);
   RunResult stepped;
-  EvaluateConductors(ConductorRowsOf(entries), true, stepped);
+  EvaluateConductors(ConductorRowsOf(entries, kPoint), true, kPoint, stepped);
   EXPECT_EQ(asked.diameter, "20");
   EXPECT_EQ(asked.area, stepped.area);
   EXPECT_EQ(asked.explanation, stepped.explanation);
@@ -280,9 +281,9 @@ TEST(RunRequest, GivesWhatTheStepsGive) {
   // Cables by diameter, checked against an inside size given as text or as fields.
   const std::vector<sizing::RowTexts> rows = {{"d17.02", "3"}, {"", "1"}, {"10", "2"}};
   const sizing::CableSizeForms forms{};
-  const InsideCheck check = InsideCheckOf(sizing::InsideSizeOf("50x50"));
+  const InsideCheck check = InsideCheckOf(sizing::InsideSizeOf("50x50", kPoint), kPoint);
   EvaluateCables(
-      rows, 2, true, stepped,
+      rows, 2, true, kPoint, stepped,
       {.size_forms = &forms, .inside = &check, .explained_rows = ExplainedRows::kCountedRows});
   ASSERT_EQ(stepped.outcome, Outcome::kSized) << stepped.message;
   for (const InsideSizeGiven& inside :
@@ -293,6 +294,7 @@ TEST(RunRequest, GivesWhatTheStepsGive) {
               .inside = inside,
               .rows = rows,
               .size_forms = &forms,
+              .number_format = kPoint,
               .explain = true,
               .explained_rows = ExplainedRows::kCountedRows},
              asked);
@@ -308,17 +310,18 @@ TEST(RunRequest, GivesWhatTheStepsGive) {
 
 TEST(RunRequest, ACheckMadeReadyStandsInForTheSizeGiven) {
   const std::vector<sizing::RowTexts> rows = {{"10", "2"}};
-  const InsideCheck ready = InsideCheckOf(sizing::InsideSizeOf("17"));
+  const InsideCheck ready = InsideCheckOf(sizing::InsideSizeOf("17", kPoint), kPoint);
   RunResult result;
   Evaluate({.mode = Mode::kCables,
             .inside = InsideSizeGiven::OfText("abc"),
             .inside_ready = &ready,
-            .rows = rows},
+            .rows = rows,
+            .number_format = kPoint},
            result);
   EXPECT_EQ(result.outcome, Outcome::kSized) << result.message;
   EXPECT_EQ(result.fit.inside, "226.98");
   // No size given and none made ready: no check.
-  Evaluate({.mode = Mode::kCables, .rows = rows}, result);
+  Evaluate({.mode = Mode::kCables, .rows = rows, .number_format = kPoint}, result);
   EXPECT_TRUE(result.fit.fits.empty());
 }
 

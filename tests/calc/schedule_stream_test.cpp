@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "application/schedule.h"
-#include "numbers/decimal_separator.h"
+#include "tests/support/number_formats.h"
 
 namespace {
 
@@ -41,14 +41,14 @@ Streamed Stream(const std::string& text, std::size_t piece_bytes, std::size_t bl
                                         const calc::ScheduleSummary&) {
     streamed.blocks.push_back(block);
   };
-  streamed.summary = web::SizeScheduleStream(read, deliver, block_bytes);
+  streamed.summary = web::SizeScheduleStream(read, deliver, block_bytes, kPoint);
   return streamed;
 }
 
 std::string NativeCsv(const std::string& text, calc::ScheduleSummary& summary) {
   std::istringstream input(text);
   std::ostringstream output;
-  summary = calc::RunSchedule(input, output, {});
+  summary = calc::RunSchedule(input, output, {.number_format = kPoint});
   return output.str();
 }
 
@@ -63,12 +63,7 @@ std::vector<std::string> NativeLines(const std::string& csv) {
   return lines;
 }
 
-class ScheduleStream : public ::testing::Test {
- protected:
-  void SetUp() override { sizing::SetDecimalSeparator('.'); }
-};
-
-TEST_F(ScheduleStream, AnyPieceAndBlockSizeGivesTheCsvOfRunScheduleWithItsRunsMarked) {
+TEST(ScheduleStream, AnyPieceAndBlockSizeGivesTheCsvOfRunScheduleWithItsRunsMarked) {
   calc::ScheduleSummary native_summary;
   const std::string native = NativeCsv(kSchedule, native_summary);
   for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 20}) {
@@ -106,7 +101,7 @@ TEST_F(ScheduleStream, AnyPieceAndBlockSizeGivesTheCsvOfRunScheduleWithItsRunsMa
   }
 }
 
-TEST_F(ScheduleStream, AFileThatIsNoScheduleDeliversNothingAndSaysWhy) {
+TEST(ScheduleStream, AFileThatIsNoScheduleDeliversNothingAndSaysWhy) {
   const Streamed streamed = Stream("size,count\n2.5,4\n", 4, 64);
   EXPECT_TRUE(streamed.blocks.empty());
   EXPECT_TRUE(streamed.summary.unreadable);

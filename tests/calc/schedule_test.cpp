@@ -14,8 +14,8 @@
 #include "application/cable_list_file.h"
 #include "application/checked_output.h"
 #include "application/csv.h"
-#include "numbers/decimal_separator.h"
 #include "tests/calc/failing_streams.h"
+#include "tests/support/number_formats.h"
 
 namespace {
 
@@ -27,11 +27,12 @@ struct ScheduleAnswer {
 };
 
 ScheduleAnswer Schedule(const std::string& text, OutputFormat format = OutputFormat::kCsv,
-                        bool explain = false) {
+                        bool explain = false, sizing::NumberFormat number_format = kPoint) {
   std::istringstream input(text);
   std::ostringstream output;
   ScheduleAnswer answer;
-  answer.summary = RunSchedule(input, output, {format, explain});
+  answer.summary = RunSchedule(
+      input, output, {.format = format, .explain = explain, .number_format = number_format});
   answer.out = output.str();
   return answer;
 }
@@ -100,15 +101,13 @@ TEST(Schedule, WithoutItsHeaderLineTheFileIsUnreadable) {
 }
 
 TEST(Schedule, ReadsCrlfLinesAByteOrderMarkAndQuotedFields) {
-  const char saved = sizing::DecimalSeparator();
-  sizing::SetDecimalSeparator(',');
   const ScheduleAnswer answer = Schedule(
       "\xEF\xBB\xBFid,mode,wireway,size,number\r\n"
       "\"Riser, level 2\",cables,ducting,\"2,5\",3\r\n"
       "\"say \"\"hi\"\"\",cables,,\"0,7\",1,,\r\n"
       "\"multi\r\nline\",\"cables\",\"trunking\",\"12,6\",\"1\"\r\n"
-      "dot,cables,,2.5,1\r\n");
-  sizing::SetDecimalSeparator(saved);
+      "dot,cables,,2.5,1\r\n",
+      OutputFormat::kCsv, false, kComma);
   EXPECT_EQ(answer.out,
             "id,status,total,diameter,area,message\n"
             "\"Riser, level 2\",sized,\"7,5\",,\"21,42\",\n"
@@ -430,8 +429,6 @@ TEST(Schedule, TheHeadersDelimiterIsTheOnlyOne) {
 }
 
 TEST(Schedule, RunsThatTheOtherDecimalSymbolReadsAreCounted) {
-  const char saved = sizing::DecimalSeparator();
-  sizing::SetDecimalSeparator(',');
   const ScheduleAnswer comma = Schedule(
       "id,mode,wireway\n"
       "A,cables,,2.5,1\n"
@@ -440,13 +437,13 @@ TEST(Schedule, RunsThatTheOtherDecimalSymbolReadsAreCounted) {
       "D,cables,,x,1\n"
       "E,cables,,@SWA 2.5,1\n"
       "F,cables,,2.5,1,\"1,5\",1\n"  // read by neither symbol as a whole
-      "G,cables,,d2.5,1\n");
+      "G,cables,,d2.5,1\n",
+      OutputFormat::kCsv, false, kComma);
   const std::string hint =
-      OtherSymbolHint(comma.summary.other_symbol_runs, SymbolChoice::kCommandLine);
-  const std::string page_hint = OtherSymbolHint(1, SymbolChoice::kSettings);
-  sizing::SetDecimalSeparator('.');
-  const ScheduleAnswer point = Schedule("id,mode,wireway\nA,cables,,\"2,5\",1\nB,cables,,2.5,1\n");
-  sizing::SetDecimalSeparator(saved);
+      OtherSymbolHint(comma.summary.other_symbol_runs, kComma, SymbolChoice::kCommandLine);
+  const std::string page_hint = OtherSymbolHint(1, kComma, SymbolChoice::kSettings);
+  const ScheduleAnswer point = Schedule("id,mode,wireway\nA,cables,,\"2,5\",1\nB,cables,,2.5,1\n",
+                                        OutputFormat::kCsv, false, kPoint);
   EXPECT_EQ(comma.summary.failed_runs, 6u);
   EXPECT_EQ(comma.summary.other_symbol_runs, 3u);  // A, C and G
   EXPECT_EQ(hint,
@@ -457,7 +454,7 @@ TEST(Schedule, RunsThatTheOtherDecimalSymbolReadsAreCounted) {
             "choose '.' as the decimal symbol in the settings and open the file again to read "
             "them");
   EXPECT_EQ(point.summary.other_symbol_runs, 1u);
-  EXPECT_EQ(OtherSymbolHint(0, SymbolChoice::kCommandLine), "");
+  EXPECT_EQ(OtherSymbolHint(0, kPoint, SymbolChoice::kCommandLine), "");
 }
 
 TEST(Schedule, AReadingErrorLeavesTheRunItCutShortUnanswered) {
@@ -468,7 +465,7 @@ TEST(Schedule, AReadingErrorLeavesTheRunItCutShortUnanswered) {
       EIO);
   std::istream input(&buffer);
   std::ostringstream output;
-  const ScheduleSummary summary = RunSchedule(input, output, {});
+  const ScheduleSummary summary = RunSchedule(input, output, {.number_format = kPoint});
   EXPECT_EQ(output.str(),
             "id,status,total,diameter,area,message\n"
             "R1,sized,1,,2.5,\n");
@@ -480,7 +477,7 @@ TEST(Schedule, AReadingErrorLeavesTheRunItCutShortUnanswered) {
   FailingInput folder("", EISDIR);
   std::istream unreadable(&folder);
   std::ostringstream nothing;
-  const ScheduleSummary at_once = RunSchedule(unreadable, nothing, {});
+  const ScheduleSummary at_once = RunSchedule(unreadable, nothing, {.number_format = kPoint});
   EXPECT_TRUE(at_once.unreadable);
   EXPECT_EQ(at_once.problem, "The schedule cannot be read: Is a directory.");
   EXPECT_EQ(nothing.str(), "");
@@ -496,7 +493,7 @@ TEST(Schedule, AFailingOutputEndsTheScheduleWithItsCause) {
       FailingOutput buffer(room, error);
       std::ostream output(&buffer);
       try {
-        RunSchedule(input, output, {});
+        RunSchedule(input, output, {.number_format = kPoint});
         ADD_FAILURE() << "no write error, error " << error << " room " << room;
       } catch (const WriteError& failure) {
         if (error != 0) {
@@ -529,14 +526,12 @@ TEST(Schedule, TextOutputShowsControlCharactersOfUserTextEscaped) {
   EXPECT_EQ(answer.summary.runs, 4u);
 }
 
-TEST(Schedule, ConductorSizesTakeTheDecimalSeparatorInUse) {
-  const char saved = sizing::DecimalSeparator();
-  sizing::SetDecimalSeparator(',');
+TEST(Schedule, ConductorSizesTakeTheDecimalSeparatorOfTheFormat) {
   const ScheduleAnswer answer = Schedule(
       "id,mode,wireway,size,count,size,count\n"
       "L1,conductors,,\"2,5\",4,4,2\n"
-      "L2,conductors,,2.5,4,\"1,5\",1\n");
-  sizing::SetDecimalSeparator(saved);
+      "L2,conductors,,2.5,4,\"1,5\",1\n",
+      OutputFormat::kCsv, false, kComma);
   EXPECT_EQ(answer.out,
             "id,status,total,diameter,area,message\n"
             "L1,sized,90,20,\"314,15\",\n"
@@ -547,12 +542,10 @@ TEST(Schedule, ConductorSizesTakeTheDecimalSeparatorInUse) {
 // gave for the runs after it: every run must still be answered as it is when alone,
 // failures included, each with its own line.
 TEST(Schedule, RunsThatRepeatSizesAreAnsweredAsEachAlone) {
-  const char saved = sizing::DecimalSeparator();
-  sizing::SetDecimalSeparator('.');
   std::istringstream list_file("name,diameter\nSWA 4 3c,17.02\n");
-  const CableListReading reading = ReadCableList(list_file);
+  const CableListReading reading = ReadCableList(list_file, kPoint);
   ASSERT_EQ(reading.problem, "");
-  const ScheduleOptions options{.fit = true, .cable_list = &reading.list};
+  const ScheduleOptions options{.fit = true, .cable_list = &reading.list, .number_format = kPoint};
   const std::string header = "id,mode,wireway,size,number,size,number\n";
   std::vector<std::string> lines = {
       "A,cables,trunking 50x50,d17.02,3,@SWA 4 3c,1\n",
@@ -585,7 +578,6 @@ TEST(Schedule, RunsThatRepeatSizesAreAnsweredAsEachAlone) {
     RunSchedule(alone, answer, options);
     alone_answers += answer.str().substr(answer.str().find('\n') + 1);
   }
-  sizing::SetDecimalSeparator(saved);
   EXPECT_EQ(output.str(),
             "id,status,total,diameter,area,message,inside,fill,fits,room\n" + alone_answers);
   EXPECT_NE(alone_answers.find("F,failed,,,,Line 7: The inside size '0' must be above 0 mm."),

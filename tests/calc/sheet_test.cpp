@@ -18,7 +18,7 @@
 #include "application/result_format.h"
 #include "calc/replacing_file.h"
 #include "calc/sheet_pdf.h"
-#include "numbers/decimal_separator.h"
+#include "tests/support/number_formats.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(SheetDate, OnlyDatesOfTheCalendarWrittenYearMonthDay) {
 
 Sheet SheetOf(const std::string& schedule, ScheduleSummary& summary, bool explain = false) {
   std::istringstream input(schedule);
-  return ScheduleSheet(Title("C1"), input, explain, nullptr, summary);
+  return ScheduleSheet(Title("C1"), input, explain, nullptr, kPoint, summary);
 }
 
 TEST(SheetSchedule, EveryRunInOrderWithTheTextsOfTheTextOutput) {
@@ -172,7 +172,7 @@ TEST(SheetSchedule, EveryRunWithAnInsideSizeShowsItsFitAsTheFitCheckWordsIt) {
   const Sheet sheet = SheetOf(schedule, summary);
   std::istringstream input(schedule);
   std::ostringstream text;
-  RunSchedule(input, text, {.format = OutputFormat::kText, .fit = true});
+  RunSchedule(input, text, {.format = OutputFormat::kText, .fit = true, .number_format = kPoint});
   std::istringstream records(text.str());
   ASSERT_EQ(sheet.runs.size(), 6u);
   for (const SheetRun& run : sheet.runs) {
@@ -209,7 +209,7 @@ TEST(SheetCables, TheListEntriesUsedAreListedOnceEachInTheOrderFirstNamed) {
       "NYM 3x1.5,8.6,measured <on> site\n"
       "Unused,5,x\n"
       "Bare,4\n");
-  const CableListReading list = ReadCableList(list_file);
+  const CableListReading list = ReadCableList(list_file, kPoint);
   ASSERT_EQ(list.problem, "");
   std::istringstream schedule(
       "id,mode,wireway,size,number,size,number\n"
@@ -219,7 +219,7 @@ TEST(SheetCables, TheListEntriesUsedAreListedOnceEachInTheOrderFirstNamed) {
       "D,cables,,10,2,@Bare,1\n"
       "E,cables,,@NYM 3x1.5,5\n");
   ScheduleSummary summary;
-  const Sheet sheet = ScheduleSheet(Title("C1"), schedule, false, &list.list, summary);
+  const Sheet sheet = ScheduleSheet(Title("C1"), schedule, false, &list.list, kPoint, summary);
   ASSERT_EQ(sheet.cables.size(), 3u);
   const std::vector<std::vector<std::string>> expected = {
       {"NYM 3x1.5", "8.6", "measured <on> site"},
@@ -242,7 +242,7 @@ TEST(SheetCables, TheListEntriesUsedAreListedOnceEachInTheOrderFirstNamed) {
   none.Note(rows);
   EXPECT_TRUE(none.Cables().empty());
   std::istringstream again("id,mode,wireway\nA,cables,,@SWA 4 3c,1\n");
-  EXPECT_TRUE(ScheduleSheet(Title("C1"), again, false, nullptr, summary).cables.empty());
+  EXPECT_TRUE(ScheduleSheet(Title("C1"), again, false, nullptr, kPoint, summary).cables.empty());
 }
 
 TEST(SheetSchedule, ASheetOfASchedulePartlyReadIsMarkedUnreadable) {
@@ -252,15 +252,12 @@ TEST(SheetSchedule, ASheetOfASchedulePartlyReadIsMarkedUnreadable) {
   EXPECT_NE(summary.problem.find("header line"), std::string::npos);
 }
 
-TEST(SheetRun, ASingleRunKeepsItsRowsAsTypedWithTheSeparatorInUse) {
-  const char saved = sizing::DecimalSeparator();
-  sizing::SetDecimalSeparator(',');
+TEST(SheetRun, ASingleRunKeepsItsRowsAsTypedWithTheSeparatorOfTheFormat) {
   const std::vector<sizing::RowTexts> rows = {{"2,5", "$4"}, {"1", ""}};
   RunResult result;
-  EvaluateConductors(ConductorRowsOf(rows), true, result);
+  EvaluateConductors(ConductorRowsOf(rows, kComma), true, kComma, result);
   const Sheet sheet =
       SingleRunSheet({}, SheetRunOf({}, ModeName(Mode::kConductors), "conduit", rows, result));
-  sizing::SetDecimalSeparator(saved);
   ASSERT_EQ(sheet.runs.size(), 1u);
   EXPECT_FALSE(sheet.is_schedule);
   EXPECT_EQ(sheet.runs[0].rows, (std::vector<std::string>{"2,5=$4", "1="}));
@@ -272,8 +269,8 @@ TEST(SheetRun, ASingleRunKeepsItsRowsAsTypedWithTheSeparatorInUse) {
 TEST(SheetRun, ACheckedCableRunShowsTheInsideSizeAmongItsInputs) {
   const std::vector<sizing::RowTexts> rows = {{"227.51", "3"}};
   RunResult result;
-  const InsideCheck inside = InsideCheckOf(sizing::InsideSizeOf("50x50"));
-  EvaluateCables(rows, 2, true, result, {.inside = &inside});
+  const InsideCheck inside = InsideCheckOf(sizing::InsideSizeOf("50x50", kPoint), kPoint);
+  EvaluateCables(rows, 2, true, kPoint, result, {.inside = &inside});
   SheetRun run = SheetRunOf({}, ModeName(Mode::kCables), "trunking", rows, result);
   AddInsideSize(run, "50x50");
   ASSERT_EQ(run.extra_inputs.size(), 1u);
@@ -286,10 +283,10 @@ TEST(SheetRun, ACheckedCableRunShowsTheInsideSizeAmongItsInputs) {
 // What the PDF and the print view both draw of a single run, in print order.
 TEST(SheetRun, ASingleRunsPartsComeInPrintOrderWithTheFitMarkBelowTheResult) {
   const std::vector<sizing::RowTexts> rows = {{"4", "3"}, {"10", "2"}};
-  const InsideCheck inside = InsideCheckOf(sizing::InsideSizeOf("5x5"));
+  const InsideCheck inside = InsideCheckOf(sizing::InsideSizeOf("5x5", kPoint), kPoint);
   for (const bool explain : {true, false}) {
     RunResult result;
-    EvaluateCables(rows, 2, explain, result, {.inside = &inside});
+    EvaluateCables(rows, 2, explain, kPoint, result, {.inside = &inside});
     SheetRun run = SheetRunOf({}, ModeName(Mode::kCables), "trunking", rows, result);
     AddInsideSize(run, "5x5");
     ASSERT_TRUE(run.does_not_fit);

@@ -1,6 +1,6 @@
 // The drawing as an SVG document: the view box in mm from the inside's bounding
 // box, the inside and each placed cable as one element, numbers written with "."
-// whatever the separator in force, and nothing for a cable that was not placed.
+// whatever the separator the inside was read with, and nothing for a cable that was not placed.
 #include "wiring_rules/cable_drawing_svg.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 #include "wiring_rules/cable_placement.h"
 #include "wiring_rules/wireway_fit.h"
 
@@ -57,8 +57,7 @@ TEST(CableDrawingSvg, TheInsideAndThePlacedCablesInMillimetres) {
            "<circle cx=\"4\" cy=\"4\" r=\"4\" data-row=\"2\"" + kThin + kTail},
   };
   for (const SvgCase& example : cases) {
-    WithSeparator in_force(example.separator);
-    const InsideSize inside = InsideSizeOf(example.inside);
+    const InsideSize inside = InsideSizeOf(example.inside, {example.separator});
     const CablePlacement placement = PlaceCables(inside, example.cables);
     EXPECT_EQ(CableDrawingSvg(inside, placement.placed), example.svg) << example.inside;
   }

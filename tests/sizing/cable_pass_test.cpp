@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "numbers/number_text.h"
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 #include "wiring_rules/circle_area.h"
 #include "wiring_rules/jam_advisory.h"
-#include "wiring_rules/real_text_with_separator.h"
 #include "wiring_rules/wireway_fit.h"
 
 using namespace sizing;
@@ -34,9 +33,9 @@ struct PassCase {
   bool passes;
 };
 
-Real Typed(const std::string& text) {
-  if (text.rfind("next:", 0) == 0) return NextAbove(TextToReal(text.substr(5)));
-  return TextToReal(text);
+Real Typed(const std::string& text, NumberFormat format) {
+  if (text.rfind("next:", 0) == 0) return NextAbove(TextToReal(text.substr(5), format));
+  return TextToReal(text, format);
 }
 
 TEST(CablePasses, TheNarrowestDimensionDecides) {
@@ -63,17 +62,16 @@ TEST(CablePasses, TheNarrowestDimensionDecides) {
       {"7,5x60", ',', CableGivenBy::kArea, "44,18", false},
   };
   for (const PassCase& example : cases) {
-    WithSeparator separator(example.separator);
-    const InsideSize inside = InsideSizeOf(example.inside);
-    const RoundCable cable{example.given_by, Typed(example.size)};
+    const NumberFormat format{example.separator};
+    const InsideSize inside = InsideSizeOf(example.inside, format);
+    const RoundCable cable{example.given_by, Typed(example.size, format)};
     EXPECT_EQ(CablePasses(inside, cable), example.passes) << example.inside << " " << example.size;
   }
 }
 
 TEST(CablePasses, AnAreaAtTheBoundPassesAndOneStepAboveNot) {
   for (const char* text : {"20", "100x20", "20x35"}) {
-    WithSeparator point('.');
-    const InsideSize inside = InsideSizeOf(text);
+    const InsideSize inside = InsideSizeOf(text, kPoint);
     const Real bound = CircleArea(20);
     EXPECT_TRUE(CablePasses(inside, OfArea(bound))) << text;
     EXPECT_FALSE(CablePasses(inside, OfArea(NextAbove(bound)))) << text;
@@ -81,18 +79,17 @@ TEST(CablePasses, AnAreaAtTheBoundPassesAndOneStepAboveNot) {
 }
 
 TEST(CableDiameter, GivenOrOfTheRoundCableOfItsArea) {
-  WithSeparator point('.');
-  EXPECT_EQ(RealToText(CableDiameter(Across(17.02))), "17.02");
+  EXPECT_EQ(RealToText(CableDiameter(Across(17.02)), kPoint), "17.02");
   // 2 × √(113 / π) = 11.99483507827737...
-  EXPECT_EQ(RealToText(CableDiameter(OfArea(113))), "11.9948350782774");
+  EXPECT_EQ(RealToText(CableDiameter(OfArea(113)), kPoint), "11.9948350782774");
   // The area of a circle of 20 mm gives 20 back, to the last few bits.
   const Real back = CableDiameter(OfArea(CircleArea(20)));
-  EXPECT_EQ(RealToText(back), "20");
+  EXPECT_EQ(RealToText(back, kPoint), "20");
 }
 
 struct WordsCase {
   const char* inside;
-  char typed_with;  // the separator in force when the inside is read
+  char typed_with;  // the separator the inside is read with
   char written_with;
   RoundCable cable;
   const char* words;
@@ -107,7 +104,7 @@ TEST(NotPassingWords, NameTheCableAndTheNarrowestDimension) {
        "a cable 8,25 mm across does not pass an inside 7,5 mm wide"},
       // Square: the height.
       {"50x50", '.', '.', Across(51), "a cable 51 mm across does not pass an inside 50 mm high"},
-      // The separator asked for, not the one in force.
+      // The separator the words are written with, not the one the inside was read with.
       {"7.5x60", '.', ',', Across(8.25),
        "a cable 8,25 mm across does not pass an inside 7,5 mm wide"},
       {"7,5x60", ',', '.', Across(8.25),
@@ -116,25 +113,8 @@ TEST(NotPassingWords, NameTheCableAndTheNarrowestDimension) {
        "a cable 11.9948350782774 mm across does not pass an inside 10 mm high"},
   };
   for (const WordsCase& example : cases) {
-    WithSeparator in_force(example.typed_with);
-    const InsideSize inside = InsideSizeOf(example.inside);
-    EXPECT_EQ(NotPassingWords(inside, example.cable, example.written_with), example.words);
-  }
-}
-
-TEST(RealToTextWith, WritesTheSeparatorAskedFor) {
-  const struct {
-    char in_force;
-    char asked;
-    Real value;
-    const char* text;
-  } cases[] = {
-      {'.', ',', 314.15, "314,15"}, {',', '.', 314.15, "314.15"}, {',', ',', -0.5, "-0,5"},
-      {',', '.', 0.00009, "9E-5"},  {'.', ',', 1.5e20, "1,5E20"}, {',', '.', 75, "75"},
-  };
-  for (const auto& example : cases) {
-    WithSeparator in_force(example.in_force);
-    EXPECT_EQ(RealToTextWith(example.value, example.asked), example.text);
+    const InsideSize inside = InsideSizeOf(example.inside, {example.typed_with});
+    EXPECT_EQ(NotPassingWords(inside, example.cable, {example.written_with}), example.words);
   }
 }
 
@@ -178,9 +158,8 @@ TEST(JamAdvisory, ThreeEqualCablesFrom2Point8To3Point2) {
       {"25x25", {8.6, 8.6, 8.6}, '.', ""},
   };
   for (const AdvisoryCase& example : cases) {
-    WithSeparator point('.');
-    const InsideSize inside = InsideSizeOf(example.inside);
-    EXPECT_EQ(JamAdvisory(inside, example.diameters, example.separator), example.words)
+    const InsideSize inside = InsideSizeOf(example.inside, kPoint);
+    EXPECT_EQ(JamAdvisory(inside, example.diameters, {example.separator}), example.words)
         << example.inside;
   }
 }
@@ -190,11 +169,12 @@ TEST(JamAdvisory, TheBoundsAreTheRealsNearest2Point8And3Point2) {
   const Real high = Real(32) / 10;
   const Real below_low = Real::FromBits(low.sign_exponent(), low.significand() - 1);
   const std::vector<Real> three(3, Real(1));
-  EXPECT_TRUE(JamAdvisory(InsideSize{InsideShape::kRound, below_low, {}, {}}, three, '.').empty());
-  EXPECT_FALSE(JamAdvisory(InsideSize{InsideShape::kRound, low, {}, {}}, three, '.').empty());
-  EXPECT_FALSE(JamAdvisory(InsideSize{InsideShape::kRound, high, {}, {}}, three, '.').empty());
   EXPECT_TRUE(
-      JamAdvisory(InsideSize{InsideShape::kRound, NextAbove(high), {}, {}}, three, '.').empty());
+      JamAdvisory(InsideSize{InsideShape::kRound, below_low, {}, {}}, three, kPoint).empty());
+  EXPECT_FALSE(JamAdvisory(InsideSize{InsideShape::kRound, low, {}, {}}, three, kPoint).empty());
+  EXPECT_FALSE(JamAdvisory(InsideSize{InsideShape::kRound, high, {}, {}}, three, kPoint).empty());
+  EXPECT_TRUE(
+      JamAdvisory(InsideSize{InsideShape::kRound, NextAbove(high), {}, {}}, three, kPoint).empty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "numbers/number_text.h"
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 #include "wiring_rules/wireway_fit.h"
 
 using namespace sizing;
@@ -74,16 +74,15 @@ TEST(PlaceCables, SmallCasesWorkedOutByHand) {
       {"20", {{20, 1}}, {{1, "10", "10"}}, {}},
       {"10x100", {{10, 1}}, {{1, "5", "95"}}, {}},
   };
-  WithSeparator point('.');
   for (const PlacementCase& example : cases) {
-    const InsideSize inside = InsideSizeOf(example.inside);
+    const InsideSize inside = InsideSizeOf(example.inside, kPoint);
     const CablePlacement placement = PlaceCables(inside, example.cables);
     ASSERT_EQ(placement.placed.size(), example.placed.size()) << example.inside;
     for (std::size_t i = 0; i < example.placed.size(); ++i) {
       const PlacedCable& cable = placement.placed[i];
       EXPECT_EQ(cable.row, example.placed[i].row) << example.inside << " #" << i;
-      EXPECT_EQ(RealToText(cable.x), example.placed[i].x) << example.inside << " #" << i;
-      EXPECT_EQ(RealToText(cable.y), example.placed[i].y) << example.inside << " #" << i;
+      EXPECT_EQ(RealToText(cable.x, kPoint), example.placed[i].x) << example.inside << " #" << i;
+      EXPECT_EQ(RealToText(cable.y, kPoint), example.placed[i].y) << example.inside << " #" << i;
     }
     std::vector<int> not_placed;
     for (const CableToPlace& cable : placement.not_placed) not_placed.push_back(cable.row);
@@ -96,22 +95,20 @@ TEST(PlaceCables, SmallCasesWorkedOutByHand) {
 // height, which the rounding of their steps puts two units of the last bit apart;
 // the left one takes it.
 TEST(PlaceCables, PlacesAsLowAsEachOtherGoLeftFirst) {
-  WithSeparator point('.');
-  const InsideSize inside = InsideSizeOf("12.2x30");
-  const std::vector<CableToPlace> cables(12, CableToPlace{TextToReal("4.7"), 1});
+  const InsideSize inside = InsideSizeOf("12.2x30", kPoint);
+  const std::vector<CableToPlace> cables(12, CableToPlace{TextToReal("4.7", kPoint), 1});
   const CablePlacement placement = PlaceCables(inside, cables);
   ASSERT_EQ(placement.placed.size(), 12u);
   const PlacedCable& seventh = placement.placed[6];
   const PlacedCable& eighth = placement.placed[7];
-  EXPECT_EQ(RealToText(seventh.x), "5.15");
-  EXPECT_EQ(RealToText(eighth.x), "9.85");
-  EXPECT_EQ(RealToText(seventh.y), RealToText(eighth.y));
+  EXPECT_EQ(RealToText(seventh.x, kPoint), "5.15");
+  EXPECT_EQ(RealToText(eighth.x, kPoint), "9.85");
+  EXPECT_EQ(RealToText(seventh.y, kPoint), RealToText(eighth.y, kPoint));
 }
 
 TEST(PlacementHolds, RefusesOverlapsAndCablesOutside) {
-  WithSeparator point('.');
-  const InsideSize box = InsideSizeOf("30x20");
-  const InsideSize round = InsideSizeOf("20");
+  const InsideSize box = InsideSizeOf("30x20", kPoint);
+  const InsideSize round = InsideSizeOf("20", kPoint);
   const Real a_little = Real(1) / 1000000;
   const struct {
     const InsideSize& inside;

@@ -13,7 +13,7 @@
 
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 #include "tests/support/worked_examples.h"
 #include "wiring_rules/conductor_table.h"
 
@@ -45,13 +45,12 @@ class EditedRows final : public ConductorRows {
 // Every worked example: its total, and the conduit it chooses with that conduit's
 // area; the totals beyond the table choose none.
 TEST(SumConductors, GivesTheTotalAndConduitOfEachWorkedExample) {
-  WithSeparator point('.');
   for (const worked_examples::ConductorExample& example : worked_examples::kConductorExamples) {
     EXPECT_EQ(SumConductors(example.entries), example.total);
     if (!example.diameter.empty()) {
       const Integer diameter = ConduitDiameter(example.total);
       EXPECT_EQ(IntegerToText(diameter), example.diameter) << example.total;
-      EXPECT_EQ(RealToText(ConduitArea(diameter)), example.area) << example.total;
+      EXPECT_EQ(RealToText(ConduitArea(diameter), kPoint), example.area) << example.total;
     } else if (example.total != 0) {
       EXPECT_EQ(ConduitDiameter(example.total), 0) << example.total;
     }
@@ -157,13 +156,11 @@ TEST(SumConductors, ReadsEachRowWhenItReachesIt) {
 }
 
 TEST(ConduitArea, FiveDiametersFiveTexts) {
-  WithSeparator point('.');
   for (const auto& [diameter, area] : worked_examples::kConduitAreas) {
     EXPECT_EQ(IntegerToText(diameter), std::to_string(diameter));
-    EXPECT_EQ(RealToText(ConduitArea(diameter)), area) << diameter;
+    EXPECT_EQ(RealToText(ConduitArea(diameter), kPoint), area) << diameter;
   }
-  WithSeparator comma(',');
-  EXPECT_EQ(RealToText(ConduitArea(20)), "314,15");
+  EXPECT_EQ(RealToText(ConduitArea(20), kComma), "314,15");
 }
 
 TEST(ConduitArea, IsTheTruncatedRealNotADouble) {

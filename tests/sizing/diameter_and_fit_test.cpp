@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/errors.h"
+#include "numbers/number_format.h"
 #include "numbers/number_text.h"
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 #include "wiring_rules/cable_list.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/cables.h"
@@ -37,32 +37,30 @@ constexpr DiameterCase kDiameters[] = {
 };
 
 TEST(OutsideDiameter, GivesTheAreaCutToTwoDecimals) {
-  WithSeparator point('.');
   for (const DiameterCase& example : kDiameters) {
-    const CableSize size = ReadCableSize(example.size_text, 0, nullptr);
+    const CableSize size = ReadCableSize(example.size_text, 0, nullptr, kPoint);
     EXPECT_EQ(size.form, CableSizeForm::kOutsideDiameter) << example.size_text;
-    EXPECT_EQ(RealToText(size.area), example.area) << example.size_text;
+    EXPECT_EQ(RealToText(size.area, kPoint), example.area) << example.size_text;
   }
 }
 
-TEST(OutsideDiameter, ReadsTheDecimalSeparatorInUse) {
-  WithSeparator comma(',');
-  EXPECT_EQ(RealToText(ReadCableSize("d17,02", 0, nullptr).area), "227,51");
-  EXPECT_EQ(RealToText(ReadCableSize("d17,02", 0, nullptr).diameter), "17,02");
+TEST(OutsideDiameter, ReadsTheDecimalSeparatorOfTheFormat) {
+  EXPECT_EQ(RealToText(ReadCableSize("d17,02", 0, nullptr, kComma).area, kComma), "227,51");
+  EXPECT_EQ(RealToText(ReadCableSize("d17,02", 0, nullptr, kComma).diameter, kComma), "17,02");
 }
 
 TEST(OutsideDiameter, TheConduitTableTakesTheSameSteps) {
-  WithSeparator point('.');
   for (const Integer diameter : {20, 25, 32, 40, 50}) {
-    EXPECT_EQ(RealToText(ReadCableSize("d" + std::to_string(diameter), 0, nullptr).area),
-              RealToText(ConduitArea(diameter)));
+    EXPECT_EQ(
+        RealToText(ReadCableSize("d" + std::to_string(diameter), 0, nullptr, kPoint).area, kPoint),
+        RealToText(ConduitArea(diameter), kPoint));
   }
 }
 
 std::string FailureOf(std::string_view size_text, int row = 0, const CableList* list = nullptr) {
   try {
-    const CableSize size = ReadCableSize(size_text, row, list);
-    return "no failure: " + RealToText(size.area);
+    const CableSize size = ReadCableSize(size_text, row, list, kPoint);
+    return "no failure: " + RealToText(size.area, kPoint);
   } catch (const ECableSizeError& failure) {
     EXPECT_EQ(failure.Row(), row);
     return std::string("ECableSizeError: ") + failure.what();
@@ -74,7 +72,6 @@ std::string FailureOf(std::string_view size_text, int row = 0, const CableList* 
 }
 
 TEST(OutsideDiameter, FailuresNameTheTextOrTheRow) {
-  WithSeparator point('.');
   const std::string not_above_0 = "' must be a number of mm above 0, such as d17.02";
   const struct {
     const char* text;
@@ -102,65 +99,61 @@ TEST(OutsideDiameter, FailuresNameTheTextOrTheRow) {
 // on the first reading and the next, beyond the number of texts it keeps, and under
 // another decimal separator; and a failure must come again, naming its row each time.
 TEST(KnownDiameters, GiveWhatReadingAnewGives) {
-  WithSeparator point('.');
   CableList list;
-  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", ""), "");
+  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", "", kPoint), "");
   KnownDiameters known;
   for (int pass = 0; pass < 2; ++pass) {
     for (const DiameterCase& example : kDiameters) {
-      EXPECT_EQ(RealToText(known.AreaOf(example.size_text, 0, &list)), example.area)
+      EXPECT_EQ(RealToText(known.AreaOf(example.size_text, 0, &list, kPoint), kPoint), example.area)
           << example.size_text;
     }
-    EXPECT_EQ(RealToText(known.AreaOf("@SWA 4 3c", 0, &list)), "227.51");
-    EXPECT_EQ(RealToText(known.AreaOf("227.5", 0, &list)), "227.5");
+    EXPECT_EQ(RealToText(known.AreaOf("@SWA 4 3c", 0, &list, kPoint), kPoint), "227.51");
+    EXPECT_EQ(RealToText(known.AreaOf("227.5", 0, &list, kPoint), kPoint), "227.5");
     for (int mm = 1; mm <= 300; mm += 3) {
       const std::string text = "d" + std::to_string(mm) + ".7";
-      EXPECT_TRUE(known.AreaOf(text, 0, &list) == ReadCableSize(text, 0, &list).area) << text;
+      EXPECT_TRUE(known.AreaOf(text, 0, &list, kPoint) ==
+                  ReadCableSize(text, 0, &list, kPoint).area)
+          << text;
     }
   }
   for (const int row : {0, 3}) {
     try {
-      known.AreaOf("d0", row, &list);
+      known.AreaOf("d0", row, &list, kPoint);
       ADD_FAILURE() << "d0 was read";
     } catch (const ECableSizeError& failure) {
       EXPECT_EQ(failure.Row(), row);
     }
   }
-  {
-    WithSeparator comma(',');
-    EXPECT_THROW(known.AreaOf("d17.02", 0, &list), EConvertError);
-    EXPECT_EQ(RealToText(known.AreaOf("d17,02", 0, &list)), "227,51");
-  }
-  EXPECT_THROW(known.AreaOf("d17,02", 0, &list), EConvertError);
-  EXPECT_EQ(RealToText(known.AreaOf("d17.02", 0, &list)), "227.51");
+  EXPECT_THROW(known.AreaOf("d17.02", 0, &list, kComma), EConvertError);
+  EXPECT_EQ(RealToText(known.AreaOf("d17,02", 0, &list, kComma), kComma), "227,51");
+  EXPECT_THROW(known.AreaOf("d17,02", 0, &list, kPoint), EConvertError);
+  EXPECT_EQ(RealToText(known.AreaOf("d17.02", 0, &list, kPoint), kPoint), "227.51");
 
   const CableSizeForms forms{&list, &known};
   const std::vector<RowTexts> rows = {{"d17.02", "3"}, {"@SWA 4 3c", "2"}, {"d17.02", "1"}};
   const CableSizeForms anew{&list};
-  EXPECT_EQ(SumCables(rows, nullptr, &forms), SumCables(rows, nullptr, &anew));
+  EXPECT_EQ(SumCables(rows, kPoint, nullptr, &forms), SumCables(rows, kPoint, nullptr, &anew));
 }
 
 TEST(CableSize, AnAreaReadsAsItAlwaysHas) {
-  WithSeparator point('.');
-  const CableSize size = ReadCableSize("227.51", 0, nullptr);
+  const CableSize size = ReadCableSize("227.51", 0, nullptr, kPoint);
   EXPECT_EQ(size.form, CableSizeForm::kArea);
-  EXPECT_EQ(size.area, TextToReal("227.51"));
+  EXPECT_EQ(size.area, TextToReal("227.51", kPoint));
   EXPECT_EQ(FailureOf("4,5"), "EConvertError: '4,5' is not a valid floating point value");
 }
 
 TEST(CableSize, AListEntryTakesItsDiameter) {
-  WithSeparator point('.');
   CableList list;
-  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", "maker A datasheet"), "");
-  ASSERT_EQ(list.Add("NYM \"3x1,5\"", "8.6", ""), "");
-  const CableSize size = ReadCableSize("@SWA 4 3c", 0, &list);
+  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", "maker A datasheet", kPoint), "");
+  ASSERT_EQ(list.Add("NYM \"3x1,5\"", "8.6", "", kPoint), "");
+  const CableSize size = ReadCableSize("@SWA 4 3c", 0, &list, kPoint);
   EXPECT_EQ(size.form, CableSizeForm::kListEntry);
-  EXPECT_EQ(RealToText(size.area), "227.51");
+  EXPECT_EQ(RealToText(size.area, kPoint), "227.51");
   EXPECT_EQ(size.entry->name, "SWA 4 3c");
-  EXPECT_EQ(RealToText(ReadCableSize("@NYM \"3x1,5\"", 0, &list).area), "58.08");
+  EXPECT_EQ(RealToText(ReadCableSize("@NYM \"3x1,5\"", 0, &list, kPoint).area, kPoint), "58.08");
   // Found as the list tells names apart: letter case and blanks at either end do not count.
   for (const std::string_view same : {"@swa 4 3c", "@ SWA 4 3C ", "@Swa 4 3c  "}) {
-    EXPECT_EQ(ReadCableSize(same, 0, &list).entry, size.entry) << same;
+    EXPECT_EQ(ReadCableSize(same, 0, &list, kPoint).entry, size.entry) << same;
   }
   EXPECT_EQ(FailureOf("@SWA 4  3c", 1, &list),
             "ECableSizeError: Row 2: the cable list has no cable named 'SWA 4  3c'");
@@ -171,11 +164,10 @@ TEST(CableSize, AListEntryTakesItsDiameter) {
 }
 
 TEST(CableList, RefusesEntriesItCannotUse) {
-  WithSeparator point('.');
   CableList list;
-  ASSERT_EQ(list.Add("A", "10", ""), "");
-  EXPECT_EQ(list.Add("A", "11", ""), "the name 'A' is listed twice");
-  EXPECT_EQ(list.Add("", "11", ""), "the cable has no name");
+  ASSERT_EQ(list.Add("A", "10", "", kPoint), "");
+  EXPECT_EQ(list.Add("A", "11", "", kPoint), "the name 'A' is listed twice");
+  EXPECT_EQ(list.Add("", "11", "", kPoint), "the cable has no name");
   const std::string control =
       "the name holds a control character such as a line break; a name is one line of text";
   // C0, DEL and C1 (U+0085 next line, U+009F); U+00A0 and other letters are text.
@@ -183,29 +175,32 @@ TEST(CableList, RefusesEntriesItCannotUse) {
                                       "\xC2\x80"
                                       "B",
                                       "B\xC2\x9F"}) {
-    EXPECT_EQ(list.Add(name, "11", ""), control) << name;
+    EXPECT_EQ(list.Add(name, "11", "", kPoint), control) << name;
   }
   // Marks that spreadsheets take for the start of a formula, also after blanks.
-  EXPECT_EQ(list.Add("=HYPERLINK(\"http://x\")", "11", ""),
+  EXPECT_EQ(list.Add("=HYPERLINK(\"http://x\")", "11", "", kPoint),
             "the name '=HYPERLINK(\"http://x\")' starts with '=': a name may not start with = + - "
             "or @, which spreadsheets take for a formula");
   for (const std::string_view name : {"+B", "-B", "@B", "  =B"}) {
-    EXPECT_NE(list.Add(name, "11", "").find("a name may not start with = + - or @"),
+    EXPECT_NE(list.Add(name, "11", "", kPoint).find("a name may not start with = + - or @"),
               std::string::npos)
         << name;
   }
   // The same name whatever its letter case and blanks at either end.
-  EXPECT_EQ(list.Add("a", "11", ""),
+  EXPECT_EQ(list.Add("a", "11", "", kPoint),
             "the name 'a' is listed twice as 'A'; letter case and blanks at either end do not "
             "tell names apart");
-  EXPECT_EQ(list.Add(" A  ", "11", ""),
+  EXPECT_EQ(list.Add(" A  ", "11", "", kPoint),
             "the name ' A  ' is listed twice as 'A'; letter case and blanks at either end do not "
             "tell names apart");
-  EXPECT_EQ(list.Add("   ", "11", ""), "the cable has no name");
-  EXPECT_EQ(list.Add("B", "0", ""), "the diameter '0' of 'B' is not a number of mm above 0");
-  EXPECT_EQ(list.Add("B", "-3", ""), "the diameter '-3' of 'B' is not a number of mm above 0");
-  EXPECT_EQ(list.Add("B", "1,5", ""), "the diameter '1,5' of 'B' is not a number of mm above 0");
-  EXPECT_EQ(list.Add("B", "", ""), "the diameter '' of 'B' is not a number of mm above 0");
+  EXPECT_EQ(list.Add("   ", "11", "", kPoint), "the cable has no name");
+  EXPECT_EQ(list.Add("B", "0", "", kPoint),
+            "the diameter '0' of 'B' is not a number of mm above 0");
+  EXPECT_EQ(list.Add("B", "-3", "", kPoint),
+            "the diameter '-3' of 'B' is not a number of mm above 0");
+  EXPECT_EQ(list.Add("B", "1,5", "", kPoint),
+            "the diameter '1,5' of 'B' is not a number of mm above 0");
+  EXPECT_EQ(list.Add("B", "", "", kPoint), "the diameter '' of 'B' is not a number of mm above 0");
   EXPECT_EQ(list.Entries().size(), 1U);
   EXPECT_EQ(list.Find("B"), nullptr);
   // Inside a name, blanks and the marks are text like any other.
@@ -213,7 +208,7 @@ TEST(CableList, RefusesEntriesItCannotUse) {
                                       "\xC2\xA0"
                                       "C",
                                       "\xC3\xA9"}) {
-    EXPECT_EQ(list.Add(name, "11", ""), "") << name;
+    EXPECT_EQ(list.Add(name, "11", "", kPoint), "") << name;
   }
   EXPECT_NE(list.Find("a b"), nullptr);
   EXPECT_EQ(list.Find("AB"), nullptr);
@@ -222,19 +217,18 @@ TEST(CableList, RefusesEntriesItCannotUse) {
 // A form that asks for name and diameter apart can place Add's reasons beside the
 // right field: NameProblem gives exactly the reasons that concern the name.
 TEST(CableList, TellsNameProblemsApart) {
-  WithSeparator point('.');
   CableList list;
-  ASSERT_EQ(list.Add("A", "10", ""), "");
+  ASSERT_EQ(list.Add("A", "10", "", kPoint), "");
   for (const std::string_view name : {"A", "", "B\tC", "a ", "B\xC2\x85", "=B", "@B"}) {
     EXPECT_NE(list.NameProblem(name), "") << name;
-    EXPECT_EQ(list.NameProblem(name), list.Add(name, "11", "")) << name;
+    EXPECT_EQ(list.NameProblem(name), list.Add(name, "11", "", kPoint)) << name;
   }
   EXPECT_EQ(list.NameProblem("B"), "");
   EXPECT_EQ(list.NameProblem("A 1"), "");
-  EXPECT_NE(list.Add("B", "0", ""), "");
+  EXPECT_NE(list.Add("B", "0", "", kPoint), "");
 }
 
-// A diameter is kept with "." and read again under the separator then in force.
+// A diameter is kept with "." and read again in the format then chosen.
 TEST(DecimalSeparator, WritesTextsWithThePointAndBack) {
   struct Case {
     char separator;
@@ -243,37 +237,39 @@ TEST(DecimalSeparator, WritesTextsWithThePointAndBack) {
   };
   for (const Case& c : {Case{'.', "17.02", "17.02"}, Case{',', "17,02", "17.02"},
                         Case{',', "d 2,5", "d 2.5"}, Case{',', "1e3", "1e3"}}) {
-    WithSeparator separator(c.separator);
-    EXPECT_EQ(sizing::WithPointSeparator(c.typed), c.point_form) << c.typed;
-    EXPECT_EQ(sizing::WithDecimalSeparator(sizing::WithPointSeparator(c.typed)), c.typed);
+    const NumberFormat format{c.separator};
+    EXPECT_EQ(sizing::WithPointSeparator(c.typed, format), c.point_form) << c.typed;
+    EXPECT_EQ(sizing::WithDecimalSeparator(sizing::WithPointSeparator(c.typed, format), format),
+              c.typed);
   }
 }
 
 TEST(SumCables, MixesAreasDiametersAndListEntries) {
-  WithSeparator point('.');
   CableList list;
-  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", ""), "");
+  ASSERT_EQ(list.Add("SWA 4 3c", "17.02", "", kPoint), "");
   const CableSizeForms forms{&list};
   // 227.51 × 3 + 10 × 2 + 314.15 × 1, as the running total rounds them.
   const std::vector<RowTexts> rows = {{"@SWA 4 3c", "3"}, {"10", "2"}, {"d20", "1"}};
-  EXPECT_EQ(RealToText(SumCables(rows, nullptr, &forms)), "1016.68");
+  EXPECT_EQ(RealToText(SumCables(rows, kPoint, nullptr, &forms), kPoint), "1016.68");
   // Without the size forms (the window) a diameter is an unreadable area, as it always was.
-  EXPECT_THROW(SumCables(rows, nullptr, nullptr), EConvertError);
+  EXPECT_THROW(SumCables(rows, kPoint, nullptr, nullptr), EConvertError);
   try {
-    SumCables(std::vector<RowTexts>{{"10", "1"}, {"d0", "1"}}, nullptr, &forms);
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"d0", "1"}}, kPoint, nullptr, &forms);
     ADD_FAILURE() << "d0 was read";
   } catch (const ECableSizeError& failure) {
     EXPECT_EQ(failure.Row(), 1);
     EXPECT_EQ(failure.AtFault(), (FieldAtFault{1, RowField::kSize}));
   }
   try {
-    SumCables(std::vector<RowTexts>{{"10", "1"}, {"@none", "1"}, {"d1", "x"}}, nullptr, &forms);
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"@none", "1"}, {"d1", "x"}}, kPoint, nullptr,
+              &forms);
     ADD_FAILURE() << "@none was read";
   } catch (const ECableSizeError& failure) {
     EXPECT_EQ(failure.AtFault(), (FieldAtFault{1, RowField::kSize}));
   }
   try {
-    SumCables(std::vector<RowTexts>{{"10", "1"}, {"d1", "1"}, {"d1,5", "1"}}, nullptr, &forms);
+    SumCables(std::vector<RowTexts>{{"10", "1"}, {"d1", "1"}, {"d1,5", "1"}}, kPoint, nullptr,
+              &forms);
     ADD_FAILURE() << "d1,5 was read";
   } catch (const EConvertError& failure) {
     EXPECT_EQ(failure.AtFault(), (FieldAtFault{2, RowField::kSize}));
@@ -311,36 +307,34 @@ constexpr FitCase kFits[] = {
 };
 
 TEST(WirewayFit, MatchesTheWorkedCases) {
-  WithSeparator point('.');
   for (const FitCase& example : kFits) {
-    const double total = SumCables(std::vector<RowTexts>{{example.total, "1"}});
+    const double total = SumCables(std::vector<RowTexts>{{example.total, "1"}}, kPoint);
     const double minimum = WirewayArea(total, example.kind);
-    ASSERT_EQ(RealToText(minimum), example.minimum) << example.inside << " " << example.total;
-    const WirewayFit fit =
-        CheckFit(InsideSizeOf(example.inside), total, minimum,
-                 kWirewayKinds[static_cast<std::size_t>(example.kind)].fill_percentage);
-    EXPECT_EQ(RealToText(fit.inside_area), example.inside_area)
+    ASSERT_EQ(RealToText(minimum, kPoint), example.minimum)
         << example.inside << " " << example.total;
-    EXPECT_EQ(RealToText(fit.fill), example.fill) << example.inside << " " << example.total;
+    const WirewayFit fit =
+        CheckFit(InsideSizeOf(example.inside, kPoint), total, minimum,
+                 kWirewayKinds[static_cast<std::size_t>(example.kind)].fill_percentage);
+    EXPECT_EQ(RealToText(fit.inside_area, kPoint), example.inside_area)
+        << example.inside << " " << example.total;
+    EXPECT_EQ(RealToText(fit.fill, kPoint), example.fill) << example.inside << " " << example.total;
     EXPECT_EQ(fit.fits, example.fits) << example.inside << " " << example.total;
-    EXPECT_EQ(RealToText(fit.RoomOrShortfall()), example.room)
+    EXPECT_EQ(RealToText(fit.RoomOrShortfall(), kPoint), example.room)
         << example.inside << " " << example.total;
   }
 }
 
 TEST(WirewayFit, ReadsARectangularSizeWithTheDecimalComma) {
-  WithSeparator comma(',');
-  const double total = SumCables(std::vector<RowTexts>{{"100", "1"}});
+  const double total = SumCables(std::vector<RowTexts>{{"100", "1"}}, kComma);
   const double minimum = WirewayArea(total, 2);
-  const WirewayFit fit = CheckFit(InsideSizeOf("50,5x20"), total, minimum, 45);
-  EXPECT_EQ(RealToText(fit.inside_area), "1010");
-  EXPECT_EQ(RealToText(fit.fill), "9,9");
+  const WirewayFit fit = CheckFit(InsideSizeOf("50,5x20", kComma), total, minimum, 45);
+  EXPECT_EQ(RealToText(fit.inside_area, kComma), "1010");
+  EXPECT_EQ(RealToText(fit.fill, kComma), "9,9");
   EXPECT_TRUE(fit.fits);
-  EXPECT_EQ(RealToText(fit.room), "354,5");
+  EXPECT_EQ(RealToText(fit.room, kComma), "354,5");
 }
 
 TEST(InsideSize, RefusesWhatIsNoSize) {
-  WithSeparator point('.');
   const std::string no_size =
       "' is not a size in mm: a round wireway's inside diameter such as 17, or a rectangular "
       "one's inside width x height such as 50x50";
@@ -359,21 +353,21 @@ TEST(InsideSize, RefusesWhatIsNoSize) {
   };
   for (const auto& example : cases) {
     try {
-      InsideSizeOf(example.text);
+      InsideSizeOf(example.text, kPoint);
       ADD_FAILURE() << "no failure for " << example.text;
     } catch (const EInsideSizeError& failure) {
       EXPECT_EQ(failure.what(), example.message);
     }
   }
-  EXPECT_THROW(InsideSizeOf("1E3000"), EOverflow);
+  EXPECT_THROW(InsideSizeOf("1E3000", kPoint), EOverflow);
 }
 
 // A form's fields for a shape chosen beforehand: a round size is one number, and a
 // refusal names the number at fault, quoting the size as one text.
 TEST(InsideSize, GivenByShapeNamesTheNumberAtFault) {
-  WithSeparator point('.');
-  EXPECT_EQ(RealToText(InsideArea(RoundInsideSizeOf("17"))), "226.980069221863");
-  EXPECT_EQ(RealToText(InsideArea(RectangularInsideSizeOf("37.5", "25.4"))), "952.5");
+  EXPECT_EQ(RealToText(InsideArea(RoundInsideSizeOf("17", kPoint)), kPoint), "226.980069221863");
+  EXPECT_EQ(RealToText(InsideArea(RectangularInsideSizeOf("37.5", "25.4", kPoint)), kPoint),
+            "952.5");
   const struct {
     bool round;
     const char* first;
@@ -398,9 +392,9 @@ TEST(InsideSize, GivenByShapeNamesTheNumberAtFault) {
   for (const auto& example : cases) {
     try {
       if (example.round) {
-        RoundInsideSizeOf(example.first);
+        RoundInsideSizeOf(example.first, kPoint);
       } else {
-        RectangularInsideSizeOf(example.first, example.second);
+        RectangularInsideSizeOf(example.first, example.second, kPoint);
       }
       ADD_FAILURE() << "no failure for " << example.first << " " << example.second;
     } catch (const EInsideSizeError& failure) {
@@ -449,15 +443,14 @@ TEST(NearestWhole, AgreesWithItsStepsBitForBit) {
             static_cast<std::uint16_t>(sign | (Real::kExponentBias + exponent)), significand);
         const Real nearest = NearestWhole(value);
         const Real expected = NearestWholeByItsSteps(value);
-        ASSERT_EQ(nearest.sign_exponent(), expected.sign_exponent()) << RealToText(value);
-        ASSERT_EQ(nearest.significand(), expected.significand()) << RealToText(value);
+        ASSERT_EQ(nearest.sign_exponent(), expected.sign_exponent()) << RealToText(value, kPoint);
+        ASSERT_EQ(nearest.significand(), expected.significand()) << RealToText(value, kPoint);
       }
     }
   }
 }
 
 TEST(NearestWhole, RoundsTiesToEven) {
-  WithSeparator point('.');
   const struct {
     const char* value;
     const char* nearest;
@@ -467,7 +460,7 @@ TEST(NearestWhole, RoundsTiesToEven) {
       {"1.5", "2"},  {"-7.5", "-8"}, {"0.75", "1"},  {"0.25", "0"},    {"0", "0"},
       {"1", "1"}};
   for (const auto& example : cases) {
-    EXPECT_EQ(RealToText(NearestWhole(TextToReal(example.value))), example.nearest)
+    EXPECT_EQ(RealToText(NearestWhole(TextToReal(example.value, kPoint)), kPoint), example.nearest)
         << example.value;
   }
 }

@@ -9,7 +9,7 @@
 
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/conduit.h"
 
@@ -21,17 +21,19 @@ namespace {
 // among them, as texts.
 std::vector<std::string> RunTheRules() {
   std::vector<std::string> results;
-  results.push_back(RealToText(TextToReal("0.1")));
-  results.push_back(RealToText(TextToReal("12345678901234567890")));
-  results.push_back(RealToText(TextToReal("1E-4940")));
-  results.push_back(RealToText(Real(2) / 3));
-  results.push_back(RealToText(WholePart(-Real(2.5))));
+  results.push_back(RealToText(TextToReal("0.1", kPoint), kPoint));
+  results.push_back(RealToText(TextToReal("12345678901234567890", kPoint), kPoint));
+  results.push_back(RealToText(TextToReal("1E-4940", kPoint), kPoint));
+  results.push_back(RealToText(Real(2) / 3, kPoint));
+  results.push_back(RealToText(WholePart(-Real(2.5)), kPoint));
   results.push_back(IntegerToText(TextToInteger("$FFFFFFFF")));
-  results.push_back(RealToText(ConduitArea(25)));
-  results.push_back(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"0.7", "1"}}), 1)));
-  results.push_back(RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"1E-320", "1"}}), 0)));
+  results.push_back(RealToText(ConduitArea(25), kPoint));
+  results.push_back(
+      RealToText(WirewayArea(SumCables(std::vector<RowTexts>{{"0.7", "1"}}, kPoint), 1), kPoint));
+  results.push_back(RealToText(
+      WirewayArea(SumCables(std::vector<RowTexts>{{"1E-320", "1"}}, kPoint), 0), kPoint));
   try {
-    SumCables(std::vector<RowTexts>{{"1E200", "1E200"}});
+    SumCables(std::vector<RowTexts>{{"1E200", "1E200"}}, kPoint);
     results.push_back("no overflow");
   } catch (const EOverflow& error) {
     results.push_back(error.what());
@@ -45,7 +47,6 @@ struct CallerEnvironment {
 };
 
 TEST(FloatingPointEnvironment, IsNeitherReadNorChangedByTheRules) {
-  WithSeparator point('.');
   const std::vector<std::string> expected = {
       "0.1", "1.23456789012346E19",    "0", "0.666666666666667", "-2", "-1", "490.87", "1.99",
       "0",   "Floating point overflow"};

@@ -3,7 +3,8 @@
 // rules do. An example is a comment line of the form
 //   //   Function(arguments)  →  result
 // Texts are quoted, numbers are not ("1/3" is a quotient of Reals), a conductor or
-// cable row is a pair of texts in braces, and a failure is named by its class.
+// cable row is a pair of texts in braces, and a failure is named by its class. The
+// examples leave out the number format: they are read and written in the point's.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -17,7 +18,7 @@
 
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/circle_area.h"
@@ -140,19 +141,20 @@ std::int64_t WholeNumber(const Argument& argument) {
 Real RealNumber(const Argument& argument) {
   const std::string& text = argument.text;
   const std::size_t slash = text.find('/');
-  if (slash == std::string::npos) return TextToReal(text);
-  return TextToReal(text.substr(0, slash)) / TextToReal(text.substr(slash + 1));
+  if (slash == std::string::npos) return TextToReal(text, kPoint);
+  return TextToReal(text.substr(0, slash), kPoint) / TextToReal(text.substr(slash + 1), kPoint);
 }
 
 // An inside size written as InsideSizeOf("50x50").
 InsideSize InsideSizeArgument(const Argument& argument) {
-  return InsideSizeOf(QuotedTexts(argument.text).at(0));
+  return InsideSizeOf(QuotedTexts(argument.text).at(0), kPoint);
 }
 
 std::string FitText(const WirewayFit& fit) {
-  return (fit.fits ? "fits " : "short ") + RealToText(fit.inside_area) + ", fill " +
-         RealToText(fit.fill) +
-         (fit.fits ? ", room " + RealToText(fit.room) : ", short by " + RealToText(fit.short_by));
+  return (fit.fits ? "fits " : "short ") + RealToText(fit.inside_area, kPoint) + ", fill " +
+         RealToText(fit.fill, kPoint) +
+         (fit.fits ? ", room " + RealToText(fit.room, kPoint)
+                   : ", short by " + RealToText(fit.short_by, kPoint));
 }
 
 using Evaluation = std::function<std::string(const std::vector<Argument>&)>;
@@ -161,15 +163,17 @@ using Evaluation = std::function<std::string(const std::vector<Argument>&)>;
 const std::map<std::string, Evaluation>& Evaluations() {
   static const std::map<std::string, Evaluation> evaluations = {
       {"TextToInteger", [](auto& a) { return std::to_string(TextToInteger(a.at(0).text)); }},
-      {"TextToReal", [](auto& a) { return RealToText(TextToReal(a.at(0).text)); }},
+      {"TextToReal", [](auto& a) { return RealToText(TextToReal(a.at(0).text, kPoint), kPoint); }},
       {"IntegerToText",
        [](auto& a) { return IntegerToText(static_cast<Integer>(WholeNumber(a.at(0)))); }},
-      {"RealToText", [](auto& a) { return RealToText(RealNumber(a.at(0))); }},
-      {"WholePart", [](auto& a) { return RealToText(WholePart(RealNumber(a.at(0)))); }},
+      {"RealToText", [](auto& a) { return RealToText(RealNumber(a.at(0)), kPoint); }},
+      {"WholePart", [](auto& a) { return RealToText(WholePart(RealNumber(a.at(0))), kPoint); }},
       {"ConduitDiameter",
        [](auto& a) { return std::to_string(ConduitDiameter(WholeNumber(a.at(0)))); }},
       {"ConduitArea",
-       [](auto& a) { return RealToText(ConduitArea(static_cast<Integer>(WholeNumber(a.at(0))))); }},
+       [](auto& a) {
+         return RealToText(ConduitArea(static_cast<Integer>(WholeNumber(a.at(0)))), kPoint);
+       }},
       {"SumConductors",
        [](auto& a) {
          std::vector<RowTexts> rows;
@@ -180,21 +184,26 @@ const std::map<std::string, Evaluation>& Evaluations() {
        [](auto& a) {
          std::vector<RowTexts> rows;
          for (const Argument& row : a) rows.push_back({row.pair.at(0), row.pair.at(1)});
-         return RealToText(SumCables(rows));
+         return RealToText(SumCables(rows, kPoint), kPoint);
        }},
       {"WirewayArea",
        [](auto& a) {
          const auto total = static_cast<double>(RealNumber(a.at(0)));
-         return RealToText(WirewayArea(total, static_cast<int>(WholeNumber(a.at(1)))));
+         return RealToText(WirewayArea(total, static_cast<int>(WholeNumber(a.at(1)))), kPoint);
        }},
-      {"CircleArea", [](auto& a) { return RealToText(CircleArea(RealNumber(a.at(0)))); }},
-      {"CutToHundredths", [](auto& a) { return RealToText(CutToHundredths(RealNumber(a.at(0)))); }},
+      {"CircleArea", [](auto& a) { return RealToText(CircleArea(RealNumber(a.at(0))), kPoint); }},
+      {"CutToHundredths",
+       [](auto& a) { return RealToText(CutToHundredths(RealNumber(a.at(0))), kPoint); }},
       {"CircleAreaInHundredths",
-       [](auto& a) { return RealToText(CircleAreaInHundredths(RealNumber(a.at(0)))); }},
+       [](auto& a) { return RealToText(CircleAreaInHundredths(RealNumber(a.at(0))), kPoint); }},
       {"ReadCableSize",
-       [](auto& a) { return RealToText(ReadCableSize(a.at(0).text, 0, nullptr).area); }},
-      {"InsideArea", [](auto& a) { return RealToText(InsideArea(InsideSizeArgument(a.at(0)))); }},
-      {"NearestWhole", [](auto& a) { return RealToText(NearestWhole(RealNumber(a.at(0)))); }},
+       [](auto& a) {
+         return RealToText(ReadCableSize(a.at(0).text, 0, nullptr, kPoint).area, kPoint);
+       }},
+      {"InsideArea",
+       [](auto& a) { return RealToText(InsideArea(InsideSizeArgument(a.at(0))), kPoint); }},
+      {"NearestWhole",
+       [](auto& a) { return RealToText(NearestWhole(RealNumber(a.at(0))), kPoint); }},
       {"CheckFit",
        [](auto& a) {
          return FitText(CheckFit(
@@ -235,7 +244,6 @@ std::string Evaluate(const Example& example) {
 class HeaderExamples : public testing::TestWithParam<std::string> {};
 
 TEST_P(HeaderExamples, AreWhatTheRulesDo) {
-  WithSeparator point('.');
   const std::vector<Example> examples = ReadExamples(GetParam());
   ASSERT_FALSE(examples.empty()) << "no example lines found in " << GetParam();
   for (const Example& example : examples) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "numbers/errors.h"
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 
 using sizing::EConvertError;
 using sizing::Integer;
@@ -73,12 +73,10 @@ struct RealCase {
   friend void PrintTo(const RealCase& c, std::ostream* out) { *out << "'" << c.text << "'"; }
 };
 
-class ReadsRealWithPoint : public testing::TestWithParam<RealCase> {
-  WithSeparator point_{'.'};
-};
+class ReadsRealWithPoint : public testing::TestWithParam<RealCase> {};
 
 TEST_P(ReadsRealWithPoint, GivesValue) {
-  EXPECT_EQ(TextToReal(GetParam().text), GetParam().value) << GetParam().text;
+  EXPECT_EQ(TextToReal(GetParam().text, kPoint), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,42 +95,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 // 10^500 reached by the reader's own three steps: 10^(500 mod 32) × 10^(32 × 15).
 TEST(TextToReal, LargeExponentStopsAtFiveHundred) {
-  WithSeparator point('.');
   const Real expected = Real(1e20) * Real::FromBits(0x4639, 0xB83ED8DC0795A262) /* 1e480 */;
-  EXPECT_EQ(TextToReal("1E500"), expected);
-  EXPECT_EQ(TextToReal("1E0500"), expected);
+  EXPECT_EQ(TextToReal("1E500", kPoint), expected);
+  EXPECT_EQ(TextToReal("1E0500", kPoint), expected);
 }
 
 TEST(TextToReal, NegativeZeroKeepsItsSign) {
-  WithSeparator point('.');
   for (const char* text : {"-.", "-0", "-0.000", "-1E-4999"}) {
-    const Real value = TextToReal(text);
+    const Real value = TextToReal(text, kPoint);
     EXPECT_EQ(value, Real(0)) << text;
     EXPECT_TRUE(value.SignBit()) << text;
   }
 }
 
 TEST(TextToReal, LongTextsAccumulateEveryDigit) {
-  WithSeparator point('.');
   // Zeros by the thousand: the scale is far beyond the table, the value still 0 or 1.
-  EXPECT_EQ(TextToReal("0." + std::string(20000, '0')), Real(0));
-  EXPECT_EQ(TextToReal(std::string(20000, '0') + "1"), Real(1));
+  EXPECT_EQ(TextToReal("0." + std::string(20000, '0'), kPoint), Real(0));
+  EXPECT_EQ(TextToReal(std::string(20000, '0') + "1", kPoint), Real(1));
   // Every step of the accumulation is rounded, so the value is only near 1.
-  EXPECT_EQ(sizing::RealToText(TextToReal("1" + std::string(4000, '0') + "E-4000")), "1");
+  EXPECT_EQ(sizing::RealToText(TextToReal("1" + std::string(4000, '0') + "E-4000", kPoint), kPoint),
+            "1");
   // Beyond the Real range during accumulation, even though the exponent brings it back.
-  EXPECT_THROW(TextToReal("1" + std::string(5000, '0') + "E-4999"), EConvertError);
+  EXPECT_THROW(TextToReal("1" + std::string(5000, '0') + "E-4999", kPoint), EConvertError);
   // 19 digits are exact; 12345678901234567890 needs rounding at the last digit.
-  EXPECT_EQ(TextToReal("1234567890123456789"), Real(1234567890123456789LL));
+  EXPECT_EQ(TextToReal("1234567890123456789", kPoint), Real(1234567890123456789LL));
 }
 
-class RejectsRealWithPoint : public testing::TestWithParam<std::string> {
-  WithSeparator point_{'.'};
-};
+class RejectsRealWithPoint : public testing::TestWithParam<std::string> {};
 
 TEST_P(RejectsRealWithPoint, NamesWholeText) {
   const std::string& text = GetParam();
   try {
-    TextToReal(text);
+    TextToReal(text, kPoint);
     FAIL() << "read '" << text << "'";
   } catch (const EConvertError& error) {
     EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid floating point value");
@@ -146,12 +140,11 @@ INSTANTIATE_TEST_SUITE_P(Invalid, RejectsRealWithPoint,
                                          "inf", "nan", "1E--3"));
 
 TEST(TextToReal, ReadsWithCommaWhenThatIsTheSeparator) {
-  WithSeparator comma(',');
-  EXPECT_EQ(TextToReal("2,5"), Real(2.5));
-  EXPECT_EQ(TextToReal(",5"), Real(0.5));
-  EXPECT_EQ(TextToReal("-1,5E2"), -Real(150));
+  EXPECT_EQ(TextToReal("2,5", kComma), Real(2.5));
+  EXPECT_EQ(TextToReal(",5", kComma), Real(0.5));
+  EXPECT_EQ(TextToReal("-1,5E2", kComma), -Real(150));
   try {
-    TextToReal("2.5");
+    TextToReal("2.5", kComma);
     FAIL();
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'2.5' is not a valid floating point value");
@@ -174,23 +167,21 @@ TEST(TextToReal, ReadsInTheGrammarsOrderWhateverTheSeparator) {
       {'+', "+5+5", Real(5.5)}, {'0', "105", Real(105)},  {'x', "2x5e1", Real(25)},
   };
   for (const SeparatorCase& c : cases) {
-    WithSeparator separator(c.separator);
-    EXPECT_EQ(TextToReal(c.text), c.value) << "'" << c.text << "' with '" << c.separator << "'";
+    EXPECT_EQ(TextToReal(c.text, {c.separator}), c.value)
+        << "'" << c.text << "' with '" << c.separator << "'";
   }
 }
 
 // Twenty digits are summed exactly while they stay below 2^64, and in Reals from
 // the digit that would pass it.
 TEST(TextToReal, TwentyDigitsAreExactBelow2To64) {
-  WithSeparator point('.');
   const Real largest_sum(std::numeric_limits<std::uint64_t>::max());
-  EXPECT_EQ(TextToReal("18446744073709551615"), largest_sum);
-  EXPECT_EQ(TextToReal("-1844674407370955161.5"), -(largest_sum / 10));
-  EXPECT_EQ(TextToReal("18446744073709551616"), Real::FromBits(0x403F, Real::kIntegerBit));
+  EXPECT_EQ(TextToReal("18446744073709551615", kPoint), largest_sum);
+  EXPECT_EQ(TextToReal("-1844674407370955161.5", kPoint), -(largest_sum / 10));
+  EXPECT_EQ(TextToReal("18446744073709551616", kPoint), Real::FromBits(0x403F, Real::kIntegerBit));
 }
 
 TEST(TextToInteger, IgnoresTheSeparator) {
-  WithSeparator comma(',');
   EXPECT_THROW(TextToInteger("1,5"), EConvertError);
   EXPECT_EQ(TextToInteger("15"), 15);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "numbers/number_text.h"
-#include "separator_fixture.h"
+#include "tests/support/number_formats.h"
 
 using sizing::IntegerToText;
 using sizing::Real;
@@ -23,11 +23,11 @@ struct WriteCase {
   friend void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.text; }
 };
 
-class WritesReal : public testing::TestWithParam<WriteCase> {
-  WithSeparator point_{'.'};
-};
+class WritesReal : public testing::TestWithParam<WriteCase> {};
 
-TEST_P(WritesReal, InGeneralFormat) { EXPECT_EQ(RealToText(GetParam().value), GetParam().text); }
+TEST_P(WritesReal, InGeneralFormat) {
+  EXPECT_EQ(RealToText(GetParam().value, kPoint), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, WritesReal,
@@ -62,28 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
                               "88888888888888.9"}));
 
 TEST(RealToText, BoundariesOfTheDecimalExponent) {
-  WithSeparator point('.');
   // Every power of ten the Real range holds is written as exactly that power,
   // whether the Real read for it lies a little below or a little above it.
   for (int n = -4931; n <= 4931; ++n) {
-    const Real power = TextToReal("1E" + std::to_string(n));
+    const Real power = TextToReal("1E" + std::to_string(n), kPoint);
     const std::string expected =
         n >= 0 && n < 15   ? "1" + std::string(static_cast<std::size_t>(n), '0')
         : n < 0 && n >= -4 ? "0." + std::string(static_cast<std::size_t>(-n - 1), '0') + "1"
                            : "1E" + std::to_string(n);
-    ASSERT_EQ(RealToText(power), expected) << n;
+    ASSERT_EQ(RealToText(power, kPoint), expected) << n;
   }
 }
 
 TEST(RealToText, ExtremesOfTheRealRange) {
-  WithSeparator point('.');
-  EXPECT_EQ(RealToText(std::numeric_limits<Real>::max()), "1.18973149535723E4932");
-  EXPECT_EQ(RealToText(std::numeric_limits<Real>::min()), "3.36210314311209E-4932");
-  EXPECT_EQ(RealToText(std::numeric_limits<Real>::denorm_min()), "0");
-  EXPECT_EQ(RealToText(-std::numeric_limits<Real>::denorm_min()), "0");
-  EXPECT_EQ(RealToText(std::numeric_limits<Real>::infinity()), "INF");
-  EXPECT_EQ(RealToText(-std::numeric_limits<Real>::infinity()), "-INF");
-  EXPECT_EQ(RealToText(std::numeric_limits<Real>::quiet_NaN()), "NAN");
+  EXPECT_EQ(RealToText(std::numeric_limits<Real>::max(), kPoint), "1.18973149535723E4932");
+  EXPECT_EQ(RealToText(std::numeric_limits<Real>::min(), kPoint), "3.36210314311209E-4932");
+  EXPECT_EQ(RealToText(std::numeric_limits<Real>::denorm_min(), kPoint), "0");
+  EXPECT_EQ(RealToText(-std::numeric_limits<Real>::denorm_min(), kPoint), "0");
+  EXPECT_EQ(RealToText(std::numeric_limits<Real>::infinity(), kPoint), "INF");
+  EXPECT_EQ(RealToText(-std::numeric_limits<Real>::infinity(), kPoint), "-INF");
+  EXPECT_EQ(RealToText(std::numeric_limits<Real>::quiet_NaN(), kPoint), "NAN");
 }
 
 // Compilers that classify a Real by comparing it with itself raise the invalid-operation
@@ -91,27 +89,25 @@ TEST(RealToText, ExtremesOfTheRealRange) {
 TEST(RealToText, ASignallingNaNRaisesNothingInTheCallersEnvironment) {
   const Real signalling = std::numeric_limits<Real>::signaling_NaN();
   std::feclearexcept(FE_ALL_EXCEPT);
-  const std::string text = RealToText(signalling);
+  const std::string text = RealToText(signalling, kPoint);
   const int raised = std::fetestexcept(FE_ALL_EXCEPT);
   EXPECT_EQ(text, "NAN");
   EXPECT_EQ(raised, 0);
 }
 
-TEST(RealToText, WritesTheCurrentSeparator) {
-  WithSeparator comma(',');
-  EXPECT_EQ(RealToText(Real::FromBits(0x4007, 0x9D13333333333333) /* 314.15 */), "314,15");
-  EXPECT_EQ(RealToText(Real::FromBits(0x3FEE, 0xFBA8826AA8EB4635) /* 1.5e-5 */), "1,5E-5");
-  EXPECT_EQ(RealToText(Real::FromBits(0x3FF9, 0xA3D70A3D70A3D70A) /* 0.02 */), "0,02");
+TEST(RealToText, WritesTheSeparatorOfTheFormat) {
+  EXPECT_EQ(RealToText(Real::FromBits(0x4007, 0x9D13333333333333) /* 314.15 */, kComma), "314,15");
+  EXPECT_EQ(RealToText(Real::FromBits(0x3FEE, 0xFBA8826AA8EB4635) /* 1.5e-5 */, kComma), "1,5E-5");
+  EXPECT_EQ(RealToText(Real::FromBits(0x3FF9, 0xA3D70A3D70A3D70A) /* 0.02 */, kComma), "0,02");
 }
 
 TEST(RealToText, RoundTripsThroughTheReader) {
-  WithSeparator point('.');
-  EXPECT_EQ(RealToText(TextToReal("12345678901234567890")), "1.23456789012346E19");
-  EXPECT_EQ(RealToText(TextToReal("0.1")), "0.1");
-  EXPECT_EQ(RealToText(TextToReal("2.50")), "2.5");
+  EXPECT_EQ(RealToText(TextToReal("12345678901234567890", kPoint), kPoint), "1.23456789012346E19");
+  EXPECT_EQ(RealToText(TextToReal("0.1", kPoint), kPoint), "0.1");
+  EXPECT_EQ(RealToText(TextToReal("2.50", kPoint), kPoint), "2.5");
   for (const char* text : {"314.15", "1963.49", "0.0001", "1.5E-5", "123456789012345",
                            "9.99999999999999E100", "1E-4000", "-7.25"}) {
-    EXPECT_EQ(RealToText(TextToReal(text)), text);
+    EXPECT_EQ(RealToText(TextToReal(text, kPoint), kPoint), text);
   }
 }
 
@@ -131,7 +127,7 @@ TEST(WholePart, TruncatesTowardZero) {
   const Real negative_half = WholePart(-Real(0.5));
   EXPECT_EQ(negative_half, Real(0));
   EXPECT_TRUE(negative_half.SignBit());
-  EXPECT_EQ(RealToText(negative_half), "0");
+  EXPECT_EQ(RealToText(negative_half, kPoint), "0");
   // All 64 significand bits: 2^62 + 0.5 is not a double, yet truncates exactly.
   const Real big = Real(4611686018427387904LL) + Real(1.5);
   EXPECT_EQ(WholePart(big), Real(4611686018427387905LL));

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "calc/command_line.h"
-#include "numbers/decimal_separator.h"
 #include "tests/support/worked_examples.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
+#include "window/decimal_symbol.h"
 #include "window/radio_group.h"
 #include "window/tick_box.h"
 #include "window_fixture.h"
@@ -86,7 +86,7 @@ class WindowAndCommandLine : public QObject {
     for (const QString& entry : entries) arguments.push_back(entry.toStdString());
     const CommandLineAnswer command_line = RunTuboraCalc(arguments);
 
-    sizing::SetDecimalSeparator(separator);
+    SetWindowDecimalSeparator(separator);
     auto window = OpenWindow();
     ErrorBoxRecorder boxes;
     for (const QString& entry : entries) {
@@ -149,7 +149,7 @@ class WindowAndCommandLine : public QObject {
     for (const QString& row : rows) arguments.push_back(row.toStdString());
     const CommandLineAnswer command_line = RunTuboraCalc(arguments);
 
-    sizing::SetDecimalSeparator(separator);
+    SetWindowDecimalSeparator(separator);
     auto window = OpenWindow();
     ErrorBoxRecorder boxes;
     window->cable_type->SetItemIndex(1);
@@ -171,8 +171,6 @@ class WindowAndCommandLine : public QObject {
       QCOMPARE(window_answer, command_line.out);
     }
   }
-
-  void cleanup() { sizing::SetDecimalSeparator('.'); }
 };
 
 QTEST_MAIN(WindowAndCommandLine)

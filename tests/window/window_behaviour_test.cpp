@@ -8,10 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "numbers/decimal_separator.h"
 #include "tests/support/worked_examples.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
+#include "window/decimal_symbol.h"
 #include "window/radio_group.h"
 #include "window/tick_box.h"
 #include "window_fixture.h"
@@ -116,14 +116,11 @@ class WindowBehaviourTest : public QObject {
   void initTestCase() { PrepareApplication(); }
 
   void init() {
-    sizing::SetDecimalSeparator('.');
+    SetWindowDecimalSeparator('.');
     window_ = OpenWindow();
   }
 
-  void cleanup() {
-    window_.reset();
-    sizing::SetDecimalSeparator('.');
-  }
+  void cleanup() { window_.reset(); }
 
   void starts_in_conductor_input() {
     QCOMPARE(StateOf(*window_), WindowState::kConductorInput);
@@ -281,7 +278,7 @@ class WindowBehaviourTest : public QObject {
     QFETCH(char, separator);
     QFETCH(QString, rows);
     QFETCH(QString, area);
-    sizing::SetDecimalSeparator(separator);
+    SetWindowDecimalSeparator(separator);
     if (kind == 0) ChooseMode(1);
     if (kind != 0) ChooseKind(kind);
     EnterCables(rows);

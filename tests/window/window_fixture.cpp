@@ -10,9 +10,9 @@
 #include <QWindow>
 #include <array>
 
-#include "numbers/decimal_separator.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
+#include "window/decimal_symbol.h"
 #include "window/error_box.h"
 #include "window/radio_group.h"
 #include "window/tick_box.h"
@@ -21,7 +21,7 @@
 
 void PrepareApplication() {
   UseWindowLook();
-  sizing::SetDecimalSeparator('.');
+  SetWindowDecimalSeparator('.');
 }
 
 std::unique_ptr<TForm1> OpenWindow() {

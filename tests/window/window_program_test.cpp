@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "numbers/decimal_separator.h"
 #include "window/decimal_symbol.h"
 #include "window/termination.h"
 #include "window_fixture.h"
@@ -48,19 +47,19 @@ class WindowProgramTest : public QObject {
 
   void the_separator_is_the_system_locale_decimal_symbol() {
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
-    QCOMPARE(sizing::DecimalSeparator(), ',');
+    QCOMPARE(WindowNumberFormat().decimal_separator, ',');
   }
 
   void a_locale_change_takes_the_separator_afresh() {
-    sizing::SetDecimalSeparator('.');
+    SetWindowDecimalSeparator('.');
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(sizing::DecimalSeparator(), ',');
+    QCOMPARE(WindowNumberFormat().decimal_separator, ',');
     // Widgets hear of the change too; only the application's notice counts.
-    sizing::SetDecimalSeparator('.');
+    SetWindowDecimalSeparator('.');
     auto window = OpenWindow();
     QCoreApplication::sendEvent(window.get(), &change);
-    QCOMPARE(sizing::DecimalSeparator(), '.');
+    QCOMPARE(WindowNumberFormat().decimal_separator, '.');
   }
 
   void exit_or_closing_the_window_ends_the_event_loop_with_code_0_data() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "numbers/number_text.h"
+#include "tests/support/number_formats.h"
 #include "window/caption_label.h"
 #include "window/clickable_group_box.h"
 #include "window/radio_group.h"
@@ -88,7 +89,7 @@ struct Model {
     label2 = QStringLiteral("Conduit cross area mm square");
     const sizing::Integer diameter = sizing::ConduitDiameter(conductor_sum);
     edit12 = QString::fromStdString(sizing::IntegerToText(diameter));
-    edit13 = QString::fromStdString(sizing::RealToText(sizing::ConduitArea(diameter)));
+    edit13 = QString::fromStdString(sizing::RealToText(sizing::ConduitArea(diameter), kPoint));
   }
 
   void ExecuteCables() {
@@ -99,11 +100,11 @@ struct Model {
       texts[2 * row + 1] = numbers[row].toStdString();
       rows[row] = {texts[2 * row], texts[2 * row + 1]};
     }
-    const double area = sizing::WirewayArea(sizing::SumCables(rows), kind);
+    const double area = sizing::WirewayArea(sizing::SumCables(rows, kPoint), kind);
     static const std::array<const char*, 3> captions = {
         "Conduit size in mm square", "Ducting size in mm square", "Trunking size in mm square"};
     label2 = QString::fromLatin1(captions[static_cast<std::size_t>(kind)]);
-    edit13 = QString::fromStdString(sizing::RealToText(area));
+    edit13 = QString::fromStdString(sizing::RealToText(area, kPoint));
     if (sizing::WirewayAreaShown(area)) result = Result::kCable;
   }
 

@@ -81,10 +81,10 @@ inline std::vector<KeptCable> KeptCablesOf(const emscripten::val& cables) {
   return kept;
 }
 
-// Throws a JavaScript RangeError for a wireway kind that is not 0, 1 or 2, or a size
-// form or inside shape the page does not have.
+// The list's diameters read in `format`. Throws a JavaScript RangeError for a wireway
+// kind that is not 0, 1 or 2, or a size form or inside shape the page does not have.
 inline CableRunInput CableRunInputOf(const emscripten::val& rows, int wireway_kind,
-                                     const emscripten::val& options) {
+                                     const emscripten::val& options, sizing::NumberFormat format) {
   if (wireway_kind < 0 || wireway_kind >= static_cast<int>(sizing::kWirewayKinds.size())) {
     input_detail::ThrowRangeError("no such wireway kind");
   }
@@ -100,7 +100,7 @@ inline CableRunInput CableRunInputOf(const emscripten::val& rows, int wireway_ki
     input.rows.push_back({size, number});
   }
   if (options.isUndefined() || options.isNull()) return input;
-  input.list = CableListOf(KeptCablesOf(options["cables"]));
+  input.list = CableListOf(KeptCablesOf(options["cables"]), format);
   const emscripten::val inside = options["inside"];
   const std::string shape = input_detail::TextOr(inside, "shape");
   if (!shape.empty() && shape != "round" && shape != "rectangular") {

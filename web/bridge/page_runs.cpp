@@ -1,6 +1,5 @@
 #include "web/bridge/page_runs.h"
 
-#include "numbers/decimal_separator.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
 #include "wiring_rules/cable_size.h"
@@ -33,8 +32,9 @@ std::string_view InsideFieldAtFault(sizing::InsideShape shape, sizing::InsideDim
   return shape == sizing::InsideShape::kRound ? "inside-diameter" : "inside-width";
 }
 
-// `shape`: that of the inside size's fields, for a failure in them.
+// `format`: the run's. `shape`: that of the inside size's fields, for a failure in them.
 PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label,
+                 sizing::NumberFormat format,
                  sizing::InsideShape shape = sizing::InsideShape::kRound) {
   PageRun page;
   page.outcome = result.outcome;
@@ -49,7 +49,7 @@ PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label,
   if (!result.fit.fits.empty()) {
     page.fit = result.fit;
     calc::AppendFitLines(page.fit_lines, result.fit);
-    page.fill_to_draw = static_cast<double>(sizing::TextToReal(result.fit.fill));
+    page.fill_to_draw = static_cast<double>(sizing::TextToReal(result.fit.fill, format));
   }
   return page;
 }
@@ -73,55 +73,55 @@ std::string SizeText(SizeGivenAs given_as, std::string_view field) {
   return std::string(field);
 }
 
-std::string SmallCableHint() {
+std::string SmallCableHint(sizing::NumberFormat format) {
   return "Smaller than any whole insulated cable: a 1 mm² single-core wire is about " +
-         sizing::WithDecimalSeparator("2.6") + " mm across, " +
-         sizing::WithDecimalSeparator("5.3") + " mm².";
+         sizing::WithDecimalSeparator("2.6", format) + " mm across, " +
+         sizing::WithDecimalSeparator("5.3", format) + " mm².";
 }
 
-bool SmallerThanAnyWholeCable(std::string_view area_text) {
+bool SmallerThanAnyWholeCable(std::string_view area_text, sizing::NumberFormat format) {
   if (sizing::IsDiameterForm(area_text)) return false;
   try {
-    return sizing::ReadCableSize(area_text, 0, nullptr).area <
+    return sizing::ReadCableSize(area_text, 0, nullptr, format).area <
            sizing::Real(kSmallestWholeCableArea);
   } catch (const sizing::Exception&) {
     return false;
   }
 }
 
-sizing::CableList CableListOf(std::span<const KeptCable> kept) {
+sizing::CableList CableListOf(std::span<const KeptCable> kept, sizing::NumberFormat format) {
   sizing::CableList list;
   for (const KeptCable& cable : kept) {
-    list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter), cable.note);
+    list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter, format), cable.note, format);
   }
   return list;
 }
 
-std::string KeptListProblem(std::span<const KeptCable> kept) {
+std::string KeptListProblem(std::span<const KeptCable> kept, sizing::NumberFormat format) {
   sizing::CableList list;
   for (std::size_t entry = 0; entry < kept.size(); ++entry) {
     const KeptCable& cable = kept[entry];
-    std::string problem =
-        list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter), cable.note);
+    std::string problem = list.Add(cable.name, sizing::WithDecimalSeparator(cable.diameter, format),
+                                   cable.note, format);
     if (!problem.empty()) return "entry " + std::to_string(entry + 1) + ": " + problem;
   }
   return {};
 }
 
 EntryCheck CheckEntry(sizing::CableList& others, std::string_view name, std::string_view diameter,
-                      std::string_view note) {
+                      std::string_view note, sizing::NumberFormat format) {
   EntryCheck check;
   if (std::string problem = others.NameProblem(name); !problem.empty()) {
     check.problem = std::move(problem);
     check.field = "name";
     return check;
   }
-  if (std::string problem = others.Add(name, diameter, note); !problem.empty()) {
+  if (std::string problem = others.Add(name, diameter, note, format); !problem.empty()) {
     check.problem = std::move(problem);
     check.field = "diameter";
     return check;
   }
-  check.kept = {std::string(name), sizing::WithPointSeparator(diameter), std::string(note)};
+  check.kept = {std::string(name), sizing::WithPointSeparator(diameter, format), std::string(note)};
   return check;
 }
 
@@ -138,39 +138,44 @@ std::vector<sizing::RowTexts> ConductorFieldEntries(std::span<const std::string>
   return entries;
 }
 
-calc::RunRequest ConductorFieldsRequest(std::span<const sizing::RowTexts> entries) {
-  return {.mode = calc::Mode::kConductors, .rows = entries, .explain = true};
+calc::RunRequest ConductorFieldsRequest(std::span<const sizing::RowTexts> entries,
+                                        sizing::NumberFormat format) {
+  return {
+      .mode = calc::Mode::kConductors, .rows = entries, .number_format = format, .explain = true};
 }
 
 calc::RunRequest CableFieldsRequest(std::span<const sizing::RowTexts> rows, int wireway_kind,
                                     const sizing::CableSizeForms& size_forms,
-                                    const InsideFields& inside) {
+                                    const InsideFields& inside, sizing::NumberFormat format) {
   return {.mode = calc::Mode::kCables,
           .wireway_kind = wireway_kind,
           .inside = InsideSizeGivenOf(inside),
           .rows = rows,
           .size_forms = &size_forms,
+          .number_format = format,
           .explain = true,
           .explained_rows = calc::ExplainedRows::kCountedRows};
 }
 
-PageRun RunConductorFields(std::span<const std::string> counts) {
+PageRun RunConductorFields(std::span<const std::string> counts, sizing::NumberFormat format) {
   const std::vector<sizing::RowTexts> entries = ConductorFieldEntries(counts);
   calc::RunResult result;
-  calc::Evaluate(ConductorFieldsRequest(entries), result);
+  calc::Evaluate(ConductorFieldsRequest(entries, format), result);
   return Answered(
-      result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)});
+      result, {.mode = calc::ModeName(calc::Mode::kConductors), .wireway = calc::WirewayName(0)},
+      format);
 }
 
 PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
-                       const sizing::CableList& list, const InsideFields& inside) {
+                       const sizing::CableList& list, const InsideFields& inside,
+                       sizing::NumberFormat format) {
   const sizing::CableSizeForms size_forms{&list};
   calc::RunResult result;
-  calc::Evaluate(CableFieldsRequest(rows, wireway_kind, size_forms, inside), result);
+  calc::Evaluate(CableFieldsRequest(rows, wireway_kind, size_forms, inside, format), result);
   return Answered(
       result,
       {.mode = calc::ModeName(calc::Mode::kCables), .wireway = calc::WirewayName(wireway_kind)},
-      inside.shape);
+      format, inside.shape);
 }
 
 }  // namespace web

@@ -10,6 +10,7 @@
 
 #include "application/result_format.h"
 #include "application/run.h"
+#include "numbers/number_format.h"
 #include "wiring_rules/cable_list.h"
 #include "wiring_rules/rows.h"
 #include "wiring_rules/wireway_fit.h"
@@ -61,26 +62,26 @@ struct KeptCable {
   std::string note;
 };
 
-// The kept list for the rules, its diameters read under the separator in force. An
-// entry the list refuses is left out (every kept entry was checked when it was
-// entered), so that a row naming it fails as an unknown name.
-sizing::CableList CableListOf(std::span<const KeptCable> kept);
+// The kept list for the rules, its diameters written and read in the format. An entry
+// the list refuses is left out (every kept entry was checked when it was entered), so
+// that a row naming it fails as an unknown name.
+sizing::CableList CableListOf(std::span<const KeptCable> kept, sizing::NumberFormat format);
 
-// Why the kept list cannot be used whole: its first entry the list refuses ("entry 3:
-// " and the list's reason), as a list kept by an earlier version may hold; empty when
-// every entry can be used.
-std::string KeptListProblem(std::span<const KeptCable> kept);
+// Why the kept list cannot be used whole in the format: its first entry the list refuses
+// ("entry 3: " and the list's reason), as a list kept by an earlier version may hold;
+// empty when every entry can be used.
+std::string KeptListProblem(std::span<const KeptCable> kept, sizing::NumberFormat format);
 
 // Why the entry cannot join `others`, the kept list without the entry being changed
 // (empty when it can), and in which field: "name" or "diameter". The diameter is as
-// typed, under the separator in force. An entry that can join is added to `others`.
+// typed, in the format. An entry that can join is added to `others`.
 struct EntryCheck {
   std::string problem;
   std::string_view field;
   KeptCable kept;  // the entry as it is to be kept
 };
 EntryCheck CheckEntry(sizing::CableList& others, std::string_view name, std::string_view diameter,
-                      std::string_view note);
+                      std::string_view note, sizing::NumberFormat format);
 
 // The inside size of the wireway to check as the page's fields give it: a round one's
 // inside diameter, or a rectangular one's width and height.
@@ -100,12 +101,12 @@ calc::InsideSizeGiven InsideSizeGivenOf(const InsideFields& inside);
 inline constexpr int kSmallestWholeCableArea = 5;
 inline constexpr std::string_view kSmallCableAction = "give the outside diameter instead";
 
-// The hint, its numbers written with the separator in force.
-std::string SmallCableHint();
+// The hint, its numbers written in the format.
+std::string SmallCableHint(sizing::NumberFormat format);
 
-// Whether a size field's text, given as an area, reads as an area below
+// Whether a size field's text, given as an area, reads in the format as an area below
 // kSmallestWholeCableArea. Texts that do not read as an area never do.
-bool SmallerThanAnyWholeCable(std::string_view area_text);
+bool SmallerThanAnyWholeCable(std::string_view area_text, sizing::NumberFormat format);
 
 // The conductor entries of the page's count fields, one text per size of the table in
 // table order: the table's caption with the count of each field in use. An empty field
@@ -113,20 +114,23 @@ bool SmallerThanAnyWholeCable(std::string_view area_text);
 // ignored.
 std::vector<sizing::RowTexts> ConductorFieldEntries(std::span<const std::string> counts);
 
-// The page's runs as requests, for the calculation and for its sheet alike, explained.
-// A conductor run of the entries above; a cable run of the rows (size texts as SizeText
-// gives them) for wireway kind 0, 1 or 2, the user's list among the size forms, and
-// the inside size to check the cables against. The explanation lists the rows counted,
-// as the page's hint says that a row with an empty field is left out.
-calc::RunRequest ConductorFieldsRequest(std::span<const sizing::RowTexts> entries);
+// The page's runs as requests, for the calculation and for its sheet alike, explained,
+// their numbers in the format. A conductor run of the entries above; a cable run of the
+// rows (size texts as SizeText gives them) for wireway kind 0, 1 or 2, the user's list
+// among the size forms, and the inside size to check the cables against. The
+// explanation lists the rows counted, as the page's hint says that a row with an empty
+// field is left out.
+calc::RunRequest ConductorFieldsRequest(std::span<const sizing::RowTexts> entries,
+                                        sizing::NumberFormat format);
 calc::RunRequest CableFieldsRequest(std::span<const sizing::RowTexts> rows, int wireway_kind,
                                     const sizing::CableSizeForms& size_forms,
-                                    const InsideFields& inside);
+                                    const InsideFields& inside, sizing::NumberFormat format);
 
 // The runs answered for the page. An inside size that cannot be used fails the run
 // with its message, before any row is read, beside the field it belongs to.
-PageRun RunConductorFields(std::span<const std::string> counts);
+PageRun RunConductorFields(std::span<const std::string> counts, sizing::NumberFormat format);
 PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
-                       const sizing::CableList& list, const InsideFields& inside);
+                       const sizing::CableList& list, const InsideFields& inside,
+                       sizing::NumberFormat format);
 
 }  // namespace web

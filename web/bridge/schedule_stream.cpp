@@ -35,12 +35,12 @@ std::string ScheduleCsvHeader() {
 }
 
 calc::ScheduleSummary SizeScheduleStream(const ReadPiece& read_piece, const DeliverBlock& deliver,
-                                         std::size_t block_bytes,
+                                         std::size_t block_bytes, sizing::NumberFormat format,
                                          const sizing::CableList* cable_list) {
   PieceInput buffer(read_piece);
   std::istream input(&buffer);
   calc::ScheduleSummary summary;
-  calc::ScheduleReader schedule(input, {.cable_list = cable_list});
+  calc::ScheduleReader schedule(input, {.cable_list = cable_list, .number_format = format});
   if (!schedule.ReadHeader(summary)) return summary;
   AnswerBlock block;
   block.csv.reserve(block_bytes + 4096);

@@ -37,11 +37,11 @@ std::string ScheduleCsvHeader();
 
 // Reads the whole schedule through `read_piece` and hands its answers to `deliver`
 // whenever a block holds `block_bytes` or more, and once more at the end (a last block
-// can be empty). Sizes written @NAME are the entries of `cable_list` (none: such a
-// run fails, as in tubora-calc without --cables). The summary counts every run
-// delivered.
+// can be empty). Numbers are read and written in `format`. Sizes written @NAME are the
+// entries of `cable_list` (none: such a run fails, as in tubora-calc without --cables).
+// The summary counts every run delivered.
 calc::ScheduleSummary SizeScheduleStream(const ReadPiece& read_piece, const DeliverBlock& deliver,
-                                         std::size_t block_bytes,
+                                         std::size_t block_bytes, sizing::NumberFormat format,
                                          const sizing::CableList* cable_list = nullptr);
 
 }  // namespace web

@@ -13,7 +13,9 @@
 #include "application/run.h"
 #include "application/schedule.h"
 #include "application/sheet.h"
+#include "numbers/number_format.h"
 #include "web/bridge/cable_run_input.h"
+#include "web/bridge/page_number_format.h"
 #include "web/bridge/page_runs.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/rows.h"
@@ -144,24 +146,31 @@ val SheetTexts() {
 
 std::string TitleProblem(const val& fields) { return calc::TitleBlockProblem(TitleOf(fields)); }
 
-// One conductor run's sheet: a count text per size of the table, "" for a size not used.
-// The sheet lists the sizes in use.
-val ConductorRunSheet(const val& fields, const val& counts) {
+// The format of a run calculated earlier, by the separator it was calculated with.
+sizing::NumberFormat RunNumberFormat(const std::string& separator) {
+  return {sizing::DecimalSeparatorFromSymbol(separator)};
+}
+
+// One conductor run's sheet: a count text per size of the table, "" for a size not used,
+// read with the separator given. The sheet lists the sizes in use.
+val ConductorRunSheet(const val& fields, const val& counts, const std::string& separator) {
   const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(counts);
   const std::vector<sizing::RowTexts> entries = web::ConductorFieldEntries(texts);
-  const calc::RunRequest request = web::ConductorFieldsRequest(entries);
+  const calc::RunRequest request = web::ConductorFieldsRequest(entries, RunNumberFormat(separator));
   calc::RunResult result;
   calc::Evaluate(request, result);
   return SheetOf(calc::SingleRunSheet(TitleOf(fields), request, entries, result));
 }
 
 // One cable run's sheet: rows and options as for the calculation
-// (web/cable_run_input.h), the wireway kind 0, 1, 2.
-val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const val& options) {
-  const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options);
+// (web/cable_run_input.h), the wireway kind 0, 1, 2, read with the separator given.
+val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const val& options,
+                  const std::string& separator) {
+  const sizing::NumberFormat format = RunNumberFormat(separator);
+  const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options, format);
   const sizing::CableSizeForms size_forms{&input.list};
   const calc::RunRequest request =
-      web::CableFieldsRequest(input.rows, wireway_kind, size_forms, input.inside);
+      web::CableFieldsRequest(input.rows, wireway_kind, size_forms, input.inside, format);
   calc::RunResult result;
   calc::Evaluate(request, result);
   // The run reads every row as the page's calculation does, and the sheet shows the
@@ -173,14 +182,16 @@ val CableRunSheet(const val& fields, const val& rows, int wireway_kind, const va
   return SheetOf(calc::SingleRunSheet(TitleOf(fields), request, shown, result));
 }
 
-// A whole schedule's sheet from its bytes (UTF-8), explained, sizes written @NAME
-// taken from the user's kept list `cables`; the problem is set when the schedule
-// cannot be read whole, and the sheet is then not to be printed.
+// A whole schedule's sheet from its bytes (UTF-8), explained, in the page's format,
+// sizes written @NAME taken from the user's kept list `cables`; the problem is set when
+// the schedule cannot be read whole, and the sheet is then not to be printed.
 val ScheduleRunSheet(const val& fields, const std::string& schedule, const val& cables) {
-  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables));
+  const sizing::NumberFormat format = web::PageNumberFormat();
+  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables), format);
   std::istringstream input(schedule);
   calc::ScheduleSummary summary;
-  val made = SheetOf(calc::ScheduleSheet(TitleOf(fields), input, true, &cable_list, summary));
+  val made =
+      SheetOf(calc::ScheduleSheet(TitleOf(fields), input, true, &cable_list, format, summary));
   made.set("problem", summary.unreadable ? summary.problem : std::string());
   return made;
 }

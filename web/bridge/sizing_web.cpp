@@ -1,5 +1,6 @@
 // The page's way into the sizing rules, for JavaScript through embind: the tables'
-// captions, the decimal separator, one conductor run, one cable run, a whole schedule
+// captions, the decimal separator (kept for the page in page_number_format.h and handed
+// to every call), one conductor run, one cable run, a whole schedule
 // streamed through (in the schedule worker) and the fields of its answer lines (for
 // the page's table), each answered by tubora-calc's own run code and texts.
 #include <emscripten/bind.h>
@@ -19,9 +20,10 @@
 #include "application/schedule.h"
 #include "application/schedule_page_texts.h"
 #include "application/visible_text.h"
-#include "numbers/decimal_separator.h"
+#include "numbers/number_format.h"
 #include "web/bridge/cable_run_input.h"
 #include "web/bridge/kept_cables_json.h"
+#include "web/bridge/page_number_format.h"
 #include "web/bridge/page_runs.h"
 #include "web/bridge/schedule_stream.h"
 #include "wiring_rules/cables.h"
@@ -73,15 +75,15 @@ val Tables() {
 // The separator for the symbol the page passes (the browser's, or the user's choice),
 // by the programs' one rule; gives back the separator now in use.
 std::string UseDecimalSymbol(const std::string& symbol) {
-  sizing::SetDecimalSeparator(sizing::DecimalSeparatorFromSymbol(symbol));
-  return std::string(1, sizing::DecimalSeparator());
+  return std::string(1, web::UsePageDecimalSymbol(symbol).decimal_separator);
 }
 
 // The conductor sizes as the page labels its fields: written with the separator in use.
 val ConductorSizeTexts() {
+  const sizing::NumberFormat format = web::PageNumberFormat();
   std::vector<std::string> sizes;
   for (const sizing::ConductorSize& size : sizing::kConductorSizes) {
-    sizes.push_back(sizing::WithDecimalSeparator(size.caption));
+    sizes.push_back(sizing::WithDecimalSeparator(size.caption, format));
   }
   return TextList(sizes);
 }
@@ -112,22 +114,23 @@ val Answer(const web::PageRun& run) {
 
 val Conductors(const val& counts) {
   const std::vector<std::string> texts = emscripten::vecFromJSArray<std::string>(counts);
-  return Answer(web::RunConductorFields(texts));
+  return Answer(web::RunConductorFields(texts, web::PageNumberFormat()));
 }
 
 // rows and options as web/cable_run_input.h describes them.
 val Cables(const val& rows, int wireway_kind, const val& options) {
-  const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options);
-  return Answer(web::RunCableFields(input.rows, wireway_kind, input.list, input.inside));
+  const sizing::NumberFormat format = web::PageNumberFormat();
+  const web::CableRunInput input = web::CableRunInputOf(rows, wireway_kind, options, format);
+  return Answer(web::RunCableFields(input.rows, wireway_kind, input.list, input.inside, format));
 }
 
 // Whether the text of a size field given as an area gets the hint that it is smaller
 // than any whole cable.
 bool SmallCableSize(const std::string& area_text) {
-  return web::SmallerThanAnyWholeCable(area_text);
+  return web::SmallerThanAnyWholeCable(area_text, web::PageNumberFormat());
 }
 
-std::string SmallCableHint() { return web::SmallCableHint(); }
+std::string SmallCableHint() { return web::SmallCableHint(web::PageNumberFormat()); }
 
 val KeptCableObject(const web::KeptCable& cable) {
   val entry = val::object();
@@ -137,13 +140,13 @@ val KeptCableObject(const web::KeptCable& cable) {
   return entry;
 }
 
-// The list the last entry was checked against, with the kept text and the separator
-// it was read under. The page checks a new entry against the list as it keeps it, and
+// The list the last entry was checked against, with the kept text and the format it
+// was read in. The page checks a new entry against the list as it keeps it, and
 // after an addition keeps this list with the entry added: a list of a hundred thousand
 // entries is then read again only when it changed in another way.
 struct CheckedList {
   std::string text = "[]";
-  char separator = 0;
+  sizing::NumberFormat format;
   sizing::CableList list;
 };
 
@@ -154,16 +157,17 @@ struct CheckedList {
 val CheckCableEntry(const val& others, const std::string& name, const std::string& diameter,
                     const std::string& note) {
   static CheckedList checked;
+  const sizing::NumberFormat format = web::PageNumberFormat();
   std::string text = others.as<std::string>();
-  if (text != checked.text || checked.separator != sizing::DecimalSeparator()) {
+  if (text != checked.text || checked.format != format) {
     std::optional<std::vector<web::KeptCable>> kept = web::KeptCablesFromJson(text);
     if (!kept)
       val::global("RangeError").new_(std::string("the kept cables are not a list")).throw_();
-    checked.list = web::CableListOf(*kept);
+    checked.list = web::CableListOf(*kept, format);
     checked.text = std::move(text);
-    checked.separator = sizing::DecimalSeparator();
+    checked.format = format;
   }
-  const web::EntryCheck check = web::CheckEntry(checked.list, name, diameter, note);
+  const web::EntryCheck check = web::CheckEntry(checked.list, name, diameter, note, format);
   val answer = val::object();
   answer.set("problem", check.problem);
   answer.set("field", std::string(check.field));
@@ -181,17 +185,18 @@ val CheckCableEntry(const val& others, const std::string& name, const std::strin
   return answer;
 }
 
-// A cable list file (UTF-8 text) read whole, as tubora-calc --cables reads it, under
-// the separator in force: { problem, cables: the kept entries as the page keeps them,
-// the JSON text web/kept_cables_json.h describes }.
+// A cable list file (UTF-8 text) read whole, as tubora-calc --cables reads it, in the
+// page's format: { problem, cables: the kept entries as the page keeps them, the JSON
+// text web/kept_cables_json.h describes }.
 val ReadCableListFile(const std::string& file_text) {
+  const sizing::NumberFormat format = web::PageNumberFormat();
   std::istringstream input(file_text);
-  const calc::CableListReading reading = calc::ReadCableList(input);
+  const calc::CableListReading reading = calc::ReadCableList(input, format);
   std::string cables = "[";
   for (const sizing::CableListEntry& entry : reading.list.Entries()) {
     if (cables.size() > 1) cables += ',';
-    web::AppendKeptCableJson(cables, entry.name, sizing::WithPointSeparator(entry.diameter_text),
-                             entry.note);
+    web::AppendKeptCableJson(cables, entry.name,
+                             sizing::WithPointSeparator(entry.diameter_text, format), entry.note);
   }
   cables += ']';
   val answer = val::object();
@@ -202,23 +207,25 @@ val ReadCableListFile(const std::string& file_text) {
 
 // Why the kept list cannot be used whole (see web::KeptListProblem); empty when it can.
 std::string KeptListProblem(const val& cables) {
-  return web::KeptListProblem(web::KeptCablesOf(cables));
+  return web::KeptListProblem(web::KeptCablesOf(cables), web::PageNumberFormat());
 }
 
-// The kept list as the file tubora-calc --cables reads, written with the separator
-// in force.
+// The kept list as the file tubora-calc --cables reads, written in the page's format.
 std::string CableListFile(const val& cables) {
   std::string file;
-  calc::AppendCableListCsv(file, web::CableListOf(web::KeptCablesOf(cables)));
+  calc::AppendCableListCsv(file,
+                           web::CableListOf(web::KeptCablesOf(cables), web::PageNumberFormat()));
   return file;
 }
 
-// A kept diameter as the separator in force writes it.
+// A kept diameter as the page's format writes it.
 std::string ShownDiameter(const std::string& kept_diameter) {
-  return sizing::WithDecimalSeparator(kept_diameter);
+  return sizing::WithDecimalSeparator(kept_diameter, web::PageNumberFormat());
 }
 
-std::string DecimalSeparator() { return std::string(1, sizing::DecimalSeparator()); }
+std::string PageDecimalSeparator() {
+  return std::string(1, web::PageNumberFormat().decimal_separator);
+}
 
 // User text as the page shows it, as the sheet prints it: control characters and the
 // controls that reorder the text around them written visibly.
@@ -236,9 +243,10 @@ val MemoryView(const Element* data, std::size_t size) {
 // A whole schedule, streamed: read_piece() gives the file's next bytes (a Uint8Array,
 // empty at the end); deliver(csv, runStarts, failed, runs, failedRuns) gets each block
 // of answers as views on the module's memory, which it must copy before it returns.
-// cables: the user's kept list, for sizes written @NAME.
+// cables: the user's kept list, for sizes written @NAME. Numbers in the page's format.
 val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const val& cables) {
-  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables));
+  const sizing::NumberFormat format = web::PageNumberFormat();
+  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables), format);
   std::vector<char> piece;
   const web::ReadPiece read = [&]() -> std::span<const char> {
     const val bytes = read_piece();
@@ -257,14 +265,14 @@ val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const va
             MemoryView(block.failed.data(), block.failed.size()), static_cast<double>(so_far.runs),
             static_cast<double>(so_far.failed_runs));
   };
-  const calc::ScheduleSummary summary =
-      web::SizeScheduleStream(read, hand_on, static_cast<std::size_t>(block_bytes), &cable_list);
+  const calc::ScheduleSummary summary = web::SizeScheduleStream(
+      read, hand_on, static_cast<std::size_t>(block_bytes), format, &cable_list);
   val answer = val::object();
   answer.set("runs", static_cast<double>(summary.runs));
   answer.set("failedRuns", static_cast<double>(summary.failed_runs));
   answer.set("unansweredLines", static_cast<double>(summary.unanswered_lines));
-  answer.set("hint",
-             calc::OtherSymbolHint(summary.other_symbol_runs, calc::SymbolChoice::kSettings));
+  answer.set("hint", calc::OtherSymbolHint(summary.other_symbol_runs, format,
+                                           calc::SymbolChoice::kSettings));
   answer.set("problem", summary.unreadable ? summary.problem : std::string());
   return answer;
 }
@@ -360,7 +368,7 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("cableListFile", &CableListFile);
   emscripten::function("keptListProblem", &KeptListProblem);
   emscripten::function("shownDiameter", &ShownDiameter);
-  emscripten::function("decimalSeparator", &DecimalSeparator);
+  emscripten::function("decimalSeparator", &PageDecimalSeparator);
   emscripten::function("visibleText", &VisibleText);
   emscripten::function("sizeScheduleStream", &SizeScheduleStream);
   emscripten::function("scheduleCsvHeader", &ScheduleCsvHeader);
