@@ -51,13 +51,7 @@ std::string Windows1252Character(unsigned char byte) {
   const unsigned code_point = byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte;
   if (code_point == 0 || code_point == 0xA0 || code_point == 0xAD) return {};
   std::string utf8;
-  if (code_point < 0x800) {
-    utf8 += static_cast<char>(0xC0 | (code_point >> 6));
-  } else {
-    utf8 += static_cast<char>(0xE0 | (code_point >> 12));
-    utf8 += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-  }
-  utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
+  AppendUtf8(utf8, code_point);
   return utf8;
 }
 

@@ -1,5 +1,7 @@
 #include "application/utf16_text.h"
 
+#include "application/utf8.h"
+
 namespace calc {
 namespace {
 
@@ -7,24 +9,6 @@ constexpr unsigned kReplacement = 0xFFFD;
 
 bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-void PutCodePoint(unsigned code_point, std::string& out) {
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    out += static_cast<char>(0xC0 | (code_point >> 6));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    out += static_cast<char>(0xE0 | (code_point >> 12));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code_point >> 18));
-    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -45,15 +29,15 @@ void Utf16Decoder::Put(unsigned unit, std::string& out) {
     const unsigned high = high_surrogate_;
     high_surrogate_ = 0;
     if (IsLowSurrogate(unit)) {
-      PutCodePoint(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00), out);
+      AppendUtf8(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
       return;
     }
-    PutCodePoint(kReplacement, out);
+    AppendUtf8(out, kReplacement);
   }
   if (IsHighSurrogate(unit)) {
     high_surrogate_ = unit;
   } else {
-    PutCodePoint(IsLowSurrogate(unit) ? kReplacement : unit, out);
+    AppendUtf8(out, IsLowSurrogate(unit) ? kReplacement : unit);
   }
 }
 
@@ -73,8 +57,8 @@ void Utf16Decoder::Decode(std::string_view piece, std::string& out) {
 }
 
 void Utf16Decoder::Finish(std::string& out) {
-  if (high_surrogate_ != 0) PutCodePoint(kReplacement, out);
-  if (has_byte_) PutCodePoint(kReplacement, out);
+  if (high_surrogate_ != 0) AppendUtf8(out, kReplacement);
+  if (has_byte_) AppendUtf8(out, kReplacement);
   high_surrogate_ = 0;
   has_byte_ = false;
 }

@@ -8,27 +8,10 @@
 #include <utility>
 
 #include "application/json_text.h"
+#include "application/utf8.h"
 
 namespace web {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 constexpr std::array<std::pair<char, char>, 8> kEscapes = {{{'"', '"'},
                                                             {'\\', '\\'},
@@ -77,7 +60,7 @@ class JsonReader {
       if (escape == 'u') {
         const std::optional<char32_t> code = CodePoint();
         if (!code) return std::nullopt;
-        AppendUtf8(out, *code);
+        calc::AppendUtf8(out, *code);
         continue;
       }
       const auto* known = std::find_if(kEscapes.begin(), kEscapes.end(),
