@@ -25,6 +25,14 @@ inline constexpr std::array<SizeFormCaption, 3> kSizeFormCaptions = {{
     {"list", "from my cables"},
 }};
 
+// A run with nothing to size checked against a wireway: the check's lines stand as
+// tubora-calc writes them, and the page says why they tell nothing about the cables.
+inline constexpr std::string_view kNothingToCheck =
+    "Nothing to check: the cables take no cross-section in the wireway.";
+
+// What to do about a cable size typed as an area too small for a whole cable.
+inline constexpr std::string_view kSmallCableAction = "give the outside diameter instead";
+
 // The first choice of a row's cable from the list, which chooses none.
 inline constexpr std::string_view kChooseCableText = "choose a cable";
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "application/calculator_page_texts.h"
 #include "application/result_format.h"
 #include "application/run.h"
 #include "numbers/number_format.h"
@@ -39,11 +40,6 @@ struct PageRun {
   std::string fit_lines;
   double fill_to_draw = 0;  // the fill in percent, only to draw it
 };
-
-// A run with nothing to size checked against a wireway: the check's lines stand as
-// tubora-calc writes them, and the page says why they tell nothing about the cables.
-inline constexpr std::string_view kNothingToCheck =
-    "Nothing to check: the cables take no cross-section in the wireway.";
 
 // How a cable row's size is given on the page: a choice beside each row.
 enum class SizeGivenAs { kArea, kOutsideDiameter, kListEntry };
@@ -99,7 +95,6 @@ calc::InsideSizeGiven InsideSizeGivenOf(const InsideFields& inside);
 // conductor, not of the whole cable: a 1 mm² single-core wire is about 2.6 mm across,
 // 5.3 mm². The page says so beside the field and still sizes what was typed.
 inline constexpr int kSmallestWholeCableArea = 5;
-inline constexpr std::string_view kSmallCableAction = "give the outside diameter instead";
 
 // The hint, its numbers written in the format.
 std::string SmallCableHint(sizing::NumberFormat format);

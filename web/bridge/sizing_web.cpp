@@ -68,7 +68,7 @@ val Tables() {
   tables.set("wirewayKinds", kinds);
   tables.set("diameterCaption", std::string(sizing::kDiameterCaption));
   tables.set("conduitAreaCaption", std::string(sizing::kConduitAreaCaption));
-  tables.set("smallCableAction", std::string(web::kSmallCableAction));
+  tables.set("smallCableAction", std::string(calc::kSmallCableAction));
   return tables;
 }
 
@@ -105,7 +105,7 @@ val Answer(const web::PageRun& run) {
     fit.set("shortBy", run.fit.short_by);
     fit.set("lines", run.fit_lines);
     fit.set("nothingToCheck", run.outcome == calc::Outcome::kNothingToSize
-                                  ? std::string(web::kNothingToCheck)
+                                  ? std::string(calc::kNothingToCheck)
                                   : std::string());
     answer.set("fit", fit);
   }
