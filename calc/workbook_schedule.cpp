@@ -1,0 +1,48 @@
+#include "calc/workbook_schedule.h"
+
+#include <sstream>
+#include <system_error>
+
+#include "calc/workbook_archive.h"
+#include "calc/workbook_sheet.h"
+#include "wiring_rules/error_text.h"
+
+namespace calc {
+namespace {
+
+ScheduleSummary Unreadable(const std::string& reason) {
+  ScheduleSummary summary;
+  summary.unreadable = true;
+  summary.problem = sizing::FailureMessageText(ScheduleUnreadText(reason));
+  return summary;
+}
+
+}  // namespace
+
+ScheduleSummary RunScheduleInput(std::istream& input, std::ostream& output,
+                                 const ScheduleOptions& options, const std::string& sheet_name,
+                                 char separator) {
+  std::string bytes;
+  try {
+    // Only a file that may be a workbook is read whole; CSV text streams as ever.
+    if (!MayBeWorkbook(input.rdbuf()->sgetc())) return RunSchedule(input, output, options);
+    char block[1 << 16];
+    std::streamsize got = 0;
+    while ((got = input.rdbuf()->sgetn(block, sizeof block)) > 0) {
+      bytes.append(block, static_cast<std::size_t>(got));
+    }
+  } catch (const std::system_error& failure) {
+    return Unreadable(failure.code().message());
+  }
+  const WorkbookCheck check = CheckWorkbook(bytes);
+  if (check.kind == WorkbookKind::kNone) {
+    std::istringstream text(bytes);
+    return RunSchedule(text, output, options);
+  }
+  if (!check.refusal.empty()) return Unreadable(check.refusal);
+  WorkbookSheet sheet(bytes, check.kind, sheet_name);
+  if (!sheet.Problem().empty()) return Unreadable(sheet.Problem());
+  return RunSchedule(sheet, output, options, separator);
+}
+
+}  // namespace calc
