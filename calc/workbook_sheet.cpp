@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
@@ -136,6 +137,8 @@ class CollectedSheet : public iface::import_sheet, public iface::import_formula 
     formula_.text = texts_.Keep(value);
   }
   void set_result_value(double value) override {
+    // liborcus gives NaN for a formula whose result was never stored.
+    if (std::isnan(value)) return;
     formula_.kind = CellKind::kNumber;
     formula_.number = value;
   }
@@ -302,6 +305,9 @@ struct WorkbookSheet::Contents {
   explicit Contents(const std::string& wanted) : factory(wanted) {}
   Factory factory;
   std::vector<StoredCell> cells;  // in order of rows and columns, one for each place
+  // The columns of the sheet's used range: every row has as many cells, empty ones
+  // after its last, as a spreadsheet saves the sheet as CSV.
+  std::size_t width = 0;
 };
 
 WorkbookSheet::WorkbookSheet(std::string_view bytes, WorkbookKind kind,
@@ -358,6 +364,9 @@ WorkbookSheet::WorkbookSheet(std::string_view bytes, WorkbookKind kind,
       cell.kind = CellKind::kDateOrTime;
     }
   }
+  for (const StoredCell& cell : kept) {
+    contents_->width = std::max(contents_->width, static_cast<std::size_t>(cell.column) + 1);
+  }
   contents_->cells = std::move(kept);
   std::vector<StoredCell>().swap(cells);
   std::vector<StoredFormat>().swap(formats);
@@ -370,15 +379,15 @@ bool WorkbookSheet::Next(std::size_t& row_number, std::vector<Cell>& cells) {
   if (next_ >= stored.size()) return false;
   const row_t row = stored[next_].row;
   row_number = static_cast<std::size_t>(row) + 1;
-  cells.clear();
+  cells.assign(contents_->width, Cell{});
   const Texts& texts = contents_->factory.TextStore();
   for (; next_ < stored.size() && stored[next_].row == row; ++next_) {
     const StoredCell& cell = stored[next_];
-    cells.resize(static_cast<std::size_t>(cell.column) + 1);
-    cells.back() = {.kind = cell.kind,
-                    .text = cell.text == kNoText ? std::string_view() : texts.At(cell.text),
-                    .number = cell.number,
-                    .boolean = cell.boolean};
+    cells[static_cast<std::size_t>(cell.column)] = {
+        .kind = cell.kind,
+        .text = cell.text == kNoText ? std::string_view() : texts.At(cell.text),
+        .number = cell.number,
+        .boolean = cell.boolean};
   }
   return true;
 }
