@@ -1,6 +1,7 @@
 #include "application/cell_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -155,10 +156,34 @@ ExactDecimal ShortestDecimalOf(double value) {
   return exact;
 }
 
+// The decimal of at most 15 significant digits that reads back as `value` (positive),
+// found in double arithmetic when the value is plain: m / 10^k is divided exactly
+// rounded, so a whole m below 10^15 that gives the value back is that decimal, and no
+// other of 15 digits or fewer can read back as the same double. False when there is
+// none; the exact digits then decide.
+bool ShortDecimalOf(double value, ExactDecimal& decimal) {
+  constexpr double kPlainEnd = 1e15;
+  constexpr std::array<double, 21> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                              1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                              1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+  if (!(value >= 1e-5 && value < kPlainEnd)) return false;
+  for (std::size_t k = 0; k < kPowers.size(); ++k) {
+    const double scaled = value * kPowers[k];
+    if (scaled >= kPlainEnd) return false;
+    const double whole = std::nearbyint(scaled);
+    if (whole / kPowers[k] != value) continue;
+    decimal.digits = WholeNumberText(static_cast<std::uint64_t>(whole));
+    decimal.point = static_cast<int>(decimal.digits.size()) - static_cast<int>(k);
+    return true;
+  }
+  return false;
+}
+
 // Rounds to the significant digits a spreadsheet shows, half away from zero on the
 // shortest digits, and drops the trailing zeros.
 ExactDecimal Shown(double value) {
-  ExactDecimal shortest = ShortestDecimalOf(value);
+  ExactDecimal shortest;
+  if (!ShortDecimalOf(value, shortest)) shortest = ShortestDecimalOf(value);
   ExactDecimal shown =
       shortest.digits.size() > kSignificantDigits
           ? Leading(shortest, kSignificantDigits, shortest.digits[kSignificantDigits] >= '5')

@@ -3,7 +3,7 @@
 # .xlsx and .ods: the answers equal the CSV's byte for byte in every format, and the
 # failing runs name the sheet's rows and cells. Then the workbooks that are refused or
 # fail a run: a date, a formula without a stored result, two sheets, merged cells, a
-# zip bomb, an old .xls, a protected workbook, a damaged archive.
+# zip bomb, entities, an old .xls, a protected workbook, a damaged archive.
 #   workbook_schedule_test.sh TUBORA_CALC FIXTURES_DIR
 set -uo pipefail
 calc=$1
@@ -79,7 +79,7 @@ for kind in xlsx ods; do
 done
 
 make() { python3 "$fixtures/make_workbook.py" "$1" "$work/$1.xlsx"; }
-for kind in two-sheets merged no-result bomb protected; do make "$kind"; done
+for kind in two-sheets merged no-result entities bomb protected; do make "$kind"; done
 
 answer "$work/no-result" "$work/no-result.xlsx"
 check "a formula without a stored result fails its run" says "$work/no-result" \
@@ -104,6 +104,9 @@ refused() {  # file, words of the refusal
   check "$(basename "$1") runs nothing" test ! -s "$work/refused"
   check "$(basename "$1") exits as unreadable" says "$work/refused.err" "exit 4"
 }
+# liborcus expands no entity a document defines: it refuses the document type.
+refused "$work/entities.xlsx" "the workbook cannot be read: malformed_xml_error"
+check "no entity is expanded" bash -c "! grep -q AAAAAAAAAA '$work/refused.err'"
 refused "$work/bomb.xlsx" "the part xl/worksheets/sheet1.xml of the workbook would expand to 16777216 bytes, past 1 GiB or 100 times the file's size."
 refused "$work/protected.xlsx" "the workbook is protected with a password"
 head -c 3000 "$work/sized.xlsx" >"$work/damaged.xlsx"

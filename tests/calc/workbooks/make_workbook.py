@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Small workbooks that a spreadsheet program does not save from CSV, written part by
-part: two sheets, merged cells, a formula without a stored result, a zip bomb, and the
+part: two sheets, merged cells, a formula without a stored result, entities defined in
+the document, a zip bomb, and the
 compound file of a workbook encrypted with a password.
 
     make_workbook.py KIND FILE
@@ -58,7 +59,7 @@ def sheet_xml(rows, merges=()):
     return SHEET.format(rows=text, merges=merged)
 
 
-def write_xlsx(path, sheets):
+def write_xlsx(path, sheets, strings_prolog=""):
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
         archive.writestr("[Content_Types].xml", CONTENT_TYPES.format(
             sheets="".join(SHEET_TYPE.format(n=i + 1) for i in range(len(sheets)))))
@@ -73,7 +74,8 @@ def write_xlsx(path, sheets):
             '<Relationship Id="rIdS" Type="http://schemas.openxmlformats.org/officeDocument/'
             '2006/relationships/sharedStrings" Target="sharedStrings.xml"/>'))
         archive.writestr("xl/sharedStrings.xml", SHARED_STRINGS.format(
-            items="".join(f"<si><t>{text}</t></si>" for text in STRINGS)))
+            items="".join(f"<si><t>{text}</t></si>" for text in STRINGS)).replace(
+                "?>", "?>" + strings_prolog, 1))
         for i, (_, xml) in enumerate(sheets):
             archive.writestr(f"xl/worksheets/sheet{i + 1}.xml", xml)
 
@@ -96,6 +98,12 @@ def main():
     elif kind == "no-result":
         write_xlsx(path, [("Runs", sheet_xml(
             [HEADER, (2, ["B1", "cables", None, "=2*5", 2]), (3, ["B2", "cables", None, 4, 1])]))])
+    elif kind == "entities":
+        # Entities defined in the document, one of them a file outside it.
+        write_xlsx(path, [("Runs", sheet_xml([HEADER, (2, ["&b;&ext;", "cables", None, 4, 1])]))],
+                   strings_prolog='<!DOCTYPE sst [<!ENTITY a "AAAAAAAAAA">'
+                                  '<!ENTITY b "&a;&a;&a;&a;&a;">'
+                                  '<!ENTITY ext SYSTEM "file:///etc/hostname">]>')
     elif kind == "bomb":
         # Zeros compress about a thousand to one: a part far past 100 times the file.
         with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
