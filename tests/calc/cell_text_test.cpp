@@ -45,7 +45,9 @@ TEST(SpreadsheetNumberText, ShowsTheDigitsASpreadsheetShows) {
       {-2.25e-7, '.', "-2.25E-07"},
       {1.5e300, '.', "1.5E+300"},
       {std::numeric_limits<double>::max(), '.', "1.79769313486232E+308"},
-      {std::numeric_limits<double>::denorm_min(), '.', "4.94065645841247E-324"},
+      // The least subnormal: its shortest digits that read back are one.
+      {std::numeric_limits<double>::denorm_min(), '.', "5E-324"},
+      {3 * std::numeric_limits<double>::denorm_min(), '.', "1.5E-323"},
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(SpreadsheetNumberText(c.value, c.separator), c.shown) << c.shown;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "application/csv.h"
 #include "application/schedule.h"
 #include "application/sheet_rows.h"
 
@@ -81,9 +82,9 @@ TEST(SheetSchedule, NamesTheRowAndTheCellAtFault) {
     const char* message;
   } cases[] = {
       {{Text("X"), Text("cables"), Empty(), Text("abc"), Number(1)},
-       "Row 14, D14: 'abc' is not a valid floating point value."},
+       "Row 14, D14: 'abc' is not a valid floating point value"},
       {{Text("X"), Text("cables"), Empty(), Number(2.5), Number(1), Number(4), Text("x")},
-       "Row 14, G14: 'x' is not a valid floating point value."},
+       "Row 14, G14: 'x' is not a valid floating point value"},
       {{Text("X"), Text("pipes"), Empty(), Number(1), Number(1)},
        "Row 14, B14: Unknown mode 'pipes': conductors or cables"},
       {{Text("X"), Text("cables"), Text("tube"), Number(1), Number(1)},
@@ -106,8 +107,9 @@ TEST(SheetSchedule, NamesTheRowAndTheCellAtFault) {
   };
   for (const auto& c : cases) {
     const std::string answer = SheetAnswer({{1, HeaderCells()}, {14, c.cells}});
-    EXPECT_NE(answer.find(std::string(",failed,,,,") + '"' + c.message + '"'), std::string::npos)
-        << answer;
+    std::string line = "X,failed,,,,";
+    AppendCsvField(line, std::string(c.message) + '.');
+    EXPECT_NE(answer.find(line + '\n'), std::string::npos) << answer;
   }
 }
 
@@ -116,14 +118,14 @@ TEST(SheetSchedule, WritesNumbersWithTheSeparatorGiven) {
       {{1, HeaderCells()}, {2, {Text("B1"), Text("cables"), Empty(), Number(2.5), Number(3)}}},
       ',');
   EXPECT_EQ(answer,
-            "id,status,total,diameter,area,message\nB1,failed,,,,'2,5' is not a valid "
-            "floating point value.\n");
+            "id,status,total,diameter,area,message\nB1,failed,,,,\"Row 2, D2: '2,5' is not a "
+            "valid floating point value.\"\n");
 }
 
 TEST(SheetSchedule, RefusesASheetWithoutTheHeaderRow) {
   EXPECT_EQ(SheetAnswer({}),
             "unreadable: A schedule's sheet, even an empty one, must begin with the header row "
-            "id,mode,wireway followed by the row columns");
+            "id,mode,wireway followed by the row columns.");
   EXPECT_NE(SheetAnswer({{2, {Text("Circuit"), Text("Type")}}})
                 .find("unreadable: The first row of a schedule's sheet must be the header row "
                       "id,mode,wireway followed by the row columns; the first line is "
