@@ -13,18 +13,7 @@ trap 'rm -rf "$work"' EXIT
 # LibreOffice wants a home and a profile of its own; CI has no display.
 export LC_ALL=C TZ=UTC HOME=$work
 unset XDG_RUNTIME_DIR
-failures=0
-checks=0
-
-check() {  # description, then a command that must succeed
-  local description=$1
-  shift
-  checks=$((checks + 1))
-  if ! "$@"; then
-    echo "FAILED: $description"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 convert() {  # format, file
   soffice -env:UserInstallation="file://$work/profile" --headless --convert-to "$1" \
