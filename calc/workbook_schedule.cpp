@@ -22,18 +22,23 @@ ScheduleSummary Unreadable(const std::string& reason) {
 ScheduleSummary RunScheduleInput(std::istream& input, std::ostream& output,
                                  const ScheduleOptions& options, const std::string& sheet_name,
                                  char separator) {
+  // Only a file that may be a workbook is read whole; CSV text streams as ever. Only
+  // the reading is caught here: a failed write goes on to be told as one.
+  bool may_be_workbook = false;
   std::string bytes;
   try {
-    // Only a file that may be a workbook is read whole; CSV text streams as ever.
-    if (!MayBeWorkbook(input.rdbuf()->sgetc())) return RunSchedule(input, output, options);
-    char block[1 << 16];
-    std::streamsize got = 0;
-    while ((got = input.rdbuf()->sgetn(block, sizeof block)) > 0) {
-      bytes.append(block, static_cast<std::size_t>(got));
+    may_be_workbook = MayBeWorkbook(input.rdbuf()->sgetc());
+    if (may_be_workbook) {
+      char block[1 << 16];
+      std::streamsize got = 0;
+      while ((got = input.rdbuf()->sgetn(block, sizeof block)) > 0) {
+        bytes.append(block, static_cast<std::size_t>(got));
+      }
     }
   } catch (const std::system_error& failure) {
     return Unreadable(failure.code().message());
   }
+  if (!may_be_workbook) return RunSchedule(input, output, options);
   const WorkbookCheck check = CheckWorkbook(bytes);
   if (check.kind == WorkbookKind::kNone) {
     std::istringstream text(bytes);
