@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Schedules given as workbooks that LibreOffice Calc saves from the CSV fixtures, as
-# .xlsx and .ods: the answers equal the CSV's byte for byte in every format, and the
+# .xlsx, .xlsm and .ods: the answers equal the CSV's byte for byte in every format, and the
 # failing runs name the sheet's rows and cells. Then the workbooks that are refused or
 # fail a run: a date, a formula without a stored result, two sheets, merged cells, a
 # zip bomb, entities, an old .xls, a protected workbook, a damaged archive.
@@ -49,6 +49,12 @@ for format in csv json text; do
     done
   done
 done
+
+# A workbook with macros, as Excel names it, is read as any other.
+convert "xlsm:Calc MS Excel 2007 VBA XML" "$work/sized.csv"
+answer "$work/from-csv" --fit "$work/sized.csv"
+answer "$work/from-xlsm" --fit "$work/sized.xlsm"
+check "sized.xlsm answers as the CSV" same "$work/from-csv" "$work/from-xlsm"
 
 for kind in xlsx ods; do
   answer "$work/failing-$kind" "$work/failing.$kind"
