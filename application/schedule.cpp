@@ -427,10 +427,8 @@ void AnswerRuns(ScheduleReader& schedule, std::ostream& output, const ScheduleOp
 
 }  // namespace
 
-namespace {
-
-ScheduleSummary RunScheduleOf(ScheduleReader& schedule, std::ostream& output,
-                              const ScheduleOptions& options) {
+ScheduleSummary RunSchedule(ScheduleReader& schedule, std::ostream& output,
+                            const ScheduleOptions& options) {
   ScheduleSummary summary;
   if (!schedule.ReadHeader(summary)) return summary;
   AnswerRuns(schedule, output, options, summary);
@@ -438,18 +436,16 @@ ScheduleSummary RunScheduleOf(ScheduleReader& schedule, std::ostream& output,
   return summary;
 }
 
-}  // namespace
-
 ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
                             const ScheduleOptions& options) {
   ScheduleReader schedule(input, options);
-  return RunScheduleOf(schedule, output, options);
+  return RunSchedule(schedule, output, options);
 }
 
 ScheduleSummary RunSchedule(SheetRows& rows, std::ostream& output, const ScheduleOptions& options,
                             char separator) {
   ScheduleReader schedule(rows, options, separator);
-  return RunScheduleOf(schedule, output, options);
+  return RunSchedule(schedule, output, options);
 }
 
 std::string OtherSymbolHint(std::size_t other_symbol_runs, SymbolChoice choice) {

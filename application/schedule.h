@@ -118,6 +118,9 @@ class ScheduleReader {
 // the output fails, at once.
 ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
                             const ScheduleOptions& options);
+// The same for a schedule reader made by the caller.
+ScheduleSummary RunSchedule(ScheduleReader& schedule, std::ostream& output,
+                            const ScheduleOptions& options);
 // The same for a workbook's sheet, its cells' numbers written with `separator`.
 ScheduleSummary RunSchedule(SheetRows& rows, std::ostream& output, const ScheduleOptions& options,
                             char separator);

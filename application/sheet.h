@@ -245,5 +245,11 @@ Sheet SingleRunSheet(const TitleBlock& title, const RunRequest& request,
 // sheet, which lacks runs, is not to be printed.
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
                     const sizing::CableList* cable_list, ScheduleSummary& summary);
+// The options a schedule's sheet is read with: the fit of every run that gives an
+// inside size checked.
+ScheduleOptions ScheduleSheetOptions(bool explain, const sizing::CableList* cable_list);
+// The same from a reader made with ScheduleSheetOptions (a workbook's sheet).
+Sheet ScheduleSheet(const TitleBlock& title, ScheduleReader& runs,
+                    const sizing::CableList* cable_list, ScheduleSummary& summary);
 
 }  // namespace calc

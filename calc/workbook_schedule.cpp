@@ -19,9 +19,9 @@ ScheduleSummary Unreadable(const std::string& reason) {
 
 }  // namespace
 
-ScheduleSummary RunScheduleInput(std::istream& input, std::ostream& output,
-                                 const ScheduleOptions& options, const std::string& sheet_name,
-                                 char separator) {
+ScheduleSummary WithScheduleReader(std::istream& input, const ScheduleOptions& options,
+                                   const std::string& sheet_name, char separator,
+                                   const std::function<ScheduleSummary(ScheduleReader&)>& use) {
   // Only a file that may be a workbook is read whole; CSV text streams as ever. Only
   // the reading is caught here: a failed write goes on to be told as one.
   bool may_be_workbook = false;
@@ -38,16 +38,29 @@ ScheduleSummary RunScheduleInput(std::istream& input, std::ostream& output,
   } catch (const std::system_error& failure) {
     return Unreadable(failure.code().message());
   }
-  if (!may_be_workbook) return RunSchedule(input, output, options);
+  if (!may_be_workbook) {
+    ScheduleReader reader(input, options);
+    return use(reader);
+  }
   const WorkbookCheck check = CheckWorkbook(bytes);
   if (check.kind == WorkbookKind::kNone) {
     std::istringstream text(bytes);
-    return RunSchedule(text, output, options);
+    ScheduleReader reader(text, options);
+    return use(reader);
   }
   if (!check.refusal.empty()) return Unreadable(check.refusal);
   WorkbookSheet sheet(bytes, check.kind, sheet_name);
   if (!sheet.Problem().empty()) return Unreadable(sheet.Problem());
-  return RunSchedule(sheet, output, options, separator);
+  ScheduleReader reader(sheet, options, separator);
+  return use(reader);
+}
+
+ScheduleSummary RunScheduleInput(std::istream& input, std::ostream& output,
+                                 const ScheduleOptions& options, const std::string& sheet_name,
+                                 char separator) {
+  return WithScheduleReader(input, options, sheet_name, separator, [&](ScheduleReader& reader) {
+    return RunSchedule(reader, output, options);
+  });
 }
 
 }  // namespace calc

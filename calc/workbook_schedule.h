@@ -2,6 +2,7 @@
 // workbook told apart by its bytes, whose sheet is read in place of the text.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -9,6 +10,14 @@
 #include "application/schedule.h"
 
 namespace calc {
+
+// Calls `use` with a reader of the schedule that `input` holds: a workbook's sheet named
+// `sheet_name` (the first when empty), or else the CSV text as it is, and gives back its
+// summary. A workbook refused or unreadable as a whole gives an unreadable summary, and
+// `use` is not called.
+ScheduleSummary WithScheduleReader(std::istream& input, const ScheduleOptions& options,
+                                   const std::string& sheet_name, char separator,
+                                   const std::function<ScheduleSummary(ScheduleReader&)>& use);
 
 // Runs the schedule that `input` holds: a workbook's sheet named `sheet_name` (the first
 // when empty), or else the CSV text as it is. A workbook refused or unreadable as a whole

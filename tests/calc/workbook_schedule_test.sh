@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Schedules given as workbooks that LibreOffice Calc saves from the CSV fixtures, as
-# .xlsx, .xlsm and .ods: the answers equal the CSV's byte for byte in every format, and the
-# failing runs name the sheet's rows and cells. Then the workbooks that are refused or
+# .xlsx, .xlsm and .ods: the answers and the calculation sheet equal the CSV's byte for
+# byte in every format, and the failing runs name the sheet's rows and cells. Then the workbooks that are refused or
 # fail a run: a date, a formula without a stored result, two sheets, merged cells, a
 # zip bomb, entities, an old .xls, a protected workbook, a damaged archive.
 #   workbook_schedule_test.sh TUBORA_CALC FIXTURES_DIR
@@ -48,6 +48,13 @@ for format in csv json text; do
         same "$work/from-csv" "$work/from-$kind"
     done
   done
+done
+
+# The calculation sheet of a workbook schedule is the CSV's, byte for byte.
+"$calc" sheet --date 2026-01-02 --output "$work/sheet-csv.pdf" "$work/sized.csv"
+for kind in xlsx ods; do
+  "$calc" sheet --date 2026-01-02 --output "$work/sheet-$kind.pdf" "$work/sized.$kind"
+  check "the sheet of sized.$kind is the CSV's" cmp -s "$work/sheet-csv.pdf" "$work/sheet-$kind.pdf"
 done
 
 # A workbook with macros, as Excel names it, is read as any other.
@@ -100,6 +107,8 @@ refused() {  # file, words of the refusal
   check "$(basename "$1") exits as unreadable" says "$work/refused.err" "exit 4"
 }
 # liborcus expands no entity a document defines: it refuses the document type.
+"$calc" sheet --output "$work/refused.pdf" "$work/bomb.xlsx" 2>/dev/null
+check "a refused workbook gets no sheet" test ! -e "$work/refused.pdf"
 refused "$work/entities.xlsx" "the workbook cannot be read: malformed_xml_error"
 check "no entity is expanded" bash -c "! grep -q AAAAAAAAAA '$work/refused.err'"
 refused "$work/bomb.xlsx" "the part xl/worksheets/sheet1.xml of the workbook would expand to 16777216 bytes, past 1 GiB or 100 times the file's size."
