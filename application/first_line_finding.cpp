@@ -62,14 +62,24 @@ std::string HexByte(unsigned char byte) {
 
 }  // namespace
 
+bool IsZipArchive(std::string_view first_bytes) { return first_bytes.starts_with(kZipMagic); }
+
+bool IsOpenDocumentArchive(std::string_view first_bytes) {
+  return IsZipArchive(first_bytes) && first_bytes.size() > kZipEntryName &&
+         first_bytes.substr(kZipEntryName).starts_with(kOpenDocumentEntry);
+}
+
+bool IsCompoundFile(std::string_view first_bytes) {
+  return first_bytes.starts_with(kCompoundFileMagic);
+}
+
 std::string FileKindFinding(std::string_view first_bytes) {
-  if (first_bytes.starts_with(kZipMagic)) {
-    const bool open_document = first_bytes.size() > kZipEntryName &&
-                               first_bytes.substr(kZipEntryName).starts_with(kOpenDocumentEntry);
-    return std::string("this is a spreadsheet workbook (") + (open_document ? ".ods" : ".xlsx") +
+  if (IsZipArchive(first_bytes)) {
+    return std::string("this is a spreadsheet workbook (") +
+           (IsOpenDocumentArchive(first_bytes) ? ".ods" : ".xlsx") +
            "), not CSV: " + std::string(kSaveAsCsv);
   }
-  if (first_bytes.starts_with(kCompoundFileMagic)) {
+  if (IsCompoundFile(first_bytes)) {
     return "this is a spreadsheet workbook of an old Excel (.xls), not CSV: " +
            std::string(kSaveAsCsv);
   }

@@ -18,6 +18,13 @@ namespace calc {
 //   "this is a spreadsheet workbook (.xlsx), not CSV: save it ... as CSV UTF-8 ..."
 std::string FileKindFinding(std::string_view first_bytes);
 
+// A zip archive (an .xlsx or .ods workbook is one); an OpenDocument file, whose archive
+// begins with its media type; and the compound file of an old Excel workbook (.xls) or
+// of a workbook protected with a password.
+bool IsZipArchive(std::string_view first_bytes);
+bool IsOpenDocumentArchive(std::string_view first_bytes);
+bool IsCompoundFile(std::string_view first_bytes);
+
 // The first line as found, for a text file: what is malformed about it, or "the first
 // line is Circuit,Type,Size" with the file's own delimiter between the fields (shown
 // escaped as the text output shows user text, and cut short after 60 bytes).

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "application/csv.h"
 #include "application/first_line_finding.h"
 #include "application/run.h"
+#include "application/sheet_rows.h"
 #include "application/whole_number_text.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/error_text.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr std::array<std::string_view, 3> kLeadingColumns = {"id", "mode", "wireway"};
 constexpr std::size_t kFirstRowColumn = kLeadingColumns.size();
 constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
+constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+constexpr std::size_t kModeColumn = 1;
+constexpr std::size_t kWirewayColumn = 2;
 
 bool IsHeader(const CsvRecord& record) {
   if (!record.error.empty() || record.field_count < kLeadingColumns.size()) return false;
@@ -73,25 +78,78 @@ class LineRunner {
   // The last run failed on its texts, and with the other decimal symbol it would not.
   bool FailedOnTheOtherSymbol() const { return failed_on_other_symbol_; }
 
+  // A line of CSV text: its faults named by the line.
   void Run(const CsvRecord& record, RunLabel& label, RunResult& result) {
-    rows_.clear();  // a line that fails before its rows were read shows none
-    inside_size_ = {};
-    failed_on_other_symbol_ = false;
-    label.mode = record.Field(1);
-    label.wireway = record.Field(2);
     if (!record.error.empty() || TookInLines(record)) {
+      Start(record, label);
       FailRun(result, "Line " + WholeNumberText(record.first_line) + ": " + LineProblem(record));
       return;
     }
-    try {
-      EvaluateLine(record, label, result);
-    } catch (const EntryError& wrong_entry) {
-      FailRun(result, "Line " + WholeNumberText(record.first_line) + ": " + wrong_entry.what());
+    RunWellFormed(record, label, result, "Line " + WholeNumberText(record.first_line), false);
+  }
+
+  // A row of a workbook's sheet: its faults named by the row, and by the cell where
+  // one is at fault ("Row 14, D14: ...").
+  void Run(const SheetRecord& row, RunLabel& label, RunResult& result) {
+    const CsvRecord& record = row.record;
+    const std::string place = "Row " + WholeNumberText(record.first_line);
+    if (!row.cell_problem.empty()) {
+      Start(record, label);
+      FailRun(result, place + ": " + row.cell_problem);
+      return;
     }
-    if (result.outcome == Outcome::kFailed) failed_on_other_symbol_ = OtherSymbolReads(record);
+    if (RunWellFormed(record, label, result, place, true)) return;
+    // A failure of the rules placed at a cable row's size or number.
+    const std::size_t column = RowColumnAtFault(result);
+    if (result.outcome == Outcome::kFailed && column != kNoColumn) {
+      result.message =
+          place + ", " + CellReference(column, record.first_line) + ": " + result.message;
+    }
   }
 
  private:
+  void Start(const CsvRecord& record, RunLabel& label) {
+    rows_.clear();  // a line that fails before its rows were read shows none
+    inside_size_ = {};
+    failed_on_other_symbol_ = false;
+    column_at_fault_ = kNoColumn;
+    label.mode = record.Field(1);
+    label.wireway = record.Field(2);
+  }
+
+  // `place` names the record in the messages of its entry errors ("Line 3"), followed
+  // by the cell at fault when `name_cells` ("Row 3, B3"). True when the run failed on an
+  // entry error.
+  bool RunWellFormed(const CsvRecord& record, RunLabel& label, RunResult& result,
+                     const std::string& place, bool name_cells) {
+    Start(record, label);
+    bool entry_failed = false;
+    try {
+      EvaluateLine(record, label, result);
+    } catch (const EntryError& wrong_entry) {
+      entry_failed = true;
+      std::size_t column = column_at_fault_;
+      if (column == kNoColumn) column = RowColumnAtFault(result);
+      const std::string cell = name_cells && column != kNoColumn
+                                   ? ", " + CellReference(column, record.first_line)
+                                   : std::string();
+      FailRun(result, place + cell + ": " + wrong_entry.what());
+    }
+    if (result.outcome == Outcome::kFailed) failed_on_other_symbol_ = OtherSymbolReads(record);
+    return entry_failed;
+  }
+
+  // The column of the size or number of a cable run's row where its failure lies; a
+  // conductor run's rows are the table's, which no column holds.
+  static std::size_t RowColumnAtFault(const RunResult& result) {
+    if (result.mode != Mode::kCables || !result.fault.InRow() ||
+        result.fault.field == sizing::RowField::kFactorLine) {
+      return kNoColumn;
+    }
+    return kFirstRowColumn + 2 * static_cast<std::size_t>(result.fault.row) +
+           (result.fault.field == sizing::RowField::kAmount ? 1 : 0);
+  }
+
   static std::string LineProblem(const CsvRecord& record) {
     if (record.swallowed_lines == 0 && TookInLines(record)) return MultilineQuoteProblem(record);
     return record.error;
@@ -134,6 +192,7 @@ class LineRunner {
     rows_.clear();
     const bool conductors = EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kConductors));
     if (!conductors && !EqualIgnoringAsciiCase(record.Field(1), ModeName(Mode::kCables))) {
+      column_at_fault_ = kModeColumn;
       throw EntryError("Unknown mode '" + std::string(record.Field(1)) + "': conductors or cables");
     }
     label.mode = ModeName(conductors ? Mode::kConductors : Mode::kCables);
@@ -144,6 +203,7 @@ class LineRunner {
     const std::string_view kind_name = wireway.substr(0, blank);
     const std::string_view inside_text = checked ? wireway.substr(blank + 1) : std::string_view();
     const int kind = kind_name.empty() ? 0 : WirewayKindOf(kind_name);
+    column_at_fault_ = kWirewayColumn;
     if (kind < 0 || (kind_name.empty() && !wireway.empty()) || (checked && inside_text.empty())) {
       throw EntryError("Unknown wireway '" + std::string(wireway) +
                        "': conduit, ducting or trunking");
@@ -161,6 +221,7 @@ class LineRunner {
                        "size is checked for cable runs only");
     }
     const InsideCheck* inside = checked ? &InsideCheckFor(inside_text) : nullptr;
+    column_at_fault_ = kNoColumn;
     CollectRows(record, conductors);
     Evaluate({.mode = conductors ? Mode::kConductors : Mode::kCables,
               .wireway_kind = kind,
@@ -184,6 +245,7 @@ class LineRunner {
       rows_.push_back(row);
     }
     if (column < record.field_count && !record.Field(column).empty()) {
+      column_at_fault_ = column;
       throw EntryError("The size '" + std::string(record.Field(column)) + "' has no " +
                        (conductors ? "count" : "number") + " after it");
     }
@@ -211,6 +273,8 @@ class LineRunner {
   std::vector<sizing::RowTexts> rows_;
   std::string_view inside_size_;  // into the record of the run
   bool failed_on_other_symbol_ = false;
+  // The column of the entry error last thrown, when it lies in one field.
+  std::size_t column_at_fault_ = kNoColumn;
   // For reading failed lines with the other decimal symbol: its own runner, so that
   // nothing it reads is kept for the symbol in use.
   std::unique_ptr<LineRunner> other_symbol_;
@@ -221,21 +285,40 @@ class LineRunner {
 }  // namespace
 
 struct ScheduleReader::State {
-  State(std::istream& input, const ScheduleOptions& options) : reader(input), runner(options) {}
-  CsvReader reader;
+  State(std::istream& input, const ScheduleOptions& options)
+      : reader(std::in_place, input), runner(options) {}
+  State(SheetRows& rows, const ScheduleOptions& options)
+      : sheet(&rows), separator(options.number_format.decimal_separator), runner(options) {}
+  // CSV text, or else a sheet's rows.
+  std::optional<CsvReader> reader;
   CsvRecord record;  // one record's buffers for every line
+  SheetRows* sheet = nullptr;
+  char separator = '.';
+  SheetRecord row;  // one row's buffers for every row
   LineRunner runner;
+
+  // The next sheet row that is not blank; false after the last.
+  bool NextFilledRow() {
+    do {
+      if (!NextSheetRecord(*sheet, kLeadingColumns.size(), separator, row)) return false;
+    } while (row.IsBlank());
+    return true;
+  }
 };
 
 ScheduleReader::ScheduleReader(std::istream& input, const ScheduleOptions& options)
     : state_(std::make_unique<State>(input, options)) {}
+
+ScheduleReader::ScheduleReader(SheetRows& rows, const ScheduleOptions& options)
+    : state_(std::make_unique<State>(rows, options)) {}
 
 ScheduleReader::~ScheduleReader() = default;
 
 // Skips blank lines to the header and checks it; false, with the problem in the
 // summary, when there is none.
 bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
-  CsvReader& reader = state_->reader;
+  if (state_->sheet != nullptr) return ReadSheetHeader(summary);
+  CsvReader& reader = *state_->reader;
   CsvRecord& record = state_->record;
   const bool found = HeaderRecord(reader, record);
   if (reader.ReadError()) {
@@ -258,11 +341,32 @@ bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
   return true;
 }
 
+// The first row that is not blank must be the header.
+bool ScheduleReader::ReadSheetHeader(ScheduleSummary& summary) {
+  const bool found = state_->NextFilledRow();
+  if (found && IsHeader(state_->row.record)) return true;
+  std::string problem =
+      found ? "The first row of a schedule's sheet must be the header row id,mode,wireway "
+              "followed by the row columns; " +
+                  FirstLineFinding(state_->row.record, ',')
+            : "A schedule's sheet, even an empty one, must begin with the header row "
+              "id,mode,wireway followed by the row columns";
+  summary.unreadable = true;
+  summary.problem = sizing::FailureMessageText(problem);
+  return false;
+}
+
 bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& summary) {
-  CsvRecord& record = state_->record;
-  if (!NextFilledRecord(state_->reader, record)) return false;
-  label = RunLabel{.has_id = true, .id = record.Field(0)};
-  state_->runner.Run(record, label, result);
+  CsvRecord& record = state_->sheet != nullptr ? state_->row.record : state_->record;
+  if (state_->sheet != nullptr) {
+    if (!state_->NextFilledRow()) return false;
+    label = RunLabel{.has_id = true, .id = record.Field(0)};
+    state_->runner.Run(state_->row, label, result);
+  } else {
+    if (!NextFilledRecord(*state_->reader, record)) return false;
+    label = RunLabel{.has_id = true, .id = record.Field(0)};
+    state_->runner.Run(record, label, result);
+  }
   ++summary.runs;
   if (result.outcome == Outcome::kFailed) ++summary.failed_runs;
   if (result.fit.DoesNotFit()) ++summary.unfit_runs;
@@ -276,7 +380,8 @@ std::span<const sizing::RowTexts> ScheduleReader::Rows() const { return state_->
 std::string_view ScheduleReader::InsideSize() const { return state_->runner.InsideSize(); }
 
 void ScheduleReader::Finish(ScheduleSummary& summary) const {
-  const CsvReader& reader = state_->reader;
+  if (!state_->reader) return;  // a sheet's rows were all read with the workbook
+  const CsvReader& reader = *state_->reader;
   if (!reader.ReadError()) return;
   summary.unreadable = true;
   summary.problem = sizing::FailureMessageText(
@@ -323,14 +428,24 @@ void AnswerRuns(ScheduleReader& schedule, std::ostream& output, const ScheduleOp
 
 }  // namespace
 
-ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+ScheduleSummary RunSchedule(ScheduleReader& schedule, std::ostream& output,
                             const ScheduleOptions& options) {
   ScheduleSummary summary;
-  ScheduleReader schedule(input, options);
   if (!schedule.ReadHeader(summary)) return summary;
   AnswerRuns(schedule, output, options, summary);
   schedule.Finish(summary);
   return summary;
+}
+
+ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
+                            const ScheduleOptions& options) {
+  ScheduleReader schedule(input, options);
+  return RunSchedule(schedule, output, options);
+}
+
+ScheduleSummary RunSchedule(SheetRows& rows, std::ostream& output, const ScheduleOptions& options) {
+  ScheduleReader schedule(rows, options);
+  return RunSchedule(schedule, output, options);
 }
 
 std::string OtherSymbolHint(std::size_t other_symbol_runs, sizing::NumberFormat format,

@@ -1,5 +1,5 @@
-// A cable schedule: one sizing run per CSV line, read and answered as a stream, so
-// that memory stays the same however many runs the schedule holds.
+// A cable schedule: one sizing run per CSV line or workbook row, read and answered as a
+// stream, so that memory stays the same however many runs the schedule holds.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "application/result_format.h"
 #include "application/run.h"
+#include "application/sheet_rows.h"
 #include "numbers/number_format.h"
 #include "wiring_rules/cable_list.h"
 
@@ -81,6 +82,9 @@ class ScheduleReader {
   // With the fit check, the cable list and the number format of the options (the output
   // format plays no part).
   ScheduleReader(std::istream& input, const ScheduleOptions& options);
+  // A workbook's sheet instead of CSV text: its rows' cells read with the decimal
+  // separator given, the messages naming the sheet's rows and cells.
+  ScheduleReader(SheetRows& rows, const ScheduleOptions& options);
   ~ScheduleReader();
   ScheduleReader(const ScheduleReader&) = delete;
   ScheduleReader& operator=(const ScheduleReader&) = delete;
@@ -105,6 +109,8 @@ class ScheduleReader {
   std::string_view InsideSize() const;
 
  private:
+  bool ReadSheetHeader(ScheduleSummary& summary);
+
   struct State;
   std::unique_ptr<State> state_;
 };
@@ -117,5 +123,11 @@ class ScheduleReader {
 // the output fails, at once.
 ScheduleSummary RunSchedule(std::istream& input, std::ostream& output,
                             const ScheduleOptions& options);
+// The same for a schedule reader made by the caller.
+ScheduleSummary RunSchedule(ScheduleReader& schedule, std::ostream& output,
+                            const ScheduleOptions& options);
+// The same for a workbook's sheet, its cells' numbers written with the options'
+// decimal separator.
+ScheduleSummary RunSchedule(SheetRows& rows, std::ostream& output, const ScheduleOptions& options);
 
 }  // namespace calc

@@ -289,19 +289,27 @@ Sheet SingleRunSheet(const TitleBlock& title, const RunRequest& request,
   return SingleRunSheet(title, std::move(run), cables.Cables());
 }
 
+ScheduleOptions ScheduleSheetOptions(bool explain, const sizing::CableList* cable_list,
+                                     sizing::NumberFormat format) {
+  // A sheet to sign shows every verdict: the fit of every run that gives an inside size.
+  return ScheduleOptions{
+      .explain = explain, .fit = true, .cable_list = cable_list, .number_format = format};
+}
+
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
                     const sizing::CableList* cable_list, sizing::NumberFormat format,
                     ScheduleSummary& summary) {
+  ScheduleReader runs(schedule, ScheduleSheetOptions(explain, cable_list, format));
+  return ScheduleSheet(title, runs, cable_list, summary);
+}
+
+Sheet ScheduleSheet(const TitleBlock& title, ScheduleReader& runs,
+                    const sizing::CableList* cable_list, ScheduleSummary& summary) {
   Sheet sheet;
   sheet.title = TitleFields(title);
   sheet.made_by = MadeByText();
   sheet.is_schedule = true;
   summary = {};
-  // A sheet to sign shows every verdict: the fit of every run that gives an inside size.
-  ScheduleReader runs(
-      schedule,
-      ScheduleOptions{
-          .explain = explain, .fit = true, .cable_list = cable_list, .number_format = format});
   ListedCables cables(cable_list);
   if (runs.ReadHeader(summary)) {
     RunLabel label;

@@ -246,5 +246,12 @@ Sheet SingleRunSheet(const TitleBlock& title, const RunRequest& request,
 Sheet ScheduleSheet(const TitleBlock& title, std::istream& schedule, bool explain,
                     const sizing::CableList* cable_list, sizing::NumberFormat format,
                     ScheduleSummary& summary);
+// The options a schedule's sheet is read with: the fit of every run that gives an
+// inside size checked.
+ScheduleOptions ScheduleSheetOptions(bool explain, const sizing::CableList* cable_list,
+                                     sizing::NumberFormat format);
+// The same from a reader made with ScheduleSheetOptions (a workbook's sheet).
+Sheet ScheduleSheet(const TitleBlock& title, ScheduleReader& runs,
+                    const sizing::CableList* cable_list, ScheduleSummary& summary);
 
 }  // namespace calc

@@ -1,6 +1,8 @@
 # The Debian 12 packages the build and the tests need; sourced by the set-up scripts.
 # The calculation sheet: Pango and cairo (libpango1.0-dev brings libcairo2-dev) set and
-# draw it in DejaVu Sans; poppler's tools read the PDF back in the tests.
+# draw it in DejaVu Sans; poppler's tools read the PDF back in the tests. Schedules as
+# workbooks: liborcus reads .xlsx and .ods after libzip has checked the archive; in the
+# tests LibreOffice Calc saves the CSV fixtures as workbooks and Python writes the odd ones.
 # shellcheck shell=bash disable=SC2034  # the lists are for the scripts that source this file
 TUBORA_BUILD_PACKAGES=(
   cmake ninja-build g++ pkgconf
@@ -9,6 +11,7 @@ TUBORA_BUILD_PACKAGES=(
   libpango1.0-dev fonts-dejavu-core poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian
   clang-format
+  liborcus-dev libzip-dev libreoffice-calc-nogui python3
 )
 
 # The cross builds of the sizing library and its tests: aarch64 with Debian's cross

@@ -1,5 +1,5 @@
-// tubora-calc schedule: every run of a cable schedule (CSV), its answers one line each,
-// with their fit checked for --fit.
+// tubora-calc schedule: every run of a cable schedule (CSV or a workbook's sheet), its
+// answers one line each, with their fit checked for --fit.
 #include <CLI/CLI.hpp>
 
 #include "application/checked_output.h"
@@ -9,6 +9,7 @@
 #include "calc/exit_status.h"
 #include "calc/input_files.h"
 #include "calc/run_status.h"
+#include "calc/workbook_schedule.h"
 #include "wiring_rules/error_text.h"
 
 namespace calc {
@@ -39,13 +40,16 @@ int ScheduleStatus(const ScheduleSummary& summary, sizing::NumberFormat format, 
 class ScheduleCommand final : public Command {
  public:
   ScheduleCommand()
-      : Command("schedule", "Every run of a cable schedule (CSV, header id,mode,wireway,...)") {}
+      : Command("schedule",
+                "Every run of a cable schedule (CSV, .xlsx, .xlsm or .ods, header "
+                "id,mode,wireway,...)") {}
   void AddOptions(CLI::App& command, CommonOptions& common) override;
   int Run(const CommandContext& context) const override;
 
  private:
   std::string schedule_path_;
   bool fit_ = false;
+  std::string sheet_;
 };
 
 }  // namespace
@@ -60,6 +64,8 @@ void ScheduleCommand::AddOptions(CLI::App& command, CommonOptions& common) {
   command.add_flag("--fit", fit_,
                    "Check each cable run whose wireway column gives an inside size\n"
                    "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room");
+  command.add_option("--sheet", sheet_,
+                     "The sheet of a workbook schedule to read (the first when not given)");
 }
 
 int ScheduleCommand::Run(const CommandContext& context) const {
@@ -70,8 +76,8 @@ int ScheduleCommand::Run(const CommandContext& context) const {
                                 .cable_list = context.size_forms.list,
                                 .number_format = context.number_format};
   return ReadSchedule(schedule_path_, context.in, context.err, [&](std::istream& schedule) {
-    return ScheduleStatus(RunSchedule(schedule, context.out, options), context.number_format,
-                          context.err);
+    return ScheduleStatus(RunScheduleInput(schedule, context.out, options, sheet_),
+                          context.number_format, context.err);
   });
 }
 

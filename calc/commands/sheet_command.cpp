@@ -19,6 +19,7 @@
 #include "calc/run_status.h"
 #include "calc/same_file.h"
 #include "calc/sheet_pdf.h"
+#include "calc/workbook_schedule.h"
 #include "wiring_rules/error_text.h"
 
 namespace calc {
@@ -76,6 +77,7 @@ class SheetCommand final : public Command {
   TitleBlock title_;
   std::string output_;
   std::string schedule_path_;
+  std::string sheet_name_;  // of a workbook schedule: empty for the first sheet
   std::string wireway_ = "conduit";
   std::string inside_size_;  // cables --fit: empty when not checked
   CLI::Option* date_ = nullptr;
@@ -113,7 +115,10 @@ void SheetCommand::AddOptions(CLI::App& sheet, CommonOptions& common) {
   sheet.add_option("--output", output_, "The PDF file to write, or - for standard output")
       ->required()
       ->option_text("FILE.pdf");
-  sheet.add_option("SCHEDULE", schedule_path_, "The schedule (CSV), or - for standard input");
+  sheet.add_option("SCHEDULE", schedule_path_,
+                   "The schedule (CSV, .xlsx, .xlsm or .ods), or - for standard input");
+  sheet.add_option("--sheet", sheet_name_,
+                   "The sheet of a workbook schedule to read (the first when not given)");
   sheet.require_subcommand(0, 1);
 
   conductors_ = sheet.add_subcommand("conductors", "One conductor run: arguments SIZE=COUNT");
@@ -188,8 +193,14 @@ int SheetCommand::Run(const CommandContext& context) const {
   }
 
   return ReadSchedule(schedule_path_, in, err, [&](std::istream& schedule) -> int {
-    ScheduleSummary summary;
-    const Sheet sheet = ScheduleSheet(title, schedule, explain, size_forms.list, format, summary);
+    Sheet sheet;
+    const ScheduleSummary summary =
+        WithScheduleReader(schedule, ScheduleSheetOptions(explain, size_forms.list, format),
+                           sheet_name_, [&](ScheduleReader& runs) {
+                             ScheduleSummary read;
+                             sheet = ScheduleSheet(title, runs, size_forms.list, read);
+                             return read;
+                           });
     // A sheet to sign must hold every run: none is written for a schedule read in part.
     if (summary.unreadable) {
       TellUser(err, summary.problem + '\n');

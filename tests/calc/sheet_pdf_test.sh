@@ -11,18 +11,7 @@ version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C TZ=UTC
-failures=0
-checks=0
-
-check() {  # description, then a command that must succeed
-  local description=$1
-  shift
-  checks=$((checks + 1))
-  if ! "$@"; then
-    echo "FAILED: $description"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 # A4 is 595.276 x 841.89 points; the right margin is 15 mm (42.52 points).
 page_width=595.276

@@ -1,0 +1,31 @@
+#include "application/sheet_rows.h"
+
+#include <utility>
+
+namespace calc {
+
+bool NextSheetRecord(SheetRows& rows, std::size_t name_columns, char separator, SheetRecord& into) {
+  std::size_t row_number = 0;
+  if (!rows.Next(row_number, into.cells)) return false;
+  CsvRecord& record = into.record;
+  record.field_count = into.cells.size();
+  if (record.fields.size() < record.field_count) record.fields.resize(record.field_count);
+  record.first_line = row_number;
+  record.last_line = row_number;
+  record.error.clear();
+  into.cell_problem.clear();
+  for (std::size_t column = 0; column < into.cells.size(); ++column) {
+    const ColumnUse use = column < name_columns ? ColumnUse::kName : ColumnUse::kNumber;
+    const Cell& cell = into.cells[column];
+    // A reference only for the cells that may need naming.
+    const bool named = cell.kind != CellKind::kEmpty && cell.kind != CellKind::kText &&
+                       cell.kind != CellKind::kBoolean;
+    const std::string reference = named ? CellReference(column, row_number) : std::string();
+    CellReading reading = ReadCell(cell, use, reference, separator);
+    record.fields[column] = std::move(reading.text);
+    if (into.cell_problem.empty()) into.cell_problem = std::move(reading.problem);
+  }
+  return true;
+}
+
+}  // namespace calc

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Benchmark (not part of the test run): tubora-calc sizing a generated schedule of
+# 100,000 cable runs as CSV, and the same schedule as LibreOffice Calc saves it as .xlsx
+# and .ods; wall time by hyperfine, peak memory by GNU time, and the answers compared.
+#   bash bench/workbook_vs_csv.sh [RUNS]      (default 100000)
+# TUBORA_BENCH_BUILD names the build folder (default build-bench-schedule, a Release
+# build of tubora-calc alone).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+install_missing_packages cmake ninja-build g++ libcli11-dev qt6-base-dev hyperfine time mawk \
+  liborcus-dev libzip-dev libreoffice-calc-nogui
+
+runs=${1:-100000}
+build=${TUBORA_BENCH_BUILD:-build-bench-schedule}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C HOME=$work
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTUBORA_CALC=ON -DTUBORA_WINDOW=OFF \
+  -DTUBORA_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --parallel 1 --target tubora-calc >/dev/null
+calc="$build/calc/tubora-calc"
+
+schedule="$work/schedule.csv"
+mawk -v runs="$runs" -f bench/make_cable_schedule.awk >"$schedule"
+for kind in xlsx ods; do
+  soffice -env:UserInstallation="file://$work/profile" --headless --convert-to "$kind" \
+    --outdir "$work" "$schedule" >/dev/null 2>&1
+done
+for file in schedule.csv schedule.xlsx schedule.ods; do
+  echo "$file: $(wc -c <"$work/$file") bytes"
+done
+
+"$calc" schedule "$schedule" >"$work/csv.out"
+for kind in xlsx ods; do
+  "$calc" schedule "$work/schedule.$kind" >"$work/$kind.out"
+  cmp -s "$work/csv.out" "$work/$kind.out" && echo "$kind: the same answers as the CSV" ||
+    echo "$kind: ANSWERS DIFFER from the CSV"
+done
+
+hyperfine --warmup 1 --runs 5 \
+  -n csv "$calc schedule $schedule" \
+  -n xlsx "$calc schedule $work/schedule.xlsx" \
+  -n ods "$calc schedule $work/schedule.ods"
+
+for file in schedule.csv schedule.xlsx schedule.ods; do
+  /usr/bin/time -f "$file: peak memory %M KiB" "$calc" schedule "$work/$file" >/dev/null
+done

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Schedules given as workbooks that LibreOffice Calc saves from the CSV fixtures, as
+# .xlsx, .xlsm and .ods: the answers and the calculation sheet equal the CSV's byte for
+# byte in every format, and the failing runs name the sheet's rows and cells. Then the workbooks that are refused or
+# fail a run: a date, a formula without a stored result, two sheets, merged cells, a
+# zip bomb, entities, an old .xls, a protected workbook, a damaged archive.
+#   workbook_schedule_test.sh TUBORA_CALC FIXTURES_DIR
+set -uo pipefail
+calc=$1
+fixtures=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# LibreOffice wants a home and a profile of its own; CI has no display.
+export LC_ALL=C TZ=UTC HOME=$work
+unset XDG_RUNTIME_DIR
+source "$(dirname "$0")/../support/checks.sh"
+
+convert() {  # format, file
+  soffice -env:UserInstallation="file://$work/profile" --headless --convert-to "$1" \
+    --outdir "$work" "$2" >/dev/null 2>&1
+}
+
+# The output and standard error of a schedule, and its exit status, in one file.
+answer() {  # output file, then the schedule's arguments
+  local into=$1
+  shift
+  "$calc" schedule "$@" >"$into" 2>"$into.err"
+  echo "exit $?" >>"$into.err"
+}
+
+same() { cmp -s "$1" "$2" && cmp -s "$1.err" "$2.err"; }
+says() { grep -qF -- "$2" "$1"; }  # file, text
+
+cp "$fixtures/sized.csv" "$fixtures/failing.csv" "$work/"
+for schedule in sized failing; do
+  for kind in xlsx ods; do
+    convert "$kind" "$work/$schedule.csv"
+    check "LibreOffice saved $schedule.$kind" test -s "$work/$schedule.$kind"
+  done
+done
+
+for format in csv json text; do
+  for explain in "" --explain; do
+    answer "$work/from-csv" --fit --format "$format" $explain "$work/sized.csv"
+    for kind in xlsx ods; do
+      answer "$work/from-$kind" --fit --format "$format" $explain "$work/sized.$kind"
+      check "sized.$kind --format $format $explain answers as the CSV" \
+        same "$work/from-csv" "$work/from-$kind"
+    done
+  done
+done
+
+# The calculation sheet of a workbook schedule is the CSV's, byte for byte.
+"$calc" sheet --date 2026-01-02 --output "$work/sheet-csv.pdf" "$work/sized.csv"
+for kind in xlsx ods; do
+  "$calc" sheet --date 2026-01-02 --output "$work/sheet-$kind.pdf" "$work/sized.$kind"
+  check "the sheet of sized.$kind is the CSV's" cmp -s "$work/sheet-csv.pdf" "$work/sheet-$kind.pdf"
+done
+
+# A workbook with macros, as Excel names it, is read as any other.
+convert "xlsm:Calc MS Excel 2007 VBA XML" "$work/sized.csv"
+answer "$work/from-csv" --fit "$work/sized.csv"
+answer "$work/from-xlsm" --fit "$work/sized.xlsm"
+check "sized.xlsm answers as the CSV" same "$work/from-csv" "$work/from-xlsm"
+
+for kind in xlsx ods; do
+  answer "$work/failing-$kind" "$work/failing.$kind"
+  check "failing.$kind names rows and cells" cmp -s "$fixtures/failing.expected" "$work/failing-$kind"
+  check "failing.$kind counts its failed runs" says "$work/failing-$kind.err" "Failed runs: 8 of 9."
+  check "failing.$kind exits as a schedule with failed runs" says "$work/failing-$kind.err" "exit 1"
+done
+
+# A size typed as a date is kept by the spreadsheet as a date.
+printf 'id,mode,wireway,size,number\nB1,cables,,2024-05-01,1\nB2,cables,,4,1\n' >"$work/dated.csv"
+for kind in xlsx ods; do
+  convert "$kind" "$work/dated.csv"
+  answer "$work/dated-$kind" "$work/dated.$kind"
+  check "dated.$kind fails the run of the date" says "$work/dated-$kind" \
+    "B1,failed,,,,Row 2: D2 holds a date or a time where a number belongs: format it as a number in a spreadsheet program and save the workbook."
+  check "dated.$kind answers the other run" says "$work/dated-$kind" "B2,sized,4,,10,"
+done
+
+make() { python3 "$fixtures/make_workbook.py" "$1" "$work/$1.xlsx"; }
+for kind in two-sheets merged no-result entities bomb protected; do make "$kind"; done
+
+answer "$work/no-result" "$work/no-result.xlsx"
+check "a formula without a stored result fails its run" says "$work/no-result" \
+  "B1,failed,,,,Row 2: D2 holds a formula with no stored result: open and save the workbook in a spreadsheet program."
+check "the run after it is answered" says "$work/no-result" "B2,sized,4,,10,"
+
+answer "$work/merged" "$work/merged.xlsx"
+check "a merged cell's value is its top-left cell's" says "$work/merged" "Riser,sized,7.5,,18.75,"
+check "the other cells of a merge are empty" grep -qxF ",sized,4,,10," "$work/merged"
+
+answer "$work/first-sheet" "$work/two-sheets.xlsx"
+check "the first sheet is read" says "$work/first-sheet.err" "the first line is not a schedule"
+answer "$work/named-sheet" --sheet Runs "$work/two-sheets.xlsx"
+check "--sheet reads the sheet named" says "$work/named-sheet" "B1,sized,20,,57.14,"
+answer "$work/no-sheet" --sheet Nope "$work/two-sheets.xlsx"
+check "--sheet of no sheet names the sheets" says "$work/no-sheet.err" \
+  "The schedule cannot be read: the workbook has no sheet named 'Nope'; its sheets are Notes, Runs."
+
+refused() {  # file, words of the refusal
+  answer "$work/refused" "$1"
+  check "$(basename "$1") is refused" says "$work/refused.err" "The schedule cannot be read: $2"
+  check "$(basename "$1") runs nothing" test ! -s "$work/refused"
+  check "$(basename "$1") exits as unreadable" says "$work/refused.err" "exit 4"
+}
+# liborcus expands no entity a document defines: it refuses the document type.
+"$calc" sheet --output "$work/refused.pdf" "$work/bomb.xlsx" 2>/dev/null
+check "a refused workbook gets no sheet" test ! -e "$work/refused.pdf"
+refused "$work/entities.xlsx" "the workbook cannot be read: malformed_xml_error"
+check "no entity is expanded" bash -c "! grep -q AAAAAAAAAA '$work/refused.err'"
+refused "$work/bomb.xlsx" "the part xl/worksheets/sheet1.xml of the workbook would expand to 16777216 bytes, past 1 GiB or 100 times the file's size."
+refused "$work/protected.xlsx" "the workbook is protected with a password"
+head -c 3000 "$work/sized.xlsx" >"$work/damaged.xlsx"
+refused "$work/damaged.xlsx" "the workbook's archive is damaged"
+convert xls "$work/sized.csv"
+refused "$work/sized.xls" "this is an Excel 97-2003 workbook (.xls): save it as .xlsx or CSV."
+
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]

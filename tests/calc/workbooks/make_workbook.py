@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Small workbooks that a spreadsheet program does not save from CSV, written part by
+part: two sheets, merged cells, a formula without a stored result, entities defined in
+the document, a zip bomb, and the
+compound file of a workbook encrypted with a password.
+
+    make_workbook.py KIND FILE
+"""
+import sys
+import zipfile
+
+CONTENT_TYPES = """<?xml version="1.0" encoding="UTF-8"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
+<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
+<Default Extension="xml" ContentType="application/xml"/>
+<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>
+<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/>
+{sheets}
+</Types>"""
+SHEET_TYPE = ('<Override PartName="/xl/worksheets/sheet{n}.xml" ContentType="application/'
+              'vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>')
+ROOT_RELS = """<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
+</Relationships>"""
+WORKBOOK = """<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+<sheets>{sheets}</sheets></workbook>"""
+WORKBOOK_RELS = """<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">{rels}</Relationships>"""
+SHEET = """<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>{rows}</sheetData>{merges}</worksheet>"""
+
+
+SHARED_STRINGS = """<?xml version="1.0" encoding="UTF-8"?>
+<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">{items}</sst>"""
+STRINGS = []  # the shared strings of the workbook being written
+
+
+def cell(reference, value):
+    if isinstance(value, str) and value.startswith("="):
+        return f'<c r="{reference}"><f>{value[1:]}</f></c>'  # no stored result
+    if isinstance(value, str):
+        STRINGS.append(value)
+        return f'<c r="{reference}" t="s"><v>{len(STRINGS) - 1}</v></c>'
+    return f'<c r="{reference}"><v>{value!r}</v></c>'
+
+
+def sheet_xml(rows, merges=()):
+    text = ""
+    for number, values in rows:
+        cells = "".join(cell(f"{chr(ord('A') + i)}{number}", v)
+                        for i, v in enumerate(values) if v is not None)
+        text += f'<row r="{number}">{cells}</row>'
+    merged = ""
+    if merges:
+        merged = (f'<mergeCells count="{len(merges)}">' +
+                  "".join(f'<mergeCell ref="{m}"/>' for m in merges) + "</mergeCells>")
+    return SHEET.format(rows=text, merges=merged)
+
+
+def write_xlsx(path, sheets, strings_prolog=""):
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr("[Content_Types].xml", CONTENT_TYPES.format(
+            sheets="".join(SHEET_TYPE.format(n=i + 1) for i in range(len(sheets)))))
+        archive.writestr("_rels/.rels", ROOT_RELS)
+        archive.writestr("xl/workbook.xml", WORKBOOK.format(sheets="".join(
+            f'<sheet name="{name}" sheetId="{i + 1}" r:id="rId{i + 1}"/>'
+            for i, (name, _) in enumerate(sheets))))
+        archive.writestr("xl/_rels/workbook.xml.rels", WORKBOOK_RELS.format(rels="".join(
+            f'<Relationship Id="rId{i + 1}" Type="http://schemas.openxmlformats.org/'
+            f'officeDocument/2006/relationships/worksheet" Target="worksheets/sheet{i + 1}.xml"/>'
+            for i in range(len(sheets))) +
+            '<Relationship Id="rIdS" Type="http://schemas.openxmlformats.org/officeDocument/'
+            '2006/relationships/sharedStrings" Target="sharedStrings.xml"/>'))
+        archive.writestr("xl/sharedStrings.xml", SHARED_STRINGS.format(
+            items="".join(f"<si><t>{text}</t></si>" for text in STRINGS)).replace(
+                "?>", "?>" + strings_prolog, 1))
+        for i, (_, xml) in enumerate(sheets):
+            archive.writestr(f"xl/worksheets/sheet{i + 1}.xml", xml)
+
+
+HEADER = (1, ["id", "mode", "wireway", "size", "number"])
+
+
+def main():
+    kind, path = sys.argv[1], sys.argv[2]
+    if kind == "two-sheets":
+        write_xlsx(path, [
+            ("Notes", sheet_xml([(1, ["not a schedule"])])),
+            ("Runs", sheet_xml([HEADER, (2, ["B1", "cables", "ducting", 10, 2])])),
+        ])
+    elif kind == "merged":
+        # The id spans A2:A3; its value is the top-left cell's, the other is empty.
+        write_xlsx(path, [("Runs", sheet_xml(
+            [HEADER, (2, ["Riser", "cables", None, 2.5, 3]), (3, [None, "cables", None, 4, 1])],
+            merges=["A2:A3"]))])
+    elif kind == "no-result":
+        write_xlsx(path, [("Runs", sheet_xml(
+            [HEADER, (2, ["B1", "cables", None, "=2*5", 2]), (3, ["B2", "cables", None, 4, 1])]))])
+    elif kind == "entities":
+        # Entities defined in the document, one of them a file outside it.
+        write_xlsx(path, [("Runs", sheet_xml([HEADER, (2, ["&b;&ext;", "cables", None, 4, 1])]))],
+                   strings_prolog='<!DOCTYPE sst [<!ENTITY a "AAAAAAAAAA">'
+                                  '<!ENTITY b "&a;&a;&a;&a;&a;">'
+                                  '<!ENTITY ext SYSTEM "file:///etc/hostname">]>')
+    elif kind == "bomb":
+        # Zeros compress about a thousand to one: a part far past 100 times the file.
+        with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+            archive.writestr("[Content_Types].xml", CONTENT_TYPES.format(sheets=""))
+            archive.writestr("xl/worksheets/sheet1.xml", b"\0" * (16 << 20))
+    elif kind == "protected":
+        # A compound file's header and a directory entry naming the encrypted package.
+        header = bytes.fromhex("D0CF11E0A1B11AE1") + bytes(504)
+        with open(path, "wb") as out:
+            out.write(header + "EncryptedPackage".encode("utf-16-le") + bytes(480))
+    else:
+        sys.exit(f"unknown kind {kind}")
+
+
+if __name__ == "__main__":
+    main()
