@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -126,7 +126,10 @@ ExactDecimal Leading(const ExactDecimal& exact, std::size_t count, bool up) {
 // same double (the nearer of the two candidates when both do), as a program writes a
 // double that is to be read again.
 ExactDecimal ShortestDecimalOf(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  // memcpy rather than std::bit_cast: emscripten's C++ library does not have it yet.
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
   const int exponent = biased == 0 ? -1074 : biased - 1075;
