@@ -5,19 +5,8 @@
 
 #include "calc/workbook_archive.h"
 #include "calc/workbook_sheet.h"
-#include "wiring_rules/error_text.h"
 
 namespace calc {
-namespace {
-
-ScheduleSummary Unreadable(const std::string& reason) {
-  ScheduleSummary summary;
-  summary.unreadable = true;
-  summary.problem = sizing::FailureMessageText(ScheduleUnreadText(reason));
-  return summary;
-}
-
-}  // namespace
 
 ScheduleSummary WithScheduleReader(std::istream& input, const ScheduleOptions& options,
                                    const std::string& sheet_name,
@@ -36,7 +25,7 @@ ScheduleSummary WithScheduleReader(std::istream& input, const ScheduleOptions& o
       }
     }
   } catch (const std::system_error& failure) {
-    return Unreadable(failure.code().message());
+    return UnreadableSchedule(failure.code().message());
   }
   if (!may_be_workbook) {
     ScheduleReader reader(input, options);
@@ -48,9 +37,9 @@ ScheduleSummary WithScheduleReader(std::istream& input, const ScheduleOptions& o
     ScheduleReader reader(text, options);
     return use(reader);
   }
-  if (!check.refusal.empty()) return Unreadable(check.refusal);
+  if (!check.refusal.empty()) return UnreadableSchedule(check.refusal);
   WorkbookSheet sheet(bytes, check.kind, sheet_name);
-  if (!sheet.Problem().empty()) return Unreadable(sheet.Problem());
+  if (!sheet.Problem().empty()) return UnreadableSchedule(sheet.Problem());
   ScheduleReader reader(sheet, options);
   return use(reader);
 }
