@@ -46,9 +46,49 @@ std::string_view NoteAsRead(std::string_view field) {
   return marked ? field.substr(1) : field;
 }
 
-std::string Refusal(std::size_t line, std::string_view reason) {
-  return sizing::FailureMessageText("The cable list cannot be used, line " + WholeNumberText(line) +
-                                    ": " + std::string(reason));
+// Where a problem lies: a line of a file, or a row of a workbook's sheet.
+enum class Place { kLine, kRow };
+
+std::string Refusal(std::size_t line, std::string_view reason, Place place = Place::kLine) {
+  return sizing::FailureMessageText(std::string("The cable list cannot be used, ") +
+                                    (place == Place::kLine ? "line " : "row ") +
+                                    WholeNumberText(line) + ": " + std::string(reason));
+}
+
+constexpr std::string_view kEmptyList =
+    "The cable list cannot be used: it is empty; its first line must be the header "
+    "name,diameter or name,diameter,note";
+
+// Adds the entry that a record of `columns` fields holds to the list read so far,
+// `entry_lines` keeping where each entry was; the refusal, empty when it was added.
+std::string AddEntry(CableListReading& reading, std::vector<std::size_t>& entry_lines,
+                     const CsvRecord& record, std::size_t columns, sizing::NumberFormat format,
+                     Place place) {
+  const std::size_t line = record.first_line;
+  for (std::size_t i = columns; i < record.field_count; ++i) {
+    if (!record.fields[i].empty()) {
+      return Refusal(line,
+                     "it has " + WholeNumberText(record.field_count) +
+                         " fields, but the header names " + WholeNumberText(columns),
+                     place);
+    }
+  }
+  const std::string_view name = record.Field(0);
+  if (const sizing::CableListEntry* earlier = reading.list.Find(name)) {
+    const std::size_t first =
+        entry_lines[static_cast<std::size_t>(earlier - reading.list.Entries().data())];
+    return Refusal(line,
+                   sizing::ListedTwiceReason(
+                       name, earlier->name,
+                       std::string(place == Place::kLine ? ", first on line " : ", first on row ") +
+                           WholeNumberText(first)),
+                   place);
+  }
+  const std::string refused = reading.list.Add(
+      name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "", format);
+  if (!refused.empty()) return Refusal(line, refused, place);
+  entry_lines.push_back(line);
+  return {};
 }
 
 constexpr std::string_view kHeaderWanted =
@@ -88,9 +128,7 @@ CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format)
                                                    FirstLineFinding(record, reader.Delimiter())));
     }
   } else if (!reader.ReadError()) {
-    return refuse(sizing::FailureMessageText(
-        "The cable list cannot be used: it is empty; its first line must be the header "
-        "name,diameter or name,diameter,note"));
+    return refuse(sizing::FailureMessageText(kEmptyList));
   }
   std::vector<std::size_t> entry_lines;
   while (found && NextFilledRecord(reader, record)) {
@@ -100,29 +138,51 @@ CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format)
     }
     if (!record.error.empty() && !record.holds_nul) return refuse(Refusal(line, record.error));
     if (const std::string problem = TextProblem(record); !problem.empty()) return refuse(problem);
-    for (std::size_t i = columns; i < record.field_count; ++i) {
-      if (!record.fields[i].empty()) {
-        return refuse(Refusal(line, "it has " + WholeNumberText(record.field_count) +
-                                        " fields, but the header names " +
-                                        WholeNumberText(columns)));
-      }
+    if (std::string problem = AddEntry(reading, entry_lines, record, columns, format, Place::kLine);
+        !problem.empty()) {
+      return refuse(std::move(problem));
     }
-    const std::string_view name = record.Field(0);
-    if (const sizing::CableListEntry* earlier = reading.list.Find(name)) {
-      const std::size_t first =
-          entry_lines[static_cast<std::size_t>(earlier - reading.list.Entries().data())];
-      return refuse(
-          Refusal(line, sizing::ListedTwiceReason(name, earlier->name,
-                                                  ", first on line " + WholeNumberText(first))));
-    }
-    const std::string refused = reading.list.Add(
-        name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "", format);
-    if (!refused.empty()) return refuse(Refusal(line, refused));
-    entry_lines.push_back(line);
   }
   if (reader.ReadError()) {
     return refuse(sizing::FailureMessageText("The cable list cannot be read: " +
                                              reader.ReadError().message()));
+  }
+  return reading;
+}
+
+CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format) {
+  CableListReading reading;
+  const auto refuse = [&](std::string problem) {
+    reading.list = sizing::CableList();
+    reading.problem = std::move(problem);
+    return std::move(reading);
+  };
+  // The name is a name; the diameter a number, and the note read as the diameter's
+  // column is, as the rows give one split of columns.
+  constexpr std::size_t kNameColumns = 1;
+  SheetRecord row;
+  bool found = false;
+  while ((found = NextSheetRecord(rows, kNameColumns, format.decimal_separator, row)) &&
+         row.IsBlank()) {
+  }
+  if (!found) return refuse(sizing::FailureMessageText(kEmptyList));
+  const std::size_t columns = row.cell_problem.empty() ? HeaderColumns(row.record) : 0;
+  if (columns == 0) {
+    return refuse(Refusal(row.record.first_line,
+                          std::string(kHeaderWanted) + "; " + FirstLineFinding(row.record, ','),
+                          Place::kRow));
+  }
+  std::vector<std::size_t> entry_lines;
+  while (NextSheetRecord(rows, kNameColumns, format.decimal_separator, row)) {
+    if (row.IsBlank()) continue;
+    if (!row.cell_problem.empty()) {
+      return refuse(Refusal(row.record.first_line, row.cell_problem, Place::kRow));
+    }
+    if (std::string problem =
+            AddEntry(reading, entry_lines, row.record, columns, format, Place::kRow);
+        !problem.empty()) {
+      return refuse(std::move(problem));
+    }
   }
   return reading;
 }

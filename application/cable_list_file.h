@@ -7,6 +7,7 @@
 #include <istream>
 #include <string>
 
+#include "application/sheet_rows.h"
 #include "numbers/number_format.h"
 #include "wiring_rules/cable_list.h"
 
@@ -25,6 +26,11 @@ struct CableListReading {
 // NUL byte), a wrong or missing header, a malformed CSV record, a line with more
 // fields than the header, and every entry that sizing::CableList refuses.
 CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format);
+
+// The same list given as a workbook's sheet: its first non-empty row the header, its
+// cells read by the one cell rule, the problems naming the sheet's rows ("row 3") and
+// cells.
+CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format);
 
 // The list as a file that ReadCableList reads back: the header name,diameter,note and
 // one line per entry, lines ending in LF. A note that a spreadsheet would take for a

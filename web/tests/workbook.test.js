@@ -1,0 +1,127 @@
+// Schedules opened as workbooks in the page: LibreOffice Calc's .xlsx and .ods saved
+// from the CSV fixtures answer as the CSV; the workbooks that fail a run or are refused
+// give tubora-calc's own words for the same file; a workbook of several sheets offers
+// them by name.
+import { execFile } from 'node:child_process';
+import { copyFile, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import { test, expect } from './fixtures.js';
+import { nativeCsv } from './native_calc.js';
+import { tuboraCalc } from './site.js';
+
+const run = promisify(execFile);
+const fixtures = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tests/calc/workbooks');
+let work = '';
+
+test.beforeAll(async () => {
+  test.setTimeout(180000);
+  work = await mkdtemp(path.join(os.tmpdir(), 'tubora-workbooks-'));
+  for (const name of ['sized.csv', 'failing.csv']) await copyFile(path.join(fixtures, name), path.join(work, name));
+  await writeFile(path.join(work, 'dated.csv'), 'id,mode,wireway,size,number\nB1,cables,,2024-05-01,1\nB2,cables,,4,1\n');
+  // LibreOffice wants a home and a profile of its own.
+  const env = { ...process.env, HOME: work, LC_ALL: 'C', TZ: 'UTC' };
+  const soffice = (format, files) =>
+    run('soffice', [`-env:UserInstallation=file://${work}/profile`, '--headless', '--convert-to', format, '--outdir', work, ...files.map((file) => path.join(work, file))], { env });
+  await soffice('xlsx', ['sized.csv', 'failing.csv', 'dated.csv']);
+  await soffice('ods', ['sized.csv', 'failing.csv', 'dated.csv']);
+  await soffice('xls', ['sized.csv']);
+  for (const kind of ['two-sheets', 'merged', 'no-result', 'bomb', 'protected']) {
+    await run('python3', [path.join(fixtures, 'make_workbook.py'), kind, path.join(work, `${kind}.xlsx`)]);
+  }
+});
+
+test.afterAll(async () => {
+  if (work) await rm(work, { recursive: true, force: true });
+});
+
+// The native tubora-calc's answers and error output for a workbook.
+async function native(file, args = []) {
+  const done = await run(tuboraCalc, ['schedule', ...args, path.join(work, file)], { encoding: 'buffer' }).then(
+    (ok) => ok,
+    (failed) => failed,
+  );
+  return { stdout: done.stdout, stderr: done.stderr.toString() };
+}
+
+async function open(page, file) {
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: file, mimeType: 'application/octet-stream', buffer: await readFile(path.join(work, file)) });
+}
+
+async function saved(page) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'save the results (CSV)' }).click()]);
+  return readFile(await download.path());
+}
+
+const sizedCsv = async () => nativeCsv(await readFile(path.join(work, 'sized.csv')));
+
+for (const kind of ['xlsx', 'ods']) {
+  test(`a LibreOffice ${kind} workbook answers as the CSV it was saved from`, async ({ calculator: page }) => {
+    await open(page, `sized.${kind}`);
+    await expect(page.locator('#schedule-summary')).toContainText(`sized.${kind}:`);
+    await expect(page.locator('#schedule-sheet-choice')).toBeHidden();
+    expect((await saved(page)).toString()).toBe((await sizedCsv()).toString());
+  });
+}
+
+// Files named as something else are told apart by their bytes.
+test('a workbook is read whatever its name', async ({ calculator: page }) => {
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'board.csv', mimeType: 'text/csv', buffer: await readFile(path.join(work, 'sized.ods')) });
+  await expect(page.locator('#schedule-summary')).toContainText('board.csv:');
+  expect((await saved(page)).toString()).toBe((await sizedCsv()).toString());
+});
+
+// Failed runs name the sheet's rows and cells exactly as tubora-calc does.
+for (const file of ['failing.xlsx', 'failing.ods', 'dated.xlsx', 'dated.ods', 'no-result.xlsx', 'merged.xlsx']) {
+  test(`${file} answers as tubora-calc answers it`, async ({ calculator: page }) => {
+    await open(page, file);
+    await expect(page.locator('#schedule-summary')).toContainText(`${file}:`);
+    expect((await saved(page)).toString()).toBe((await native(file)).stdout.toString());
+  });
+}
+
+test('the answers name the cell at fault', async ({ calculator: page }) => {
+  await open(page, 'no-result.xlsx');
+  await expect(page.locator('#schedule-rows tr.failed td').last()).toHaveText(
+    'Row 2: D2 holds a formula with no stored result: open and save the workbook in a spreadsheet program.',
+  );
+});
+
+const refusals = [
+  ['bomb.xlsx', 'would expand to 16777216 bytes'],
+  ['protected.xlsx', 'protected with a password'],
+  ['sized.xls', 'Excel 97-2003 workbook'],
+];
+for (const [file, words] of refusals) {
+  test(`${file} is refused in tubora-calc's words, nothing sized`, async ({ calculator: page }) => {
+    await open(page, file);
+    const problem = page.locator('#schedule-problem');
+    await expect(problem).toContainText(words);
+    const message = await problem.textContent();
+    expect((await native(file)).stderr).toContain(message);
+    await expect(page.locator('#schedule-results')).toBeHidden();
+  });
+}
+
+test('a damaged archive is refused', async ({ calculator: page }) => {
+  const bytes = (await readFile(path.join(work, 'sized.xlsx'))).subarray(0, 3000);
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'damaged.xlsx', mimeType: 'application/octet-stream', buffer: bytes });
+  await expect(page.locator('#schedule-problem')).toContainText("The schedule cannot be read: the workbook's archive is damaged");
+  await expect(page.locator('#schedule-results')).toBeHidden();
+});
+
+test('a workbook of several sheets reads the first and offers the others by name', async ({ calculator: page }) => {
+  await open(page, 'two-sheets.xlsx');
+  const choice = page.getByLabel('sheet of the workbook');
+  await expect(choice).toBeVisible();
+  await expect(choice.locator('option')).toHaveText(['Notes', 'Runs']);
+  await expect(choice).toHaveValue('Notes');
+  const first = await page.locator('#schedule-problem').textContent();
+  expect((await native('two-sheets.xlsx')).stderr).toContain(first);
+
+  await choice.selectOption('Runs');
+  await expect(page.locator('#schedule-summary')).toContainText('two-sheets.xlsx: 1 run');
+  expect((await saved(page)).toString()).toBe((await native('two-sheets.xlsx', ['--sheet', 'Runs'])).stdout.toString());
+});
