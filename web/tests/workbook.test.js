@@ -1,7 +1,7 @@
 // Schedules opened as workbooks in the page: LibreOffice Calc's .xlsx and .ods saved
 // from the CSV fixtures answer as the CSV; the workbooks that fail a run or are refused
 // give tubora-calc's own words for the same file; a workbook of several sheets offers
-// them by name.
+// them by name. "My cables" imported from a workbook are the CSV's.
 import { execFile } from 'node:child_process';
 import { copyFile, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
@@ -15,18 +15,21 @@ import { tuboraCalc } from './site.js';
 const run = promisify(execFile);
 const fixtures = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tests/calc/workbooks');
 let work = '';
+const cablesCsv = 'name,diameter,note\nSWA 4 3c,17.02,maker A datasheet\nNYM-J 3x1.5,8.6,\n';
 
 test.beforeAll(async () => {
   test.setTimeout(180000);
   work = await mkdtemp(path.join(os.tmpdir(), 'tubora-workbooks-'));
   for (const name of ['sized.csv', 'failing.csv']) await copyFile(path.join(fixtures, name), path.join(work, name));
   await writeFile(path.join(work, 'dated.csv'), 'id,mode,wireway,size,number\nB1,cables,,2024-05-01,1\nB2,cables,,4,1\n');
+  await writeFile(path.join(work, 'cables.csv'), cablesCsv);
+  await writeFile(path.join(work, 'dated-cables.csv'), 'name,diameter\nSWA,2024-05-01\n');
   // LibreOffice wants a home and a profile of its own.
   const env = { ...process.env, HOME: work, LC_ALL: 'C', TZ: 'UTC' };
   const soffice = (format, files) =>
     run('soffice', [`-env:UserInstallation=file://${work}/profile`, '--headless', '--convert-to', format, '--outdir', work, ...files.map((file) => path.join(work, file))], { env });
-  await soffice('xlsx', ['sized.csv', 'failing.csv', 'dated.csv']);
-  await soffice('ods', ['sized.csv', 'failing.csv', 'dated.csv']);
+  await soffice('xlsx', ['sized.csv', 'failing.csv', 'dated.csv', 'cables.csv', 'dated-cables.csv']);
+  await soffice('ods', ['sized.csv', 'failing.csv', 'dated.csv', 'cables.csv']);
   await soffice('xls', ['sized.csv']);
   for (const kind of ['two-sheets', 'merged', 'no-result', 'bomb', 'protected']) {
     await run('python3', [path.join(fixtures, 'make_workbook.py'), kind, path.join(work, `${kind}.xlsx`)]);
@@ -124,4 +127,28 @@ test('a workbook of several sheets reads the first and offers the others by name
   await choice.selectOption('Runs');
   await expect(page.locator('#schedule-summary')).toContainText('two-sheets.xlsx: 1 run');
   expect((await saved(page)).toString()).toBe((await native('two-sheets.xlsx', ['--sheet', 'Runs'])).stdout.toString());
+});
+
+const keptList = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('tubora.cables.kept')));
+
+for (const kind of ['xlsx', 'ods']) {
+  test(`my cables imported from a ${kind} workbook are the CSV's`, async ({ calculator: page }) => {
+    await page.getByLabel('import a list (CSV)').setInputFiles({ name: 'cables.csv', mimeType: 'text/csv', buffer: Buffer.from(cablesCsv) });
+    await expect(page.locator('#my-cables-status')).toHaveText('2 cables read from cables.csv.');
+    const fromCsv = await keptList(page);
+    expect(fromCsv).toHaveLength(2);
+
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.getByLabel('import a list (CSV)').setInputFiles({ name: `cables.${kind}`, mimeType: 'application/octet-stream', buffer: await readFile(path.join(work, `cables.${kind}`)) });
+    await expect(page.locator('#my-cables-status')).toHaveText(`2 cables read from cables.${kind}.`);
+    expect(await keptList(page)).toEqual(fromCsv);
+  });
+}
+
+test('a cable list workbook that cannot be used names its row and cell, and one refused its reason', async ({ calculator: page }) => {
+  await page.getByLabel('import a list (CSV)').setInputFiles({ name: 'dated-cables.xlsx', mimeType: 'application/octet-stream', buffer: await readFile(path.join(work, 'dated-cables.xlsx')) });
+  await expect(page.locator('#import-problem')).toContainText('The cable list cannot be used, row 2: B2 holds a date or a time where a number belongs');
+  await page.getByLabel('import a list (CSV)').setInputFiles({ name: 'protected.xlsx', mimeType: 'application/octet-stream', buffer: await readFile(path.join(work, 'protected.xlsx')) });
+  await expect(page.locator('#import-problem')).toContainText('the workbook is protected with a password');
+  expect(await keptList(page)).toBeNull();
 });
