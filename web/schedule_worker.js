@@ -71,14 +71,20 @@ class FilePieces {
   }
 }
 
+// Sends each block of answers the core gives to the page, with the bytes `read()` so far;
+// the core's views are copied before it goes on.
+function sendBlock(read) {
+  return (csv, runStarts, failed, runs, failedRuns) => {
+    const block = { csv: csv.slice(), runStarts: runStarts.slice(), failed: failed.slice() };
+    postMessage({ type: 'block', block, runs, failedRuns, read: read() }, [block.csv.buffer, block.runStarts.buffer, block.failed.buffer]);
+  };
+}
+
 function size(sizing, file, cables) {
   const pieces = new FilePieces(file, sizing);
   const summary = sizing.sizeScheduleStream(
     () => pieces.next(),
-    (csv, runStarts, failed, runs, failedRuns) => {
-      const block = { csv: csv.slice(), runStarts: runStarts.slice(), failed: failed.slice() };
-      postMessage({ type: 'block', block, runs, failedRuns, read: pieces.read }, [block.csv.buffer, block.runStarts.buffer, block.failed.buffer]);
-    },
+    sendBlock(() => pieces.read),
     blockBytes,
     cables,
   );
@@ -110,10 +116,7 @@ function sizeSheet(sizing, batches, fileBytes, cables) {
       postMessage({ type: 'progress', read: read() });
       return batch;
     },
-    (csv, runStarts, failed, runs, failedRuns) => {
-      const block = { csv: csv.slice(), runStarts: runStarts.slice(), failed: failed.slice() };
-      postMessage({ type: 'block', block, runs, failedRuns, read: read() }, [block.csv.buffer, block.runStarts.buffer, block.failed.buffer]);
-    },
+    sendBlock(read),
     blockBytes,
     cables,
   );
