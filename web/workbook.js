@@ -1,18 +1,18 @@
 // A schedule given as a workbook (.xlsx, .xlsm or .ods), read in the page: the archive
-// is unpacked with fflate and its XML parts read with the browser's DOMParser, which
-// fetches nothing from outside the file. Only the unpacking and the reading of raw
+// is unpacked with fflate; its sheets and shared strings, which grow with the schedule,
+// are read as they stream through saxes (the browser's DOMParser takes seconds for each
+// ten thousand rows), its small parts with DOMParser. Neither fetches anything from
+// outside the file, and a part that declares a document type is refused, so that no
+// entity is ever expanded. Only the unpacking and the reading of raw
 // cells happen here; which files are workbooks, every refusal and its words, which
 // cells are dates or error values, and the text a cell gives are the core's (core.js),
 // as in tubora-calc. Told apart by content, never by the file's name.
 import { unzipSync } from './fflate.js';
+import saxes from './saxes.js';
 import * as core from './core.js';
 
 const mainNs = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main';
 const relationNs = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships';
-const tableNs = 'urn:oasis:names:tc:opendocument:xmlns:table:1.0';
-const officeNs = 'urn:oasis:names:tc:opendocument:xmlns:office:1.0';
-const textNs = 'urn:oasis:names:tc:opendocument:xmlns:text:1.0';
-const calcextNs = 'urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0';
 
 // The size of a sheet, past which no row or column is read.
 const sheetRows = 1048576;
@@ -64,6 +64,29 @@ function partXml(bytes, parts, name) {
   const error = xml.getElementsByTagName('parsererror')[0];
   if (error) throw new Refused(core.workbook.workbookUnreadText(`${name} is not well-formed XML`));
   return xml;
+}
+
+// The local name of a tag or attribute written with a prefix ("table:table-cell").
+const local = (name) => name.slice(name.indexOf(':') + 1);
+
+// Reads a part's XML as it streams: handlers.open(tag) with { name (local), attributes
+// (as written, prefixes kept) }, handlers.close(name), handlers.text(text).
+function streamXml(bytes, parts, name, handlers) {
+  const text = partText(bytes, parts, name);
+  if (text === null) return false;
+  const parser = new saxes.SaxesParser();
+  parser.on('doctype', () => {
+    throw new Refused(core.workbook.workbookUnreadText(`${name} declares a document type`));
+  });
+  parser.on('error', (failure) => {
+    throw new Refused(core.workbook.workbookUnreadText(`${name} is not well-formed XML: ${failure.message}`));
+  });
+  parser.on('opentag', (tag) => handlers.open({ name: local(tag.name), attributes: tag.attributes }));
+  parser.on('closetag', (tag) => handlers.close(local(tag.name)));
+  parser.on('text', handlers.text);
+  parser.on('cdata', handlers.text);
+  parser.write(text).close();
+  return true;
 }
 
 const children = (node, ns, name) => Array.from(node.children).filter((child) => child.localName === name && child.namespaceURI === ns);
@@ -173,81 +196,98 @@ function officeOpenXml(bytes, parts) {
     path: rels.find((rel) => rel.id === sheet.getAttributeNS(relationNs, 'id'))?.target,
   }));
 
-  const read = (name) => {
-    const sheet = sheets.find((each) => each.name === name);
-    const xml = sheet && sheet.path ? partXml(bytes, parts, sheet.path) : null;
-    if (!xml) throw new Refused(rules.workbookUnreadText(`the sheet ${name} is missing`));
-    const stringsPath = target('/sharedStrings');
-    const stringsXml = stringsPath ? partXml(bytes, parts, stringsPath) : null;
-    // A shared string's text: its runs' texts, without the phonetic guides.
-    const strings = stringsXml
-      ? all(stringsXml, mainNs, 'si').map((item) =>
-          all(item, mainNs, 't')
-            .filter((t) => t.parentElement.localName !== 'rPh')
-            .map((t) => t.textContent)
-            .join(''),
-        )
-      : [];
+  // A shared string's text: its runs' texts, without the phonetic guides.
+  const sharedStrings = () => {
+    const strings = [];
+    const path = target('/sharedStrings');
+    let text = null;
+    let guide = 0;
+    if (path) {
+      streamXml(bytes, parts, path, {
+        open: ({ name }) => {
+          if (name === 'si') text = '';
+          else if (name === 'rPh') ++guide;
+        },
+        close: (name) => {
+          if (name === 'si') strings.push(text);
+          else if (name === 'rPh') --guide;
+        },
+        text: (piece) => {
+          if (text !== null && guide === 0) text += piece;
+        },
+      });
+    }
+    return strings;
+  };
+  // For each cell format of the workbook, whether it shows a number as a date or time.
+  const datedFormats = () => {
     const stylesPath = target('/styles');
     const styles = stylesPath ? partXml(bytes, parts, stylesPath) : null;
-    let dated = [];
-    if (styles) {
-      const codes = new Map(all(styles, mainNs, 'numFmt').map((format) => [Number(format.getAttribute('numFmtId')), format.getAttribute('formatCode') ?? '']));
-      const cellXfs = all(styles, mainNs, 'cellXfs')[0];
-      dated = cellXfs
-        ? children(cellXfs, mainNs, 'xf').map((xf) => {
-            const id = Number(xf.getAttribute('numFmtId') ?? 0);
-            return rules.numberFormatShowsDateOrTime(id, codes.get(id) ?? '');
-          })
-        : [];
-    }
+    if (!styles) return [];
+    const codes = new Map(all(styles, mainNs, 'numFmt').map((format) => [Number(format.getAttribute('numFmtId')), format.getAttribute('formatCode') ?? '']));
+    const cellXfs = all(styles, mainNs, 'cellXfs')[0];
+    if (!cellXfs) return [];
+    return children(cellXfs, mainNs, 'xf').map((xf) => {
+      const id = Number(xf.getAttribute('numFmtId') ?? 0);
+      return rules.numberFormatShowsDateOrTime(id, codes.get(id) ?? '');
+    });
+  };
+
+  const read = (name) => {
+    const sheet = sheets.find((each) => each.name === name);
+    const strings = sharedStrings();
+    const dated = datedFormats();
     const cells = new StoredCells();
     let rowNumber = 0;
-    for (const row of all(xml, mainNs, 'row')) {
-      rowNumber = Number(row.getAttribute('r') ?? rowNumber + 1);
-      let column = -1;
-      for (const c of children(row, mainNs, 'c')) {
-        const at = place(c.getAttribute('r'));
-        column = at ? at.column : column + 1;
-        const type = c.getAttribute('t') ?? 'n';
-        const formula = children(c, mainNs, 'f').length > 0;
-        const value = children(c, mainNs, 'v')[0]?.textContent;
-        if (type === 'inlineStr') {
-          const inline = children(c, mainNs, 'is')[0];
-          cells.add(rowNumber, column, kinds.text, inline ? all(inline, mainNs, 't').map((t) => t.textContent).join('') : '');
-        } else if (value === undefined) {
-          if (formula) cells.add(rowNumber, column, kinds.formulaWithoutResult);
-        } else if (type === 's') {
-          cells.add(rowNumber, column, kinds.text, strings[Number(value)] ?? '');
-        } else if (type === 'str') {
-          cells.add(rowNumber, column, rules.isErrorValue(value) ? kinds.error : kinds.text, value);
-        } else if (type === 'b') {
-          cells.add(rowNumber, column, kinds.boolean, '', value === '1' || value === 'true' ? 1 : 0);
-        } else if (type === 'e') {
-          cells.add(rowNumber, column, kinds.error, value);
-        } else {
-          const date = dated[Number(c.getAttribute('s') ?? 0)] === true;
-          cells.add(rowNumber, column, date ? kinds.dateOrTime : kinds.number, '', Number(value));
-        }
-      }
-    }
+    let column = -1;
+    let cell = null;  // the cell being read: { type, style, formula, value, inline }
+    let capture = null;  // 'value' or 'inline' while inside <v> or an inline string's <t>
+    let guide = 0;
+    const store = () => {
+      const { type, value } = cell;
+      if (type === 'inlineStr') cells.add(rowNumber, column, kinds.text, cell.inline);
+      else if (value === null) {
+        if (cell.formula) cells.add(rowNumber, column, kinds.formulaWithoutResult);
+      } else if (type === 's') cells.add(rowNumber, column, kinds.text, strings[Number(value)] ?? '');
+      else if (type === 'str') cells.add(rowNumber, column, rules.isErrorValue(value) ? kinds.error : kinds.text, value);
+      else if (type === 'b') cells.add(rowNumber, column, kinds.boolean, '', value === '1' || value === 'true' ? 1 : 0);
+      else if (type === 'e') cells.add(rowNumber, column, kinds.error, value);
+      else cells.add(rowNumber, column, dated[Number(cell.style)] === true ? kinds.dateOrTime : kinds.number, '', Number(value));
+    };
+    const found =
+      sheet?.path &&
+      streamXml(bytes, parts, sheet.path, {
+        open: ({ name: tag, attributes }) => {
+          if (tag === 'row') {
+            rowNumber = attributes.r ? Number(attributes.r) : rowNumber + 1;
+            column = -1;
+          } else if (tag === 'c') {
+            const at = place(attributes.r);
+            column = at ? at.column : column + 1;
+            cell = { type: attributes.t ?? 'n', style: attributes.s ?? 0, formula: false, value: null, inline: '' };
+          } else if (cell && tag === 'f') cell.formula = true;
+          else if (cell && tag === 'v') {
+            capture = 'value';
+            cell.value = '';
+          } else if (cell && tag === 'rPh') ++guide;
+          else if (cell && tag === 't' && cell.type === 'inlineStr') capture = 'inline';
+        },
+        close: (tag) => {
+          if (tag === 'c') {
+            store();
+            cell = null;
+          } else if (tag === 'v' || tag === 't') capture = null;
+          else if (tag === 'rPh') --guide;
+        },
+        text: (piece) => {
+          if (capture === 'value') cell.value += piece;
+          else if (capture === 'inline' && guide === 0) cell.inline += piece;
+        },
+      });
+    if (!found) throw new Refused(rules.workbookUnreadText(`the sheet ${name} is missing`));
     return cells.batches();
   };
   return { sheets: sheets.map((sheet) => sheet.name), read };
-}
-
-// A text paragraph of an OpenDocument cell, its spaces, tabs and line breaks written
-// out.
-function paragraphText(node) {
-  let text = '';
-  for (const child of node.childNodes) {
-    if (child.nodeType === Node.TEXT_NODE) text += child.data;
-    else if (child.namespaceURI === textNs && child.localName === 's') text += ' '.repeat(Number(child.getAttributeNS(textNs, 'c') ?? 1));
-    else if (child.namespaceURI === textNs && child.localName === 'tab') text += '\t';
-    else if (child.namespaceURI === textNs && child.localName === 'line-break') text += '\n';
-    else if (child.nodeType === Node.ELEMENT_NODE) text += paragraphText(child);
-  }
-  return text;
 }
 
 // "2024-05-01T10:30:00" or "PT10H30M00S" as the spreadsheet's day count.
@@ -263,35 +303,107 @@ function odsTime(value) {
   return core.workbook.daySerial(1899, 12, 30, Number(match[1] ?? 0), Number(match[2] ?? 0), Number(match[3] ?? 0));
 }
 
-// One OpenDocument cell as stored, or null for an empty one. A covered cell of a merge
-// is empty: its value belongs to the merge's top-left cell.
-function odsCell(cell) {
+// One OpenDocument cell as stored ({ kind, text, number }), from its attributes (as
+// written, with the usual prefixes) and paragraphs, or null for an empty one. A covered
+// cell of a merge is empty: its value belongs to the merge's top-left cell.
+function odsCell(covered, attributes, paragraphs) {
   const kinds = core.workbook.cellKinds;
-  if (cell.localName !== 'table-cell') return null;
-  const type = cell.getAttributeNS(officeNs, 'value-type');
-  const formula = cell.hasAttributeNS(tableNs, 'formula');
-  const paragraphs = children(cell, textNs, 'p');
-  const text = paragraphs.map(paragraphText).join('\n');
-  if (cell.getAttributeNS(calcextNs, 'value-type') === 'error') return { kind: kinds.error, text };
+  if (covered) return null;
+  const type = attributes['office:value-type'];
+  const formula = attributes['table:formula'] !== undefined;
+  const text = paragraphs.join('\n');
+  if (attributes['calcext:value-type'] === 'error') return { kind: kinds.error, text };
   switch (type) {
     case 'float':
     case 'percentage':
     case 'currency':
-      return { kind: kinds.number, number: Number(cell.getAttributeNS(officeNs, 'value')) };
+      return { kind: kinds.number, number: Number(attributes['office:value']) };
     case 'date':
-      return { kind: kinds.dateOrTime, number: odsDate(cell.getAttributeNS(officeNs, 'date-value') ?? '') };
+      return { kind: kinds.dateOrTime, number: odsDate(attributes['office:date-value'] ?? '') };
     case 'time':
-      return { kind: kinds.dateOrTime, number: odsTime(cell.getAttributeNS(officeNs, 'time-value') ?? '') };
+      return { kind: kinds.dateOrTime, number: odsTime(attributes['office:time-value'] ?? '') };
     case 'boolean':
-      return { kind: kinds.boolean, number: cell.getAttributeNS(officeNs, 'boolean-value') === 'true' ? 1 : 0 };
+      return { kind: kinds.boolean, number: attributes['office:boolean-value'] === 'true' ? 1 : 0 };
     case 'string': {
-      const value = cell.getAttributeNS(officeNs, 'string-value') ?? text;
+      const value = attributes['office:string-value'] ?? text;
       return { kind: formula && core.workbook.isErrorValue(value) ? kinds.error : kinds.text, text: value };
     }
     default:
       if (formula) return { kind: kinds.formulaWithoutResult };
       return paragraphs.length > 0 ? { kind: kinds.text, text } : null;
   }
+}
+
+// The sheets (tables) of an OpenDocument spreadsheet's content, read as it streams: the
+// names of all, the cells of the one named `wanted` (the first when null).
+function odsContent(bytes, parts, wanted) {
+  const names = [];
+  let cells = null;
+  let depth = 0;  // of tables: a table inside a cell is no sheet
+  let reading = false;
+  let rowNumber = 1;
+  let rowRepeats = 1;
+  let stored = [];
+  let column = 0;
+  let cell = null;  // { covered, attributes, repeats, paragraphs }
+  let paragraph = null;
+  let note = 0;  // inside an annotation, whose text is no value
+  const found = streamXml(bytes, parts, 'content.xml', {
+    open: ({ name, attributes }) => {
+      if (name === 'table') {
+        if (depth++ > 0) return;
+        const tableName = attributes['table:name'] ?? '';
+        names.push(tableName);
+        reading = cells === null && (wanted === null || wanted === tableName);
+        if (reading) cells = new StoredCells();
+        rowNumber = 1;
+      } else if (!reading || depth !== 1) {
+        return;
+      } else if (name === 'table-row') {
+        rowRepeats = Number(attributes['table:number-rows-repeated'] || 1);
+        stored = [];
+        column = 0;
+      } else if (name === 'table-cell' || name === 'covered-table-cell') {
+        cell = { covered: name === 'covered-table-cell', attributes, repeats: Number(attributes['table:number-columns-repeated'] || 1), paragraphs: [] };
+      } else if (name === 'annotation') {
+        ++note;
+      } else if (cell && note === 0) {
+        if (name === 'p') paragraph = '';
+        else if (paragraph !== null && name === 's') paragraph += ' '.repeat(Number(attributes['text:c'] || 1));
+        else if (paragraph !== null && name === 'tab') paragraph += '\t';
+        else if (paragraph !== null && name === 'line-break') paragraph += '\n';
+      }
+    },
+    close: (name) => {
+      if (name === 'table') {
+        if (--depth === 0) reading = false;
+        return;
+      }
+      if (!reading || depth !== 1) return;
+      if (name === 'annotation') --note;
+      else if (name === 'p' && cell && note === 0 && paragraph !== null) {
+        cell.paragraphs.push(paragraph);
+        paragraph = null;
+      } else if (name === 'table-cell' || name === 'covered-table-cell') {
+        const value = odsCell(cell.covered, cell.attributes, cell.paragraphs);
+        if (value) for (let k = 0; k < cell.repeats && column + k < sheetColumns; ++k) stored.push({ column: column + k, ...value });
+        column += cell.repeats;
+        cell = null;
+      } else if (name === 'table-row') {
+        if (stored.length > 0) {
+          for (let k = 0; k < rowRepeats && rowNumber + k <= sheetRows; ++k) {
+            for (const each of stored) cells.add(rowNumber + k, each.column, each.kind, each.text ?? '', each.number ?? 0);
+          }
+        }
+        rowNumber += rowRepeats;
+      }
+    },
+    text: (piece) => {
+      if (paragraph !== null) paragraph += piece;
+    },
+  });
+  if (!found) throw new Refused(core.workbook.workbookUnreadText('content.xml is missing'));
+  return { names, cells };
 }
 
 // An OpenDocument spreadsheet: its sheets (tables) by name, and a way to read one.
@@ -301,34 +413,18 @@ function openDocument(bytes, parts) {
   if (manifest && manifest.originalSize <= rules.limits.largestManifest && rules.manifestSaysEncrypted(partText(bytes, parts, manifest.name))) {
     throw new Refused(rules.protectedWorkbook);
   }
-  const content = partXml(bytes, parts, 'content.xml');
-  if (!content) throw new Refused(rules.workbookUnreadText('content.xml is missing'));
-  const tables = all(content, tableNs, 'table').filter((table) => table.parentElement?.localName === 'spreadsheet');
+  // The first sheet is read with the names, as it is the one read first.
+  let first = odsContent(bytes, parts, null);
   const read = (name) => {
-    const table = tables.find((each) => each.getAttributeNS(tableNs, 'name') === name);
-    const cells = new StoredCells();
-    let rowNumber = 1;
-    for (const row of all(table, tableNs, 'table-row')) {
-      const rowRepeats = Number(row.getAttributeNS(tableNs, 'number-rows-repeated') || 1);
-      const stored = [];
-      let column = 0;
-      for (const cell of Array.from(row.children)) {
-        if (cell.namespaceURI !== tableNs || (cell.localName !== 'table-cell' && cell.localName !== 'covered-table-cell')) continue;
-        const repeats = Number(cell.getAttributeNS(tableNs, 'number-columns-repeated') || 1);
-        const value = odsCell(cell);
-        if (value) for (let k = 0; k < repeats && column + k < sheetColumns; ++k) stored.push({ column: column + k, ...value });
-        column += repeats;
-      }
-      if (stored.length > 0) {
-        for (let k = 0; k < rowRepeats && rowNumber + k <= sheetRows; ++k) {
-          for (const cell of stored) cells.add(rowNumber + k, cell.column, cell.kind, cell.text ?? '', cell.number ?? 0);
-        }
-      }
-      rowNumber += rowRepeats;
+    if (first && name === first.names[0]) {
+      const { cells } = first;
+      first = null;
+      return cells.batches();
     }
-    return cells.batches();
+    const { cells } = odsContent(bytes, parts, name);
+    return (cells ?? new StoredCells()).batches();
   };
-  return { sheets: tables.map((table) => table.getAttributeNS(tableNs, 'name') ?? ''), read };
+  return { sheets: first.names, read };
 }
 
 // What the file's bytes are: { workbook: false } for anything that is no workbook
