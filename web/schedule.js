@@ -153,9 +153,6 @@ function showSized(sizing, sized) {
   showMore(true);
   byId('schedule-summary').textContent = core.sizedScheduleText(sizing.name, sized, sizing.separator);
   byId('schedule-results').hidden = false;
-  // The calculation sheet reads the schedule's text; a workbook's runs are in the table
-  // and the saved results.
-  byId('sheet-for-schedule').hidden = sizing.workbook;
   noteSymbol();
 }
 
@@ -163,7 +160,7 @@ function showSized(sizing, sized) {
 // read in the page (`batches`).
 function size(file, batches = null) {
   // The user's list as it is now sizes the schedule, and its sheet too.
-  const sizing = { file, name: file.name, separator: core.decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults(), workbook: batches !== null };
+  const sizing = { file, name: file.name, separator: core.decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults(), batches };
   let runs = 0;
   opening = file.name;
   const request = { file, separator: sizing.separator, cables: sizing.cables };
@@ -278,7 +275,7 @@ export function startSchedule(scheduleColumns) {
   if (input.files.length > 0) open(input.files[0]);
   byId('save-results').addEventListener('click', save);
   byId('sheet-for-schedule').addEventListener('click', () =>
-    openSheet({ file: opened.file, separator: opened.separator, cables: opened.cables }),
+    openSheet({ file: opened.file, batches: opened.batches, separator: opened.separator, cables: opened.cables }),
   );
   byId('stop-sizing').addEventListener('click', stop);
   byId('schedule-sheet').addEventListener('change', (event) => sizeSheet(event.target.value));

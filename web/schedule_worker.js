@@ -122,12 +122,14 @@ function sizeSheet(sizing, batches, fileBytes, cables) {
   );
 }
 
-// The schedule's calculation sheet, built by the core as tubora-calc's PDF is.
-async function makeSheet({ sheetTitle, file, separator, cables }) {
+// The schedule's calculation sheet, built by the core as tubora-calc's PDF is, from the
+// file's text or a workbook's rows.
+async function makeSheet({ sheetTitle, file, batches, separator, cables }) {
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);
-    postMessage({ type: 'done', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file, sizing), cables) });
+    const sheet = batches ? sizing.scheduleRowsSheet(sheetTitle, batches, cables) : sizing.scheduleSheet(sheetTitle, wholeFile(file, sizing), cables);
+    postMessage({ type: 'done', sheet });
   } catch (failure) {
     // The page words it: the core may be what failed to load here.
     postMessage({ type: 'done', sheet: { failure: `${failure.message ?? failure}` } });

@@ -24,6 +24,7 @@
 #include "numbers/number_format.h"
 #include "web/bridge/cable_run_input.h"
 #include "web/bridge/cell_batch_rows.h"
+#include "web/bridge/cell_batches_web.h"
 #include "web/bridge/kept_cables_json.h"
 #include "web/bridge/page_number_format.h"
 #include "web/bridge/page_runs.h"
@@ -268,14 +269,6 @@ val SizedAnswer(const calc::ScheduleSummary& summary, sizing::NumberFormat forma
   return answer;
 }
 
-// Copies a typed array from JavaScript into `into`, in one copy.
-template <typename Element>
-void CopyArray(const val& from, std::vector<Element>& into) {
-  const auto length = from["length"].as<std::size_t>();
-  into.resize(length);
-  if (length > 0) MemoryView(into.data(), length).template call<void>("set", from);
-}
-
 // A whole schedule, streamed: read_piece() gives the file's next bytes (a Uint8Array,
 // empty at the end); the answers go to deliver (HandOn). cables: the user's kept list,
 // for sizes written @NAME. Numbers in the page's format.
@@ -284,7 +277,7 @@ val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const va
   const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables), format);
   std::vector<std::uint8_t> piece;
   const web::ReadPiece read = [&]() -> std::span<const char> {
-    CopyArray(read_piece(), piece);
+    web::CopyArray(read_piece(), piece);
     return {reinterpret_cast<const char*>(piece.data()), piece.size()};
   };
   const calc::ScheduleSummary summary = web::SizeScheduleStream(
@@ -292,29 +285,11 @@ val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const va
   return SizedAnswer(summary, format);
 }
 
-// Reads the batches of a workbook's sheet that `next_batch()` gives, null after the
-// last ({ layout, numbers, text } as web/cell_batch_rows.h describes them).
-web::CellBatchRows BatchRowsOf(const std::function<val()>& next_batch) {
-  return web::CellBatchRows([next_batch](web::CellBatch& batch) {
-    const val next = next_batch();
-    if (next.isNull() || next.isUndefined()) return false;
-    CopyArray(next["layout"], batch.layout);
-    CopyArray(next["numbers"], batch.numbers);
-    std::vector<std::uint8_t> text;
-    CopyArray(next["text"], text);
-    batch.text.assign(text.begin(), text.end());
-    return true;
-  });
-}
-
 // A cable list given as a workbook's sheet, its batches of rows all at hand (an array),
 // read as ReadCableListFile reads a file.
 val ReadCableListSheet(const val& batches) {
   const sizing::NumberFormat format = web::PageNumberFormat();
-  const auto count = batches["length"].as<std::size_t>();
-  std::size_t next = 0;
-  web::CellBatchRows rows =
-      BatchRowsOf([&]() { return next < count ? batches[next++] : val::null(); });
+  web::CellBatchRows rows = web::BatchRowsOfArray(batches);
   return CableListAnswer(calc::ReadCableList(rows, format), format);
 }
 
@@ -325,7 +300,7 @@ val ReadCableListSheet(const val& batches) {
 val SizeSheetStream(val read_batch, val deliver, double block_bytes, const val& cables) {
   const sizing::NumberFormat format = web::PageNumberFormat();
   const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables), format);
-  web::CellBatchRows rows = BatchRowsOf([&]() { return read_batch(); });
+  web::CellBatchRows rows = web::BatchRowsOf([&]() { return read_batch(); });
   const calc::ScheduleSummary summary = web::SizeSheetStream(
       rows, HandOn(deliver), static_cast<std::size_t>(block_bytes), format, &cable_list);
   return SizedAnswer(summary, format);

@@ -152,3 +152,24 @@ test('a cable list workbook that cannot be used names its row and cell, and one 
   await expect(page.locator('#import-problem')).toContainText('the workbook is protected with a password');
   expect(await keptList(page)).toBeNull();
 });
+
+// The calculation sheet's view, made for a schedule file and the title fields given.
+async function sheetView(page, name, buffer) {
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name, mimeType: 'application/octet-stream', buffer });
+  await expect(page.locator('#schedule-summary')).toContainText(`${name}:`);
+  await page.getByRole('button', { name: 'calculation sheet' }).click();
+  const title = { 'CoC number': 'CoC 4711', Installation: '12 Main Road', Electrician: 'T. Mokoena', 'Registration number': 'IE-0815', Date: '2026-12-15' };
+  for (const [caption, text] of Object.entries(title)) await page.getByLabel(caption, { exact: true }).fill(text);
+  await page.getByRole('button', { name: 'show the sheet' }).click();
+  await expect(page.locator('body')).toHaveAttribute('data-sheet', 'shown');
+  return page.locator('#sheet-view').innerText();
+}
+
+test("a workbook schedule's calculation sheet is the CSV's", async ({ calculator: page }) => {
+  const fromCsv = await sheetView(page, 'sized.csv', await readFile(path.join(work, 'sized.csv')));
+  expect(fromCsv).toContain('Riser, level 2');
+  for (const kind of ['xlsx', 'ods']) {
+    const fromWorkbook = await sheetView(page, `sized.${kind}`, await readFile(path.join(work, `sized.${kind}`)));
+    expect(fromWorkbook.replaceAll(`sized.${kind}`, 'sized.csv')).toBe(fromCsv);
+  }
+});
