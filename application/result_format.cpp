@@ -46,10 +46,18 @@ void AppendFitLines(std::string& out, const FitTexts& fit) {
   AppendCaptioned(out, "Inside area in mm square", fit.inside);
   AppendCaptioned(out, "Fill in % of the inside area",
                   fit.fill + " (limit " + WholeNumberText(fit.fill_limit) + ")");
-  AppendCaptioned(out, "Fits",
+  out += FitVerdictText(fit);
+  out += '\n';
+}
+
+std::string FitVerdictText(const FitTexts& fit) {
+  std::string verdict;
+  AppendCaptioned(verdict, "Fits",
                   fit.fits == "yes"
                       ? "yes, room for " + fit.room + " mm square more cable cross-section"
                       : "no, short by " + fit.short_by + " mm square of inside area");
+  verdict.pop_back();
+  return verdict;
 }
 
 std::string_view ModeName(Mode mode) { return mode == Mode::kConductors ? "conductors" : "cables"; }

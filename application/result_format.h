@@ -31,6 +31,8 @@ void AppendAnswerLines(std::string& out, const RunResult& result);
 // The fit check's lines among them (inside area, fill, fits with room or shortfall),
 // each ending in "\n"; nothing for a run without a check.
 void AppendFitLines(std::string& out, const FitTexts& fit);
+// The last of them, the verdict, without its "\n": "Fits: yes, room for …".
+std::string FitVerdictText(const FitTexts& fit);
 
 // Text output shows user text through AppendVisible (visible_text.h), so that every
 // line written is one line and no byte of user text reaches a terminal as a command.

@@ -107,6 +107,8 @@ class ScheduleReader {
   // "conduit 17"), as written; empty when it gives none or the kind is unknown. Valid
   // until the next call of Next.
   std::string_view InsideSize() const;
+  // The format its numbers are read and written in.
+  sizing::NumberFormat NumberFormat() const;
 
  private:
   bool ReadSheetHeader(ScheduleSummary& summary);
