@@ -17,6 +17,7 @@
 #include "web/bridge/cable_run_input.h"
 #include "web/bridge/page_number_format.h"
 #include "web/bridge/page_runs.h"
+#include "wiring_rules/cable_drawing_svg.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/rows.h"
 
@@ -56,6 +57,22 @@ val Fields(const std::vector<calc::SheetField>& fields) {
   return list;
 }
 
+// A run's drawing: the core's SVG document (numbers only), its size on paper in mm at
+// the sheet's scale, its caption, what it could not draw, and its title in a schedule.
+val DrawingOf(const calc::SheetRun& run) {
+  const calc::SheetDrawing& drawing = *run.drawing;
+  val shown = val::object();
+  shown.set("title", calc::DrawingTitle(run));
+  shown.set("caption", drawing.caption);
+  shown.set("notPlaced", drawing.not_placed);
+  if (drawing.scale) {
+    shown.set("svg", sizing::CableDrawingSvg(drawing.inside, drawing.placed));
+    shown.set("width", drawing.PaperWidth());
+    shown.set("height", drawing.PaperHeight());
+  }
+  return shown;
+}
+
 // A run: its row of the schedule table (`cells`, in the columns of scheduleColumns) and
 // what a single run's sheet shows of it (`parts`, in print order).
 val RunOf(const calc::SheetRun& run) {
@@ -76,6 +93,7 @@ val RunOf(const calc::SheetRun& run) {
     parts.call<void>("push", shown);
   }
   entry.set("parts", parts);
+  if (run.drawing != nullptr) entry.set("drawing", DrawingOf(run));
   return entry;
 }
 
@@ -88,6 +106,7 @@ val SheetOf(const calc::Sheet& sheet) {
   for (const calc::SheetRun& run : sheet.runs) runs.call<void>("push", RunOf(run));
   made.set("runs", runs);
   made.set("summary", sheet.summary);
+  made.set("drawingsNote", std::string(calc::DrawingsNote(sheet)));
   val cables = val::array();
   for (const calc::SheetCable& cable : sheet.cables) {
     cables.call<void>("push", Texts(calc::CableRowCells(cable)));
@@ -130,6 +149,7 @@ val SheetTexts() {
   val captions = val::object();
   for (const auto& [name, caption] : {std::pair{"cables", c.cables},
                                       {"signature", c.signature},
+                                      {"drawings", c.drawings},
                                       {"signatureDate", c.signature_date}}) {
     captions.set(name, std::string(caption));
   }
