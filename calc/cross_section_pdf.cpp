@@ -59,10 +59,6 @@ void DrawLabel(cairo_t* cairo, PangoLayout* layout, double x, double y, double r
 
 }  // namespace
 
-double CrossSectionFigure::Width() const {
-  return drawing_->PaperWidth() * kMillimetre + kOutlineWidth;
-}
-
 double CrossSectionFigure::Height() const {
   return drawing_->PaperHeight() * kMillimetre + kOutlineWidth;
 }

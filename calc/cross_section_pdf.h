@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <utility>
 
 #include "application/sheet_drawing.h"
 #include "calc/layout/blocks.h"
@@ -18,7 +19,6 @@ class CrossSectionFigure : public layout::Figure {
   explicit CrossSectionFigure(std::shared_ptr<const SheetDrawing> drawing)
       : drawing_(std::move(drawing)) {}
 
-  double Width() const;
   double Height() const override;
   void Draw(cairo_t* cairo, double x, double y) const override;
 
