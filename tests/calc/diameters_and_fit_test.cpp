@@ -191,7 +191,33 @@ TEST(Fit, AddsTheFitLinesToTheAnswer) {
   EXPECT_EQ(json.out,
             "{\"mode\":\"cables\",\"wireway\":\"conduit\",\"status\":\"sized\",\"total\":\"90.8\","
             "\"area_caption\":\"Conduit size in mm square\",\"area\":\"227\",\"inside\":\"226.98\","
-            "\"fill\":\"40\",\"fits\":\"no\",\"room\":\"-0.02\"}\n");
+            "\"fill\":\"40\",\"fits\":\"no\",\"room\":\"-0.02\",\"note\":\"\"}\n");
+}
+
+// A cable wider than the way in fits nowhere, whatever the areas say; the first such
+// row is named. Three cables of one size that can wedge get a note, and no verdict.
+TEST(Fit, ACableThatCannotPassNeverFits) {
+  const CalcAnswer refused = CallTuboraCalc(
+      {"cables", "--wireway", "trunking", "--fit", "100x10", "10:1", "d12:1", "d13:1"});
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.out,
+            "Trunking size in mm square: 568.48\n"
+            "Inside area in mm square: 1000\n"
+            "Fill in % of the inside area: 25.58 (limit 45)\n"
+            "Fits: no, row 2: a cable 12 mm across does not pass an inside 10 mm high\n");
+  const CalcAnswer round = CallTuboraCalc({"cables", "--fit", "20", "d20.5:1"});
+  EXPECT_NE(round.out.find("Fits: no, row 1: a cable 20.5 mm across does not pass an inside "
+                           "diameter of 20 mm\n"),
+            std::string::npos)
+      << round.out;
+  const CalcAnswer jam = CallTuboraCalc({"cables", "--fit", "25", "d8.6:3"});
+  EXPECT_EQ(jam.out,
+            "Conduit size in mm square: 435.6\n"
+            "Inside area in mm square: 490.87\n"
+            "Fill in % of the inside area: 35.49 (limit 40)\n"
+            "Fits: yes, room for 22.1 mm square more cable cross-section\n"
+            "note: three cables of 8.6 mm in 25 mm can jam when pulled round a bend (inside / "
+            "cable 2.91)\n");
 }
 
 TEST_F(WithFiles, AnInsideSizeThatIsNoSizeIsAUsageError) {
@@ -217,25 +243,38 @@ const std::string kSchedule =
     "C,cables,ducting,10,2\n"
     "D,conductors,,2.5,4\n"
     "E,cables,conduit 0,1,1\n"
-    "F,conductors,conduit 20,2.5,4\n";
+    "F,conductors,conduit 20,2.5,4\n"
+    "G,cables,trunking 100x10,d10,1,d12,1\n"
+    "H,cables,conduit 25,d8.6,3\n";
 
 TEST(Fit, ScheduleAddsTheColumnsAndMembers) {
   const CalcAnswer csv = CallTuboraCalc({"schedule", "--fit", "-"}, kSchedule);
   EXPECT_EQ(csv.status, 1);
-  EXPECT_EQ(csv.out,
-            "id,status,total,diameter,area,message,inside,fill,fits,room\n"
-            "A,sized,120,,266.66,,952.5,12.59,yes,308.62\n"
-            "B,sized,90.8,,227,,226.98,40,no,-0.02\n"
-            "C,sized,20,,57.14,,,,,\n"
-            "D,sized,56,20,314.15,,,,,\n"
-            "E,failed,,,,Line 6: The inside size '0' must be above 0 mm.,,,,\n"
-            "F,failed,,,,\"Line 7: The wireway is 'conduit 20', but conductor runs take their "
-            "conduit from the table: an inside size is checked for cable runs only.\",,,,\n");
+  EXPECT_EQ(
+      csv.out,
+      "id,status,total,diameter,area,message,inside,fill,fits,room,note\n"
+      "A,sized,120,,266.66,,952.5,12.59,yes,308.62,\n"
+      "B,sized,90.8,,227,,226.98,40,no,-0.02,\n"
+      "C,sized,20,,57.14,,,,,,\n"
+      "D,sized,56,20,314.15,,,,,,\n"
+      "E,failed,,,,Line 6: The inside size '0' must be above 0 mm.,,,,,\n"
+      "F,failed,,,,\"Line 7: The wireway is 'conduit 20', but conductor runs take their "
+      "conduit from the table: an inside size is checked for cable runs only.\",,,,,\n"
+      "G,sized,191.62,,425.82,,1000,19.16,no,258.38,row 2: a cable 12 mm across does not pass "
+      "an inside 10 mm high\n"
+      "H,sized,174.24,,435.6,,490.87,35.49,yes,22.1,three cables of 8.6 mm in 25 mm can "
+      "jam when pulled round a bend (inside / cable 2.91)\n");
+  // Counted with the runs short of inside area.
+  EXPECT_EQ(csv.err.substr(0, csv.err.find('\n')), "8 runs: 2 do not fit the wireway given.");
   const CalcAnswer json = CallTuboraCalc({"schedule", "--fit", "--format", "json", "-"}, kSchedule);
   EXPECT_NE(json.out.find("{\"id\":\"A\",\"mode\":\"cables\",\"wireway\":\"trunking\","
                           "\"status\":\"sized\",\"total\":\"120\",\"area_caption\":\"Trunking size "
                           "in mm square\",\"area\":\"266.66\",\"inside\":\"952.5\",\"fill\":"
-                          "\"12.59\",\"fits\":\"yes\",\"room\":\"308.62\"}\n"),
+                          "\"12.59\",\"fits\":\"yes\",\"room\":\"308.62\",\"note\":\"\"}\n"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"fits\":\"no\",\"room\":\"258.38\",\"note\":\"row 2: a cable 12 mm "
+                          "across does not pass an inside 10 mm high\"}\n"),
             std::string::npos)
       << json.out;
   EXPECT_NE(json.out.find("{\"id\":\"C\",\"mode\":\"cables\",\"wireway\":\"ducting\","
