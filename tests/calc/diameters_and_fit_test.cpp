@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +237,146 @@ TEST_F(WithFiles, AnInsideSizeThatIsNoSizeIsAUsageError) {
       EXPECT_FALSE(std::filesystem::exists(sheet)) << size;
     }
   }
+}
+
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct DrawnCable {
+  double x, y, r;
+  int row;
+};
+
+// The cables of a drawing, read back from its circles that carry a row.
+std::vector<DrawnCable> CablesIn(const std::string& svg) {
+  static const std::regex kCable(
+      R"re(<circle cx="([-0-9.eE]+)" cy="([-0-9.eE]+)" r="([-0-9.eE]+)" data-row="([0-9]+)")re");
+  std::vector<DrawnCable> cables;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kCable); it != std::sregex_iterator();
+       ++it) {
+    cables.push_back(
+        {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stoi((*it)[4])});
+  }
+  return cables;
+}
+
+TEST_F(WithFiles, DrawWritesTheCablesLyingInTheInside) {
+  const std::string path = (folder_ / "run.svg").string();
+  const std::vector<std::string> run = {"cables", "--fit", "50x40", "d17.02:3", "10:2"};
+  std::vector<std::string> drawn = run;
+  drawn.insert(drawn.begin() + 3, {"--draw", path});
+  const CalcAnswer answer = CallTuboraCalc(drawn);
+  EXPECT_EQ(answer.status, 0) << answer.err;
+  EXPECT_EQ(answer.err, "");
+  EXPECT_EQ(answer.out, CallTuboraCalc(run).out);  // the answer as without the drawing
+
+  const std::string svg = Read(path);
+  EXPECT_NE(svg.find("viewBox=\"0 0 50 40\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect class=\"inside\" x=\"0\" y=\"0\" width=\"50\" height=\"40\""),
+            std::string::npos)
+      << svg;
+  const std::vector<DrawnCable> cables = CablesIn(svg);
+  std::map<int, int> per_row;
+  for (const DrawnCable& cable : cables) {
+    ++per_row[cable.row];
+    // Inside the rectangle, to the digits written.
+    EXPECT_GE(cable.x - cable.r, -1e-9);
+    EXPECT_LE(cable.x + cable.r, 50 + 1e-9);
+    EXPECT_GE(cable.y - cable.r, -1e-9);
+    EXPECT_LE(cable.y + cable.r, 40 + 1e-9);
+  }
+  EXPECT_EQ(per_row, (std::map<int, int>{{1, 3}, {2, 2}})) << svg;
+  // The largest lies first, in the lower left corner.
+  ASSERT_FALSE(cables.empty());
+  EXPECT_DOUBLE_EQ(cables[0].r, 8.51);
+  EXPECT_DOUBLE_EQ(cables[0].x, 8.51);
+  EXPECT_DOUBLE_EQ(cables[0].y, 40 - 8.51);
+
+  // A round inside is one circle of its class.
+  const CalcAnswer round = CallTuboraCalc({"cables", "--fit", "25", "--draw", path, "d8.6:3"});
+  EXPECT_EQ(round.status, 0) << round.err;
+  EXPECT_NE(Read(path).find("<circle class=\"inside\" cx=\"12.5\" cy=\"12.5\" r=\"12.5\""),
+            std::string::npos)
+      << Read(path);
+  EXPECT_EQ(CablesIn(Read(path)).size(), 3u);
+}
+
+TEST_F(WithFiles, DrawTellsTheCablesItCouldNotPlaceBesideTheAnswer) {
+  const std::string path = (folder_ / "run.svg").string();
+  const CalcAnswer answer =
+      CallTuboraCalc({"cables", "--fit", "100x10", "--draw", path, "10:1", "d12:2"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_NE(answer.out.find("Fits: no, row 2: a cable 12 mm across"), std::string::npos)
+      << answer.out;
+  EXPECT_EQ(answer.err,
+            "2 cables could not be placed in the drawing; the fill rule decides whether they "
+            "fit.\n");
+  const std::vector<DrawnCable> cables = CablesIn(Read(path));
+  ASSERT_EQ(cables.size(), 1u);
+  EXPECT_EQ(cables[0].row, 1);
+}
+
+TEST_F(WithFiles, DrawThatCannotBeWrittenFailsAndLeavesNoFile) {
+  const std::string kept = Write("kept.svg", "an earlier drawing");
+  const std::filesystem::path folder = folder_ / "a folder.svg";
+  std::filesystem::create_directory(folder);
+  struct Case {
+    std::string path;
+    std::vector<std::string> rows;
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {(folder_ / "missing" / "run.svg").string(),
+       {"10:2"},
+       "Cannot write the drawing '" + (folder_ / "missing" / "run.svg").string() +
+           "': No such file or directory.\n"},
+      {folder.string(),
+       {"10:2"},
+       "Cannot write the drawing '" + folder.string() + "': Is a directory.\n"},
+      // Too many cables to draw: the drawing there stays as it was.
+      {kept,
+       {"0.1:1001"},
+       "No drawing written to '" + kept +
+           "': the run has more than 1000 cables, more than a drawing takes.\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command = {"cables", "--fit", "1000", "--draw", c.path};
+    command.insert(command.end(), c.rows.begin(), c.rows.end());
+    const CalcAnswer answer = CallTuboraCalc(command);
+    EXPECT_EQ(answer.status, 5) << c.path;
+    EXPECT_NE(answer.out.find("Fits: yes"), std::string::npos) << answer.out;
+    EXPECT_EQ(answer.err, c.told);
+  }
+  EXPECT_EQ(Read(kept), "an earlier drawing");
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  // Nothing left behind beside them: no temporary file.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++entries;
+  EXPECT_EQ(entries, 2u);
+}
+
+TEST_F(WithFiles, DrawIsRefusedWithoutAnInsideSizeAndOverTheCableList) {
+  const std::string path = (folder_ / "run.svg").string();
+  const CalcAnswer unchecked = CallTuboraCalc({"cables", "--draw", path, "10:2"});
+  EXPECT_EQ(unchecked.status, 2);
+  EXPECT_EQ(unchecked.out, "");
+  EXPECT_EQ(unchecked.err.rfind("--draw needs --fit", 0), 0u) << unchecked.err;
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  const std::string list = Write("list.csv", kList);
+  const CalcAnswer over_list =
+      CallTuboraCalc({"--cables", list, "cables", "--fit", "50", "--draw", list, "@SWA 4 3c:1"});
+  EXPECT_EQ(over_list.status, 2);
+  EXPECT_EQ(Read(list), kList);
+
+  // A run that fails draws nothing and keeps its own status.
+  const CalcAnswer failed = CallTuboraCalc({"cables", "--fit", "50", "--draw", path, "x:2"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 const std::string kSchedule =
