@@ -50,8 +50,9 @@ export function calculateConductors(counts) {
 
 // A cable run's answer has, when it was checked against an inside size, also
 // fit: { inside, fill, fillLimit, fillToDraw (a number, only to draw the fill), fits
-// (true or false), room, shortBy, lines (the check's answer lines), nothingToCheck (for
-// a run with nothing to size: the words saying so, else empty) }.
+// (true or false), room, shortBy, note (the cable that cannot pass, or pulling advice;
+// also among the lines), lines (the check's answer lines), nothingToCheck (for a run
+// with nothing to size: the words saying so, else empty) }.
 function cableAnswerOf(reply) {
   const answer = answerOf(reply);
   if (reply.fit) answer.fit = reply.fit;
