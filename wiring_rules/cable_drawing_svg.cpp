@@ -141,12 +141,16 @@ std::size_t ToneOfRow(int row) {
   return static_cast<std::size_t>(from_zero < 0 ? from_zero + tones : from_zero);
 }
 
+std::string DimensionText(std::string_view number) { return std::string(number) + " mm"; }
+
+std::string DiameterText(std::string_view number) { return "\xC3\x98 " + DimensionText(number); }
+
 std::string DimensionText(Real millimetres, NumberFormat format) {
-  return RealToText(millimetres, format) + " mm";
+  return DimensionText(RealToText(millimetres, format));
 }
 
 std::string DiameterText(Real millimetres, NumberFormat format) {
-  return "\xC3\x98 " + DimensionText(millimetres, format);
+  return DiameterText(RealToText(millimetres, format));
 }
 
 std::string CableDrawingSvg(const InsideSize& inside, std::span<const PlacedCable> placed,

@@ -52,9 +52,12 @@ inline constexpr std::array<CableTone, 6> kCableTones = {{
 std::size_t ToneOfRow(int row);
 
 // The inside's dimensions as the drawing writes them, in the format: "50 mm" for a
-// width or height, "Ø 25 mm" for a round inside's diameter.
+// width or height, "Ø 25 mm" for a round inside's diameter; or for a number already
+// written.
 std::string DimensionText(Real millimetres, NumberFormat format);
 std::string DiameterText(Real millimetres, NumberFormat format);
+std::string DimensionText(std::string_view number);
+std::string DiameterText(std::string_view number);
 
 // The inside, then each cable in the order given, then the row numbers; the
 // dimensions written in `shown`.
