@@ -9,6 +9,7 @@
 #include "numbers/errors.h"
 #include "numbers/number_format.h"
 #include "numbers/number_text.h"
+#include "wiring_rules/cable_pass.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/conduit_headroom.h"
 #include "wiring_rules/error_text.h"
@@ -53,6 +54,13 @@ std::size_t TableRowOf(std::string_view size_text, sizing::NumberFormat format) 
   return i;
 }
 
+// Kept with its capacity, as the result's strings are.
+void ForgetCables(CablesInside& kept) {
+  kept.inside = {};
+  kept.cables.clear();
+  kept.too_many = false;
+}
+
 void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.mode = mode;
   result.wireway_kind = wireway_kind;
@@ -70,6 +78,7 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.fit.room.clear();
   result.fit.short_by.clear();
   result.fit.fill_limit = 0;
+  ForgetCables(result.cables_inside);
   result.entry_at_fault = EntryAtFault::kNone;
   result.inside_at_fault = sizing::InsideDimension::kWhole;
 }
@@ -216,6 +225,29 @@ void CheckFit(const InsideCheck& inside, double total, double area, int wireway_
   result.fit.fill_limit = fill_limit;
 }
 
+// How many cables a row's number gives, at most `most`; more than `most`: `most` + 1.
+std::size_t CableCount(sizing::Real number, std::size_t most) {
+  if (!(number > 0.0)) return 0;
+  if (number > static_cast<double>(most)) return most + 1;
+  const sizing::Real whole = sizing::WholePart(number);
+  return static_cast<std::size_t>(static_cast<double>(whole)) + (whole < number ? 1 : 0);
+}
+
+// The cables of a row added to those a drawing of the run needs.
+void KeepCables(const sizing::AddedCableRow& added, CablesInside& kept) {
+  if (kept.too_many) return;
+  const sizing::RoundCable cable = sizing::RoundCableOf(added.size);
+  if (!(cable.size > 0.0)) return;
+  const std::size_t room = kMostCablesDrawn - kept.cables.size();
+  const std::size_t count = CableCount(added.number, room);
+  if (count > room) {
+    kept.cables.clear();
+    kept.too_many = true;
+    return;
+  }
+  kept.cables.insert(kept.cables.end(), count, {sizing::CableDiameter(cable), added.row + 1});
+}
+
 // Finds the first row after which a cable run is out of range: the overflow of a
 // later row's product or running total, or of the area, is placed there. The area of
 // a running total is tried only when the rules cannot vouch for it in advance.
@@ -245,6 +277,19 @@ class AreaRangeWatch {
   sizing::FieldAtFault first_row_out_;
 };
 
+// What a cable run looks at in each row as the sum adds it.
+struct RowWatch {
+  AreaRangeWatch& area_range;
+  std::vector<std::pair<int, double>>* kept_totals;  // explaining only
+  CablesInside* kept_cables;                         // checked against an inside size only
+
+  void Added(const sizing::AddedCableRow& added) {
+    area_range.Watch(added.row, added.running_total);
+    if (kept_totals) kept_totals->emplace_back(added.row, added.running_total);
+    if (kept_cables) KeepCables(added, *kept_cables);
+  }
+};
+
 }  // namespace
 
 ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries,
@@ -266,7 +311,7 @@ ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries,
 
 InsideCheck InsideCheckOf(const sizing::InsideSize& size, sizing::NumberFormat format) {
   const sizing::PreparedInside prepared = sizing::PrepareInside(size);
-  return {prepared, sizing::RealToText(prepared.shown, format)};
+  return {size, prepared, sizing::RealToText(prepared.shown, format)};
 }
 
 InsideSizeGiven InsideSizeGiven::OfText(std::string_view text) {
@@ -374,18 +419,18 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
   Clear(result, Mode::kCables, wireway_kind);
   AreaRangeWatch area_range(wireway_kind);
   std::vector<std::pair<int, double>> totals_after_rows;
-  auto* const kept_totals = explain ? &totals_after_rows : nullptr;
+  RowWatch watch{.area_range = area_range,
+                 .kept_totals = explain ? &totals_after_rows : nullptr,
+                 .kept_cables = options.inside ? &result.cables_inside : nullptr};
   try {
+    // One pointer captured: the sum's std::function keeps it without allocating.
     const double total = sizing::SumCables(
-        rows, format,
-        [&area_range, kept_totals](int row, double after) {
-          area_range.Watch(row, after);
-          if (kept_totals) kept_totals->emplace_back(row, after);
-        },
+        rows, format, [&watch](const sizing::AddedCableRow& added) { watch.Added(added); },
         options.size_forms);
     const double area = sizing::WirewayArea(total, wireway_kind);
     if (options.inside != nullptr) {
       CheckFit(*options.inside, total, area, wireway_kind, format, result);
+      result.cables_inside.inside = options.inside->size;
     }
     result.total = sizing::RealToText(total, format);
     result.area = sizing::RealToText(area, format);
@@ -393,7 +438,10 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
       ExplainCables(rows, options.explained_rows, totals_after_rows, wireway_kind, total, area,
                     options.size_forms, format, result.explanation);
     }
-    if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
+    if (!sizing::WirewayAreaShown(area)) {
+      result.outcome = Outcome::kNothingToSize;
+      ForgetCables(result.cables_inside);
+    }
   } catch (const sizing::EOverflow& failure) {
     FailRun(result, failure);
     result.fault = area_range.FirstOutOfRange(failure.AtFault());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numbers/number_format.h"
+#include "wiring_rules/cable_placement.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/conductor_table.h"
 #include "wiring_rules/conduit.h"
@@ -47,6 +48,22 @@ struct FitTexts {
 // check (no size, a number not above 0, an area beyond the range).
 enum class EntryAtFault { kNone, kRows, kInsideSize };
 
+// What a drawing of a run's cross-section needs, kept by a sized cable run checked
+// against an inside size; empty for every other run.
+struct CablesInside {
+  sizing::InsideSize inside;
+  // One per cable, in row order: a row of number n gives n cables (a number with a
+  // fraction one more than its whole part), of the diameter its size gives, its row
+  // counted from 1. A row whose size or number is not above 0 gives none.
+  std::vector<sizing::CableToPlace> cables;
+  // More cables than a drawing takes (kMostCablesDrawn): none are kept.
+  bool too_many = false;
+};
+
+// Placing cables takes time growing steeply with their number; runs beyond this are
+// not drawn.
+inline constexpr std::size_t kMostCablesDrawn = 1000;
+
 struct RunResult {
   Mode mode = Mode::kConductors;
   int wireway_kind = 0;
@@ -64,6 +81,7 @@ struct RunResult {
   sizing::FieldAtFault fault;
   std::vector<std::string> explanation;  // with explaining only: how the answer came about
   FitTexts fit;                          // cable runs given an inside size to check
+  CablesInside cables_inside;            // see CablesInside
   // Failed runs that Evaluate could not calculate because of how the request is written
   // (see EntryError): the input at fault, and for an inside size the number of it at
   // fault. The front tells them in its own terms (an option, a line, a field).
@@ -74,6 +92,7 @@ struct RunResult {
 // A wireway's inside size ready for checks: its area worked out and shown once for
 // all the runs checked against it.
 struct InsideCheck {
+  sizing::InsideSize size;
   sizing::PreparedInside prepared;
   std::string inside_text;  // the inside area as shown
 };

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "application/run_drawing.h"
 #include "numbers/errors.h"
+#include "numbers/number_text.h"
 #include "tests/support/number_formats.h"
+#include "wiring_rules/cable_pass.h"
 #include "wiring_rules/error_text.h"
 #include "wiring_rules/wireway_fit.h"
 
@@ -323,6 +326,100 @@ TEST(RunRequest, ACheckMadeReadyStandsInForTheSizeGiven) {
   // No size given and none made ready: no check.
   Evaluate({.mode = Mode::kCables, .rows = rows, .number_format = kPoint}, result);
   EXPECT_TRUE(result.fit.fits.empty());
+}
+
+// The cables as "diameter text/row", for comparing them in one go.
+std::vector<std::string> CablesShown(const RunResult& result) {
+  std::vector<std::string> shown;
+  for (const sizing::CableToPlace& cable : result.cables_inside.cables) {
+    shown.push_back(sizing::RealToText(cable.diameter, kPoint) + "/" + std::to_string(cable.row));
+  }
+  return shown;
+}
+
+TEST(RunDrawing, ACableRunCheckedAgainstAnInsideKeepsEachOfItsCables) {
+  // d12 gives 12; an area its round cable's diameter; a number with a fraction one
+  // cable more than its whole part; rows skipped, of no cable, or a negative size none.
+  const std::vector<sizing::RowTexts> rows = {{"d12", "2"}, {"", "3"},   {"113.1", "1.5"},
+                                              {"10", "0"},  {"-5", "1"}, {"d6", "-1"},
+                                              {"5", "0.25"}};
+  const sizing::CableSizeForms forms{};
+  RunResult result;
+  Evaluate({.mode = Mode::kCables,
+            .wireway_kind = 2,
+            .inside = InsideSizeGiven::OfText("100x40"),
+            .rows = rows,
+            .size_forms = &forms,
+            .number_format = kPoint},
+           result);
+  ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
+  const std::string area_diameter = sizing::RealToText(
+      sizing::CableDiameter({sizing::CableGivenBy::kArea, sizing::Real(113.1)}), kPoint);
+  EXPECT_EQ(area_diameter.substr(0, 5), "12.00");  // 113.1 mm² is a cable about 12 mm across
+  const std::string small_diameter = sizing::RealToText(
+      sizing::CableDiameter({sizing::CableGivenBy::kArea, sizing::Real(5.0)}), kPoint);
+  EXPECT_EQ(CablesShown(result),
+            (std::vector<std::string>{"12/1", "12/1", area_diameter + "/3", area_diameter + "/3",
+                                      small_diameter + "/7"}));
+  EXPECT_TRUE(result.cables_inside.inside.width == 100.0);
+  EXPECT_TRUE(result.cables_inside.inside.height == 40.0);
+
+  // The drawing places them all in the inside kept.
+  const std::optional<RunDrawing> drawing = DrawingOf(result);
+  ASSERT_TRUE(drawing.has_value());
+  EXPECT_EQ(drawing->placement.placed.size(), 5u);
+  EXPECT_TRUE(drawing->placement.not_placed.empty());
+  EXPECT_TRUE(sizing::PlacementHolds(drawing->inside, drawing->placement.placed));
+}
+
+TEST(RunDrawing, IsNoneForEveryOtherRunAndAReusedResultKeepsNoCables) {
+  const std::vector<sizing::RowTexts> cables = {{"10", "2"}};
+  const std::vector<sizing::RowTexts> conductors = {{"2.5", "4"}};
+  const std::vector<sizing::RowTexts> unreadable = {{"10", "2"}, {"x", "1"}};
+  const std::vector<sizing::RowTexts> nothing = {{"10", "0"}};
+  const std::vector<sizing::RowTexts> cancelling = {{"10", "1"}, {"-10", "1"}};
+  RunResult result;
+  const auto drawn = [&result](const RunRequest& request) {
+    Evaluate(request, result);
+    return DrawingOf(result).has_value();
+  };
+  const InsideSizeGiven inside = InsideSizeGiven::OfText("20");
+  ASSERT_TRUE(drawn({.mode = Mode::kCables, .inside = inside, .rows = cables}));
+  EXPECT_FALSE(drawn({.mode = Mode::kCables, .rows = cables}));
+  EXPECT_TRUE(result.cables_inside.cables.empty());
+  ASSERT_TRUE(drawn({.mode = Mode::kCables, .inside = inside, .rows = cables}));
+  EXPECT_FALSE(drawn({.mode = Mode::kConductors, .rows = conductors}));
+  EXPECT_TRUE(result.cables_inside.cables.empty());
+  EXPECT_FALSE(drawn({.mode = Mode::kCables, .inside = inside, .rows = unreadable}));
+  EXPECT_TRUE(result.cables_inside.cables.empty());
+  EXPECT_FALSE(drawn({.mode = Mode::kCables, .inside = inside, .rows = nothing}));
+  EXPECT_FALSE(drawn({.mode = Mode::kCables, .inside = inside, .rows = cancelling}));
+  EXPECT_TRUE(result.cables_inside.cables.empty());
+}
+
+TEST(RunDrawing, TakesNoMoreCablesThanADrawingTakes) {
+  const std::string most = std::to_string(kMostCablesDrawn);
+  const std::string one_more = std::to_string(kMostCablesDrawn + 1);
+  struct Case {
+    std::vector<sizing::RowTexts> rows;
+    bool drawn;
+  };
+  const std::vector<Case> cases = {
+      {{{"0.1", most}}, true},
+      {{{"0.1", one_more}}, false},
+      {{{"0.1", "1"}, {"0.1", most}}, false},
+      {{{"0.1", most + ".5"}}, false},
+      {{{"0.1", "1E300"}}, false},
+  };
+  for (const Case& c : cases) {
+    RunResult result;
+    Evaluate({.mode = Mode::kCables, .inside = InsideSizeGiven::OfText("1000"), .rows = c.rows},
+             result);
+    ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
+    EXPECT_EQ(result.cables_inside.too_many, !c.drawn) << c.rows.back().amount;
+    EXPECT_EQ(result.cables_inside.cables.size(), c.drawn ? kMostCablesDrawn : 0u);
+    EXPECT_EQ(DrawingOf(result).has_value(), c.drawn) << c.rows.back().amount;
+  }
 }
 
 TEST(InsideSizeGiven, IsNoneWhenEmptyAndShownAsTheFitOptionWritesIt) {
