@@ -2,7 +2,8 @@
 // density) for the README: the conductor method with counts typed, its result with
 // how it came about (light and dark), and an error beside its field; the cable method
 // with sizes by diameter and from the user's list and the hint beside a small area,
-// a wireway checked (light and dark), and the user's list of cables.
+// a wireway checked (light and dark) with the drawing of its cross-section (light and
+// dark), and the user's list of cables.
 //   node tools/phone_screenshots.js OUTPUT_DIRECTORY      (from web/, after npm ci)
 import path from 'node:path';
 import { chromium } from '@playwright/test';
@@ -33,6 +34,8 @@ async function shootCableInHand(page, colorScheme, shoot) {
   await page.locator('#fit').waitFor();
   await scrollToTop(page, '#result');
   await shoot(colorScheme === 'light' ? 'fit' : 'fit-dark');
+  await scrollToTop(page, '#drawing');
+  await shoot(colorScheme === 'light' ? 'drawing' : 'drawing-dark');
   if (colorScheme === 'light') {
     await scrollToTop(page, '#my-cables');
     await shoot('my-cables');
