@@ -16,11 +16,10 @@
 
 namespace calc {
 
-// A conductor's cross-section is that of its metal alone: how wide it is across its
+// A conductor's size is the cross-section of its metal alone: how wide it is over its
 // insulation, and so how it lies, is not known.
 inline constexpr std::string_view kConductorsNotDrawn =
-    "Conductors are not drawn: their sizes give the cross-section of the metal, not how wide "
-    "they are over the insulation.";
+    "Conductor runs are not drawn: the program knows no conductor diameters.";
 
 // The drawing in words: the cables drawn, the wireway by its inside size and kind, and
 // the fill as the check shows it (`fill`, already written in the format). Numbers are

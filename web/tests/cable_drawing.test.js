@@ -94,7 +94,7 @@ test('a conductor run says why it is not drawn', async ({ calculator: page }) =>
   await page.getByLabel('count of 2.5 mm² conductors').fill('4');
   await page.getByRole('button', { name: 'calculate' }).click();
   await expect(page.locator('#not-drawn')).toHaveText(
-    'Conductors are not drawn: their sizes give the cross-section of the metal, not how wide they are over the insulation.',
+    'Conductor runs are not drawn: the program knows no conductor diameters.',
   );
   await expect(page.locator('#drawing')).toBeHidden();
 });
