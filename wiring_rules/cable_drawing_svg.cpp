@@ -32,8 +32,12 @@ std::string Attribute(const char* name, Real value) {
   return std::string(" ") + name + "=\"" + Number(value) + "\"";
 }
 
-// To two decimals, so that the sizes of the text and the bands read short.
-Real Hundredths(Real value) { return NearestWhole(value * 100) / 100; }
+// To two decimals, so that the sizes of the text and the bands read short; a size
+// that would round to nothing (a wireway under a mm or two) stays as it is.
+Real Hundredths(Real value) {
+  const Real rounded = NearestWhole(value * 100) / 100;
+  return rounded.IsZero() ? value : rounded;
+}
 
 // The width of a dimension's text in hundredths of its height.
 int TextWidth(std::string_view text) {

@@ -161,6 +161,21 @@ TEST(CableDrawingSvg, EveryPlacedCableLabelledAndTheInsideInView) {
   }
 }
 
+// Sizes that two decimals would round to nothing keep their value: a tiny wireway's
+// lines and numbers are still drawn.
+TEST(CableDrawingSvg, ATinyWirewayKeepsItsLinesAndNumbers) {
+  const InsideSize inside = InsideSizeOf("0.5", kPoint);
+  const std::vector<CableToPlace> cables = {{Real(1) / 10, 1}};
+  const std::string svg = CableDrawingSvg(inside, PlaceCables(inside, cables).placed);
+  const std::regex size("(stroke-width|font-size)=\"([^\"]+)\"");
+  int sizes = 0;
+  for (auto match = std::sregex_iterator(svg.begin(), svg.end(), size);
+       match != std::sregex_iterator(); ++match, ++sizes) {
+    EXPECT_TRUE(TextToReal((*match)[2].str(), kPoint) > 0) << (*match)[0];
+  }
+  EXPECT_EQ(sizes, 3);  // the lines, the dimension, the row number
+}
+
 TEST(DimensionText, InTheReadersFormat) {
   EXPECT_EQ(DimensionText(Real(75) / 2, kComma), "37,5 mm");
   EXPECT_EQ(DiameterText(Real(20), kPoint), "\xC3\x98 20 mm");
