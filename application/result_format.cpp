@@ -46,10 +46,15 @@ void AppendFitLines(std::string& out, const FitTexts& fit) {
   AppendCaptioned(out, "Inside area in mm square", fit.inside);
   AppendCaptioned(out, "Fill in % of the inside area",
                   fit.fill + " (limit " + WholeNumberText(fit.fill_limit) + ")");
-  AppendCaptioned(out, "Fits",
-                  fit.fits == "yes"
-                      ? "yes, room for " + fit.room + " mm square more cable cross-section"
-                      : "no, short by " + fit.short_by + " mm square of inside area");
+  if (fit.fits == "yes") {
+    AppendCaptioned(out, "Fits",
+                    "yes, room for " + fit.room + " mm square more cable cross-section");
+  } else if (fit.cable_refused) {
+    AppendCaptioned(out, "Fits", "no, " + fit.note);
+  } else {
+    AppendCaptioned(out, "Fits", "no, short by " + fit.short_by + " mm square of inside area");
+  }
+  if (!fit.cable_refused && !fit.note.empty()) AppendCaptioned(out, "note", fit.note);
 }
 
 std::string_view ModeName(Mode mode) { return mode == Mode::kConductors ? "conductors" : "cables"; }
@@ -135,7 +140,7 @@ void AppendTextRecord(std::string& out, std::string_view id, const RunResult& re
 
 void AppendCsvHeader(std::string& out, bool with_explanation, bool with_fit) {
   out += "id,status,total,diameter,area,message";
-  if (with_fit) out += ",inside,fill,fits,room";
+  if (with_fit) out += ",inside,fill,fits,room,note";
   if (with_explanation) out += ",explanation";
   out += '\n';
 }
@@ -146,7 +151,8 @@ void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& res
                         result.message});
   if (with_fit) {
     out += ',';
-    AppendCsvFields(out, {result.fit.inside, result.fit.fill, result.fit.fits, result.fit.room});
+    AppendCsvFields(out, {result.fit.inside, result.fit.fill, result.fit.fits, result.fit.room,
+                          result.fit.note});
   }
   if (with_explanation) {
     out += ',';
@@ -183,6 +189,7 @@ void AppendJsonRecord(std::string& out, const RunLabel& label, const RunResult& 
     AppendJsonMember(out, "fill", result.fit.fill);
     AppendJsonMember(out, "fits", result.fit.fits);
     AppendJsonMember(out, "room", result.fit.room);
+    AppendJsonMember(out, "note", result.fit.note);
   }
   if (result.outcome == Outcome::kFailed) AppendJsonMember(out, "message", result.message);
   if (with_explanation) {

@@ -28,7 +28,8 @@ std::string_view StatusName(Outcome outcome);  // "sized", "nothing-to-size", ..
 // window shows them, or what happened instead; a failed run gives its error box text.
 void AppendAnswerLines(std::string& out, const RunResult& result);
 
-// The fit check's lines among them (inside area, fill, fits with room or shortfall),
+// The fit check's lines among them (inside area, fill, fits with room, shortfall or
+// the cable that cannot pass, then the pulling advice as a note when there is any),
 // each ending in "\n"; nothing for a run without a check.
 void AppendFitLines(std::string& out, const FitTexts& fit);
 
@@ -44,14 +45,14 @@ void AppendTextRecord(std::string& out, std::string_view id, const RunResult& re
                       bool with_explanation);
 
 // The header line and one line per run: id,status,total,diameter,area,message; with
-// the fit check the columns inside,fill,fits,room (empty for runs without an inside
-// size); when explaining, an explanation column last.
+// the fit check the columns inside,fill,fits,room,note (empty for runs without an
+// inside size); when explaining, an explanation column last.
 void AppendCsvHeader(std::string& out, bool with_explanation, bool with_fit = false);
 void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& result,
                      bool with_explanation, bool with_fit = false);
 
 // One JSON object on one line, ending in "\n"; a run with a fit check has the members
-// inside, fill, fits and room after the area.
+// inside, fill, fits, room and note after the area.
 void AppendJsonRecord(std::string& out, const RunLabel& label, const RunResult& result,
                       bool with_explanation);
 

@@ -13,6 +13,7 @@
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/conduit_headroom.h"
 #include "wiring_rules/error_text.h"
+#include "wiring_rules/jam_advisory.h"
 
 namespace calc {
 namespace {
@@ -78,6 +79,8 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.fit.room.clear();
   result.fit.short_by.clear();
   result.fit.fill_limit = 0;
+  result.fit.note.clear();
+  result.fit.cable_refused = false;
   ForgetCables(result.cables_inside);
   result.entry_at_fault = EntryAtFault::kNone;
   result.inside_at_fault = sizing::InsideDimension::kWhole;
@@ -211,8 +214,22 @@ void ExplainCables(const sizing::CableRows& rows, ExplainedRows shown,
                   ") x 100, truncated to two decimals: " + sizing::RealToText(area, format));
 }
 
+// The first row whose cables cannot pass the inside, as the sum met it.
+struct RefusedCable {
+  int row = -1;  // from 0; -1: none
+  sizing::RoundCable cable;
+};
+
+// Pulling advice for the cables kept for the drawing; only three of one size get any.
+std::string AdviceFor(const CablesInside& kept, sizing::NumberFormat format) {
+  if (kept.cables.size() != 3) return {};
+  const std::array<sizing::Real, 3> diameters = {kept.cables[0].diameter, kept.cables[1].diameter,
+                                                 kept.cables[2].diameter};
+  return sizing::JamAdvisory(kept.inside, diameters, format);
+}
+
 void CheckFit(const InsideCheck& inside, double total, double area, int wireway_kind,
-              sizing::NumberFormat format, RunResult& result) {
+              const RefusedCable& refused, sizing::NumberFormat format, RunResult& result) {
   const int fill_limit =
       sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)].fill_percentage;
   const sizing::WirewayFit fit = sizing::CheckFit(inside.prepared, total, area, fill_limit);
@@ -223,6 +240,16 @@ void CheckFit(const InsideCheck& inside, double total, double area, int wireway_
   // A shortfall is a whole hundredth at least: the room shows it after a minus sign.
   if (!fit.fits) result.fit.short_by.assign(result.fit.room, 1);
   result.fit.fill_limit = fill_limit;
+  result.cables_inside.inside = inside.size;
+  if (refused.row >= 0) {
+    // No area makes room for a cable wider than the way in.
+    result.fit.fits = "no";
+    result.fit.cable_refused = true;
+    result.fit.note = "row " + WholeNumberText(refused.row + 1) + ": " +
+                      sizing::NotPassingWords(inside.size, refused.cable, format);
+  } else {
+    result.fit.note = AdviceFor(result.cables_inside, format);
+  }
 }
 
 // How many cables a row's number gives, at most `most`; more than `most`: `most` + 1.
@@ -234,10 +261,9 @@ std::size_t CableCount(sizing::Real number, std::size_t most) {
 }
 
 // The cables of a row added to those a drawing of the run needs.
-void KeepCables(const sizing::AddedCableRow& added, CablesInside& kept) {
+void KeepCables(const sizing::AddedCableRow& added, const sizing::RoundCable& cable,
+                CablesInside& kept) {
   if (kept.too_many) return;
-  const sizing::RoundCable cable = sizing::RoundCableOf(added.size);
-  if (!(cable.size > 0.0)) return;
   const std::size_t room = kMostCablesDrawn - kept.cables.size();
   const std::size_t count = CableCount(added.number, room);
   if (count > room) {
@@ -281,12 +307,19 @@ class AreaRangeWatch {
 struct RowWatch {
   AreaRangeWatch& area_range;
   std::vector<std::pair<int, double>>* kept_totals;  // explaining only
-  CablesInside* kept_cables;                         // checked against an inside size only
+  const InsideCheck* inside;                         // checked against an inside size only
+  CablesInside& kept_cables;                         // with an inside size
+  RefusedCable refused = {};                         // with an inside size
 
   void Added(const sizing::AddedCableRow& added) {
     area_range.Watch(added.row, added.running_total);
     if (kept_totals) kept_totals->emplace_back(added.row, added.running_total);
-    if (kept_cables) KeepCables(added, *kept_cables);
+    if (inside == nullptr) return;
+    const sizing::RoundCable cable = sizing::RoundCableOf(added.size);
+    // A row of no cable, or of a size that is no cable, has nothing to pass or draw.
+    if (!(cable.size > 0.0) || !(added.number > 0.0)) return;
+    if (refused.row < 0 && !sizing::CablePasses(inside->size, cable)) refused = {added.row, cable};
+    KeepCables(added, cable, kept_cables);
   }
 };
 
@@ -421,7 +454,8 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
   std::vector<std::pair<int, double>> totals_after_rows;
   RowWatch watch{.area_range = area_range,
                  .kept_totals = explain ? &totals_after_rows : nullptr,
-                 .kept_cables = options.inside ? &result.cables_inside : nullptr};
+                 .inside = options.inside,
+                 .kept_cables = result.cables_inside};
   try {
     // One pointer captured: the sum's std::function keeps it without allocating.
     const double total = sizing::SumCables(
@@ -429,8 +463,7 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
         options.size_forms);
     const double area = sizing::WirewayArea(total, wireway_kind);
     if (options.inside != nullptr) {
-      CheckFit(*options.inside, total, area, wireway_kind, format, result);
-      result.cables_inside.inside = options.inside->size;
+      CheckFit(*options.inside, total, area, wireway_kind, watch.refused, format, result);
     }
     result.total = sizing::RealToText(total, format);
     result.area = sizing::RealToText(area, format);

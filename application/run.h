@@ -35,12 +35,18 @@ struct FitTexts {
   std::string inside;    // the inside area as shown, mm²
   std::string fill;      // percent of the inside area the cables take
   std::string fits;      // "yes" or "no"
-  std::string room;      // mm² of cable still to add; the shortfall as a negative number
-  std::string short_by;  // does not fit: mm² of inside area missing
+  std::string room;      // as the area rule gives it: mm² of cable still to add, the
+                         // shortfall as a negative number
+  std::string short_by;  // cables need more inside area than the wireway has: how much
   int fill_limit = 0;    // the fill percentage of the wireway kind
+  // The first row with a cable that cannot pass the inside ("row 2: a cable 12 mm
+  // across does not pass an inside 10 mm high"); without one, pulling advice that is
+  // no part of the verdict (JamAdvisory), or nothing.
+  std::string note;
+  bool cable_refused = false;  // the note names a cable that cannot pass
 
-  // A run checked whose cables need more inside area than the wireway given has.
-  bool DoesNotFit() const { return !short_by.empty(); }
+  // A run checked that does not fit: too little inside area, or a cable that cannot pass.
+  bool DoesNotFit() const { return fits == "no"; }
 };
 
 // The input a run cannot be calculated for because of how it is written: its rows (a

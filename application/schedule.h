@@ -22,7 +22,7 @@ struct ScheduleOptions {
   OutputFormat format = OutputFormat::kCsv;
   bool explain = false;
   // Answer the fit check of every cable run whose wireway column gives an inside size
-  // ("trunking 50x50"); the CSV gets the columns inside,fill,fits,room.
+  // ("trunking 50x50"); the CSV gets the columns inside,fill,fits,room,note.
   bool fit = false;
   // The user's cable list for sizes written "@NAME"; none when null.
   const sizing::CableList* cable_list = nullptr;

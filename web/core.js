@@ -52,13 +52,14 @@ export function calculateConductors(counts) {
 
 // A cable run's answer has, when it was checked against an inside size, also
 // fit: { inside, fill, fillLimit, fillToDraw (a number, only to draw the fill), fits
-// (true or false), room, shortBy, lines (the check's answer lines), nothingToCheck (for
-// a run with nothing to size: the words saying so, else empty) }; and when it was
-// sized, its cross-section: drawing: { svg (the core's SVG document, no user text in
-// it), words (standing for the drawing), notPlaced (the words for the cables it could
-// not place, else empty), legend: [{ row, tone (the number in the class tone-N of the
-// row's cables), fill, label (the tone's colours), size (as given; may be user text),
-// cables }] }.
+// (true or false), room, shortBy, note (the cable that cannot pass, or pulling advice;
+// also among the lines), lines (the check's answer lines), nothingToCheck (for a run
+// with nothing to size: the words saying so, else empty) }; and when it was sized, its
+// cross-section: drawing: { svg (the core's SVG document, no user text in it), words
+// (standing for the drawing), notPlaced (the words for the cables it could not place,
+// else empty), legend: [{ row, tone (the number in the class tone-N of the row's
+// cables), fill, label (the tone's colours), size (as given; may be user text), cables
+// }] }.
 function cableAnswerOf(reply) {
   const answer = answerOf(reply);
   if (reply.fit) answer.fit = reply.fit;

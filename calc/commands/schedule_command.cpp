@@ -63,7 +63,7 @@ void ScheduleCommand::AddOptions(CLI::App& command, CommonOptions& common) {
       "command (d17.02, @SWA 4 3c). Example: tubora-calc schedule --fit runs.csv");
   command.add_flag("--fit", fit_,
                    "Check each cable run whose wireway column gives an inside size\n"
-                   "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room");
+                   "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room,note");
   command.add_option("--sheet", sheet_,
                      "The sheet of a workbook schedule to read (the first when not given)");
 }

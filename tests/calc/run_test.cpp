@@ -328,6 +328,133 @@ TEST(RunRequest, ACheckMadeReadyStandsInForTheSizeGiven) {
   EXPECT_TRUE(result.fit.fits.empty());
 }
 
+// A cable passes an inside when it is no wider than its narrowest dimension, or, given
+// as an area, no larger than the circle of that diameter (7.5: 44.1786…, 20: 314.159…).
+// A run with one that does not pass does not fit, whatever the areas say.
+TEST(PassRule, ACableThatCannotPassMakesTheRunUnfitAndIsNamed) {
+  struct Case {
+    const char* inside;
+    sizing::NumberFormat format;
+    std::vector<sizing::RowTexts> rows;
+    const char* note;  // empty: every cable passes
+  };
+  const std::vector<Case> cases = {
+      {"20", kPoint, {{"d20", "1"}}, ""},
+      {"20",
+       kPoint,
+       {{"d20.01", "1"}},
+       "row 1: a cable 20.01 mm across does not pass an inside "
+       "diameter of 20 mm"},
+      {"20", kPoint, {{"314.15", "1"}}, ""},
+      {"20",
+       kPoint,
+       {{"314.16", "1"}},
+       "row 1: a cable 20.0000233843363 mm across does not pass "
+       "an inside diameter of 20 mm"},
+      {"100x10", kPoint, {{"d10", "1"}}, ""},
+      {"100x10",
+       kPoint,
+       {{"10", "1"}, {"d12", "1"}, {"d13", "1"}},
+       "row 2: a cable 12 mm across does not pass an inside 10 mm high"},
+      {"10x100",
+       kPoint,
+       {{"d10.01", "2"}},
+       "row 1: a cable 10.01 mm across does not pass an "
+       "inside 10 mm wide"},
+      {"7,5x60", kComma, {{"d7,5", "1"}, {"44,17", "1"}}, ""},
+      {"7,5x60",
+       kComma,
+       {{"d7,51", "1"}},
+       "row 1: a cable 7,51 mm across does not pass an inside "
+       "7,5 mm wide"},
+      {"7,5x60",
+       kComma,
+       {{"1", "1"}, {"44,18", "1"}},
+       "row 2: a cable 7,50011487154693 mm across "
+       "does not pass an inside 7,5 mm wide"},
+      // Rows that hold no cable have nothing to pass.
+      {"100x10", kPoint, {{"d12", "0"}, {"d12", "-1"}, {"-200", "1"}, {"78.53", "3"}}, ""},
+  };
+  const sizing::CableSizeForms forms{};
+  for (const Case& c : cases) {
+    RunResult result;
+    Evaluate({.mode = Mode::kCables,
+              .wireway_kind = 2,
+              .inside = InsideSizeGiven::OfText(c.inside),
+              .rows = c.rows,
+              .size_forms = &forms,
+              .number_format = c.format},
+             result);
+    const std::string shown = std::string(c.inside) + " " + std::string(c.rows.back().size);
+    ASSERT_EQ(result.outcome, Outcome::kSized) << shown << result.message;
+    EXPECT_EQ(result.fit.note, c.note) << shown;
+    const bool refused = *c.note != '\0';
+    EXPECT_EQ(result.fit.cable_refused, refused) << shown;
+    if (refused) {
+      EXPECT_EQ(result.fit.fits, "no") << shown;
+      EXPECT_TRUE(result.fit.DoesNotFit()) << shown;
+    }
+    // The area rule's own answer stands beside it.
+    EXPECT_EQ(result.fit.short_by.empty(), result.fit.room[0] != '-') << shown;
+  }
+}
+
+TEST(PassRule, KeepsTheRoomTheAreaRuleGives) {
+  // d12: 113.09 mm², trunking 251.31 mm²; (1000 - 251.31) × 45 % = 336.9105.
+  const std::vector<sizing::RowTexts> rows = {{"d12", "1"}};
+  const sizing::CableSizeForms forms{};
+  RunResult result;
+  Evaluate({.mode = Mode::kCables,
+            .wireway_kind = 2,
+            .inside = InsideSizeGiven::OfText("100x10"),
+            .rows = rows,
+            .size_forms = &forms,
+            .number_format = kPoint},
+           result);
+  EXPECT_EQ(result.fit.fits, "no");
+  EXPECT_EQ(result.fit.room, "336.91");
+  EXPECT_EQ(result.fit.short_by, "");
+  EXPECT_EQ(result.fit.fill, "11.3");
+}
+
+// Pulling advice for three cables of one size in a round inside, D / d from 2.8 to 3.2.
+TEST(PassRule, ThreeCablesThatCanWedgeGetANoteAndNoVerdict) {
+  struct Case {
+    const char* inside;
+    std::vector<sizing::RowTexts> rows;
+    bool advised;
+  };
+  const std::vector<Case> cases = {
+      {"28", {{"d10", "3"}}, true},                // 2.8
+      {"32", {{"d10", "3"}}, true},                // 3.2
+      {"27.99", {{"d10", "3"}}, false},            // 2.799
+      {"32.01", {{"d10", "3"}}, false},            // 3.201
+      {"30", {{"d10", "1"}, {"d10", "2"}}, true},  // three cables over two rows
+      {"30", {{"d10", "2"}}, false},
+      {"30", {{"d10", "4"}}, false},
+      {"30", {{"d10", "2"}, {"d10.1", "1"}}, false},
+      {"30x30", {{"d10", "3"}}, false},
+  };
+  const sizing::CableSizeForms forms{};
+  for (const Case& c : cases) {
+    RunResult result;
+    Evaluate({.mode = Mode::kCables,
+              .wireway_kind = 0,
+              .inside = InsideSizeGiven::OfText(c.inside),
+              .rows = c.rows,
+              .size_forms = &forms,
+              .number_format = kPoint},
+             result);
+    const std::string shown = std::string(c.inside) + " " + std::string(c.rows.back().amount);
+    ASSERT_EQ(result.outcome, Outcome::kSized) << shown << result.message;
+    EXPECT_EQ(!result.fit.note.empty(), c.advised) << shown << result.fit.note;
+    EXPECT_FALSE(result.fit.cable_refused) << shown;
+    if (c.advised) {
+      EXPECT_EQ(result.fit.note.rfind("three cables of ", 0), 0u) << result.fit.note;
+    }
+  }
+}
+
 // The cables as "diameter text/row", for comparing them in one go.
 std::vector<std::string> CablesShown(const RunResult& result) {
   std::vector<std::string> shown;

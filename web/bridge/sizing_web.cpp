@@ -126,6 +126,7 @@ val Answer(const web::PageRun& run) {
     fit.set("fits", run.fit.fits == "yes");
     fit.set("room", run.fit.room);
     fit.set("shortBy", run.fit.short_by);
+    fit.set("note", run.fit.note);
     fit.set("lines", run.fit_lines);
     fit.set("nothingToCheck", run.outcome == calc::Outcome::kNothingToSize
                                   ? std::string(calc::kNothingToCheck)
