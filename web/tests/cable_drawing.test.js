@@ -5,6 +5,7 @@
 import AxeBuilder from '@axe-core/playwright';
 import { addListEntry, typeInside, typeRows } from './cable_form.js';
 import { test, expect } from './fixtures.js';
+import { nativeDrawing } from './native_calc.js';
 
 const phone = { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true };
 
@@ -88,6 +89,22 @@ test('cables that find no place are named, and the others drawn', async ({ calcu
     ['1', 'Ø 12 mm', '1'],
     ['2', 'Ø 8 mm', '2'],
   ]);
+});
+
+// One geometry, one way to draw it: the page's document is the one --draw writes.
+test('the page draws the very document tubora-calc --draw writes', async ({ calculator: page }) => {
+  const runs = [
+    { separator: '.', kind: 2, rows: [['8.6', '3', 'diameter'], ['35', '2', 'area']], inside: { shape: 'rectangular', diameter: '', width: '50', height: '40' }, args: ['--wireway', 'trunking', '--fit', '50x40', 'd8.6:3', '35:2'] },
+    { separator: ',', kind: 0, rows: [['6,5', '7', 'diameter']], inside: { shape: 'round', diameter: '32,5', width: '', height: '' }, args: ['--fit', '32,5', 'd6,5:7'] },
+  ];
+  for (const run of runs) {
+    const svg = await page.evaluate(async ({ separator, kind, rows, inside }) => {
+      const core = await import('./core.js');
+      core.useDecimalSymbol(separator);
+      return core.calculateCables(rows, kind, { inside }).drawing.svg;
+    }, run);
+    expect(svg).toBe(await nativeDrawing(run.args, run.separator));
+  }
 });
 
 test('a conductor run says why it is not drawn', async ({ calculator: page }) => {
