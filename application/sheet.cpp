@@ -221,7 +221,7 @@ std::string_view DrawingsNote(const Sheet& sheet) {
   const bool conductors =
       std::any_of(sheet.runs.begin(), sheet.runs.end(),
                   [](const SheetRun& run) { return run.mode == ModeName(Mode::kConductors); });
-  return conductors ? kConductorRunsNotDrawnText : std::string_view();
+  return conductors ? kConductorsNotDrawn : std::string_view();
 }
 
 std::string ContinuedIdText(const SheetRun& run) {

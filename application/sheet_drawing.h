@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "application/drawing_words.h"
 #include "numbers/number_format.h"
 #include "wiring_rules/cable_placement.h"
 #include "wiring_rules/wireway_fit.h"
@@ -65,11 +66,6 @@ inline constexpr std::string_view kTooLargeToDrawText =
 
 // Where a run has no drawing because it has more cables than a drawing takes.
 std::string TooManyCablesText(std::size_t most);
-
-// Where a drawing would stand for conductor runs, which are sized by factors, not by
-// the conductors' diameters.
-inline constexpr std::string_view kConductorRunsNotDrawnText =
-    "Conductor runs are not drawn: the program knows no conductor diameters.";
 
 struct SheetDrawing {
   sizing::InsideSize inside;

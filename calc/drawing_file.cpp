@@ -24,7 +24,8 @@ std::string NoDrawingReason(const RunResult& result) {
 
 }  // namespace
 
-int WriteDrawingFile(const RunResult& result, const std::string& path, std::ostream& err) {
+int WriteDrawingFile(const RunResult& result, const std::string& path, sizing::NumberFormat format,
+                     std::ostream& err) {
   const std::string target = "'" + path + "'";
   const std::optional<RunDrawing> drawing = DrawingOf(result);
   if (!drawing) {
@@ -35,7 +36,7 @@ int WriteDrawingFile(const RunResult& result, const std::string& path, std::ostr
   }
   try {
     ReplacingFile file(path);
-    file.Write(sizing::CableDrawingSvg(drawing->inside, drawing->placement.placed));
+    file.Write(sizing::CableDrawingSvg(drawing->inside, drawing->placement.placed, format));
     file.Commit();
   } catch (const WriteError& failure) {
     TellUser(err, sizing::FailureMessageText("Cannot write the drawing " + target + ": " +

@@ -88,7 +88,7 @@ int CablesCommand::Run(const CommandContext& context) const {
                             context.out, context.err, inside.Given());
   // A run that failed has its message and status already, and nothing to draw.
   if (!draw || result.outcome == Outcome::kFailed) return status;
-  const int drawn = WriteDrawingFile(result, drawing_path_, context.err);
+  const int drawn = WriteDrawingFile(result, drawing_path_, context.number_format, context.err);
   return drawn != kExitAnswered ? drawn : status;
 }
 

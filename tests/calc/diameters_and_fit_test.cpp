@@ -254,7 +254,7 @@ struct DrawnCable {
 // The cables of a drawing, read back from its circles that carry a row.
 std::vector<DrawnCable> CablesIn(const std::string& svg) {
   static const std::regex kCable(
-      R"re(<circle cx="([-0-9.eE]+)" cy="([-0-9.eE]+)" r="([-0-9.eE]+)" data-row="([0-9]+)")re");
+      R"re(<circle class="cable tone-[0-9]+" cx="([-0-9.eE]+)" cy="([-0-9.eE]+)" r="([-0-9.eE]+)" data-row="([0-9]+)")re");
   std::vector<DrawnCable> cables;
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kCable); it != std::sregex_iterator();
        ++it) {
@@ -275,7 +275,16 @@ TEST_F(WithFiles, DrawWritesTheCablesLyingInTheInside) {
   EXPECT_EQ(answer.out, CallTuboraCalc(run).out);  // the answer as without the drawing
 
   const std::string svg = Read(path);
-  EXPECT_NE(svg.find("viewBox=\"0 0 50 40\""), std::string::npos) << svg;
+  // The view box holds the inside, with a band above and to the left for the
+  // dimensions, which are written in the run's format.
+  std::smatch box;
+  ASSERT_TRUE(std::regex_search(svg, box, std::regex(R"re(viewBox="(\S+) (\S+) (\S+) (\S+)")re")));
+  EXPECT_LT(std::stod(box[1]), 0);
+  EXPECT_LT(std::stod(box[2]), 0);
+  EXPECT_GE(std::stod(box[1]) + std::stod(box[3]), 50);
+  EXPECT_GE(std::stod(box[2]) + std::stod(box[4]), 40);
+  EXPECT_NE(svg.find(">50 mm</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">40 mm</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find("<rect class=\"inside\" x=\"0\" y=\"0\" width=\"50\" height=\"40\""),
             std::string::npos)
       << svg;
@@ -303,6 +312,11 @@ TEST_F(WithFiles, DrawWritesTheCablesLyingInTheInside) {
             std::string::npos)
       << Read(path);
   EXPECT_EQ(CablesIn(Read(path)).size(), 3u);
+  const CalcAnswer comma = CallTuboraCalc(
+      {"cables", "--decimal-separator", ",", "--fit", "12,5", "--draw", path, "d2,5:1"});
+  EXPECT_EQ(comma.status, 0) << comma.err;
+  EXPECT_NE(Read(path).find(">\xC3\x98 12,5 mm</text>"), std::string::npos) << Read(path);
+  EXPECT_NE(Read(path).find("<circle class=\"inside\" cx=\"6.25\""), std::string::npos);
 }
 
 TEST_F(WithFiles, DrawTellsTheCablesItCouldNotPlaceBesideTheAnswer) {

@@ -162,7 +162,7 @@ TEST(SheetDrawing, AScheduleShowsItsDrawingsAfterTheTableTitledWithIdAndVerdict)
   EXPECT_EQ(SheetSectionName(SheetSection::kDrawings), "drawings");
   EXPECT_EQ(DrawingTitle(sheet.runs[1]),
             "P1: Fits: yes, room for 841.5 mm square more cable cross-section");
-  EXPECT_EQ(DrawingsNote(sheet), kConductorRunsNotDrawnText);
+  EXPECT_EQ(DrawingsNote(sheet), kConductorsNotDrawn);
 
   // Cable runs only: nothing to say about conductors. No drawing: no section.
   sheet.runs = {DrawnRun("P1", "50x50", {{Real(8), 1}})};
