@@ -260,9 +260,17 @@ std::size_t CableCount(sizing::Real number, std::size_t most) {
   return static_cast<std::size_t>(static_cast<double>(whole)) + (whole < number ? 1 : 0);
 }
 
+// The diameter of a cable, by the diameters kept when a reader of many runs keeps them.
+sizing::Real DiameterOf(const sizing::RoundCable& cable, sizing::KnownDiameters* known) {
+  if (known == nullptr || cable.given_by != sizing::CableGivenBy::kArea) {
+    return sizing::CableDiameter(cable);
+  }
+  return known->RoundDiameterOf(cable.size);
+}
+
 // The cables of a row added to those a drawing of the run needs.
 void KeepCables(const sizing::AddedCableRow& added, const sizing::RoundCable& cable,
-                CablesInside& kept) {
+                sizing::KnownDiameters* known, CablesInside& kept) {
   if (kept.too_many) return;
   const std::size_t room = kMostCablesDrawn - kept.cables.size();
   const std::size_t count = CableCount(added.number, room);
@@ -271,7 +279,8 @@ void KeepCables(const sizing::AddedCableRow& added, const sizing::RoundCable& ca
     kept.too_many = true;
     return;
   }
-  kept.cables.insert(kept.cables.end(), count, {sizing::CableDiameter(cable), added.row + 1});
+  if (count == 0) return;
+  kept.cables.insert(kept.cables.end(), count, {DiameterOf(cable, known), added.row + 1});
 }
 
 // Finds the first row after which a cable run is out of range: the overflow of a
@@ -309,6 +318,7 @@ struct RowWatch {
   std::vector<std::pair<int, double>>* kept_totals;  // explaining only
   const InsideCheck* inside;                         // checked against an inside size only
   CablesInside& kept_cables;                         // with an inside size
+  sizing::KnownDiameters* known_diameters;           // null: each worked out anew
   RefusedCable refused = {};                         // with an inside size
 
   void Added(const sizing::AddedCableRow& added) {
@@ -318,8 +328,9 @@ struct RowWatch {
     const sizing::RoundCable cable = sizing::RoundCableOf(added.size);
     // A row of no cable, or of a size that is no cable, has nothing to pass or draw.
     if (!(cable.size > 0.0) || !(added.number > 0.0)) return;
-    if (refused.row < 0 && !sizing::CablePasses(inside->size, cable)) refused = {added.row, cable};
-    KeepCables(added, cable, kept_cables);
+    if (refused.row < 0 && !sizing::CablePasses(inside->pass_bounds, cable))
+      refused = {added.row, cable};
+    KeepCables(added, cable, known_diameters, kept_cables);
   }
 };
 
@@ -344,7 +355,7 @@ ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries,
 
 InsideCheck InsideCheckOf(const sizing::InsideSize& size, sizing::NumberFormat format) {
   const sizing::PreparedInside prepared = sizing::PrepareInside(size);
-  return {size, prepared, sizing::RealToText(prepared.shown, format)};
+  return {size, sizing::PassBoundsOf(size), prepared, sizing::RealToText(prepared.shown, format)};
 }
 
 InsideSizeGiven InsideSizeGiven::OfText(std::string_view text) {
@@ -452,10 +463,12 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
   Clear(result, Mode::kCables, wireway_kind);
   AreaRangeWatch area_range(wireway_kind);
   std::vector<std::pair<int, double>> totals_after_rows;
-  RowWatch watch{.area_range = area_range,
-                 .kept_totals = explain ? &totals_after_rows : nullptr,
-                 .inside = options.inside,
-                 .kept_cables = result.cables_inside};
+  RowWatch watch{
+      .area_range = area_range,
+      .kept_totals = explain ? &totals_after_rows : nullptr,
+      .inside = options.inside,
+      .kept_cables = result.cables_inside,
+      .known_diameters = options.size_forms ? options.size_forms->known_diameters : nullptr};
   try {
     // One pointer captured: the sum's std::function keeps it without allocating.
     const double total = sizing::SumCables(

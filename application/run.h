@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numbers/number_format.h"
+#include "wiring_rules/cable_pass.h"
 #include "wiring_rules/cable_placement.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/conductor_table.h"
@@ -99,6 +100,7 @@ struct RunResult {
 // all the runs checked against it.
 struct InsideCheck {
   sizing::InsideSize size;
+  sizing::PassBounds pass_bounds;
   sizing::PreparedInside prepared;
   std::string inside_text;  // the inside area as shown
 };

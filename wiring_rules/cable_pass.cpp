@@ -17,9 +17,17 @@ Real NarrowestInside(const InsideSize& inside) {
 }
 
 bool CablePasses(const InsideSize& inside, const RoundCable& cable) {
+  return CablePasses(PassBoundsOf(inside), cable);
+}
+
+PassBounds PassBoundsOf(const InsideSize& inside) {
   const Real narrowest = NarrowestInside(inside);
-  if (cable.given_by == CableGivenBy::kDiameter) return cable.size <= narrowest;
-  return cable.size <= CircleArea(narrowest);
+  return {narrowest, CircleArea(narrowest)};
+}
+
+bool CablePasses(const PassBounds& bounds, const RoundCable& cable) {
+  if (cable.given_by == CableGivenBy::kDiameter) return cable.size <= bounds.narrowest;
+  return cable.size <= bounds.circle_area;
 }
 
 Real CableDiameter(const RoundCable& cable) {

@@ -33,6 +33,14 @@ Real NarrowestInside(const InsideSize& inside);
 // Throws EOverflow only where InsideArea would for the same inside.
 bool CablePasses(const InsideSize& inside, const RoundCable& cable);
 
+// What the cables are checked against, worked out once for a reader of many runs.
+struct PassBounds {
+  Real narrowest;    // m
+  Real circle_area;  // CircleArea(m)
+};
+PassBounds PassBoundsOf(const InsideSize& inside);
+bool CablePasses(const PassBounds& bounds, const RoundCable& cable);
+
 // The diameter of the cable, or of the round cable of its area.
 Real CableDiameter(const RoundCable& cable);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numbers/number_text.h"
+#include "wiring_rules/cable_pass.h"
 #include "wiring_rules/circle_area.h"
 
 namespace sizing {
@@ -93,6 +94,17 @@ CableSize KnownDiameters::SizeOf(std::string_view size_text, int row, const Cabl
   }
   if (const CableSize* known = sizes_.Find(size_text)) return *known;
   return sizes_.Keep(size_text, ReadCableSize(size_text, row, list, format));
+}
+
+Real KnownDiameters::RoundDiameterOf(Real area) {
+  for (std::size_t i = 0; i < areas_kept_; ++i) {
+    if (area_diameters_[i].area == area) return area_diameters_[i].diameter;
+  }
+  const Real diameter = CableDiameter({CableGivenBy::kArea, area});
+  area_diameters_[next_area_place_] = {area, diameter};
+  next_area_place_ = (next_area_place_ + 1) % kAreasKept;
+  if (areas_kept_ < kAreasKept) ++areas_kept_;
+  return diameter;
 }
 
 }  // namespace sizing

@@ -7,6 +7,8 @@
 // tests/sizing/header_examples_test.cpp; they leave out the format, the point.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "numbers/errors.h"
@@ -74,10 +76,22 @@ class KnownDiameters {
   Real AreaOf(std::string_view size_text, int row, const CableList* list, NumberFormat format) {
     return SizeOf(size_text, row, list, format).area;
   }
+  // The diameter of the round cable of an area (CableDiameter of cable_pass.h), kept
+  // too for the areas met last: each takes a square root.
+  Real RoundDiameterOf(Real area);
 
  private:
+  struct AreaDiameter {
+    Real area;
+    Real diameter;
+  };
+  static constexpr std::size_t kAreasKept = 8;
+
   NumberFormat format_;
   KeptByText<CableSize> sizes_;
+  std::array<AreaDiameter, kAreasKept> area_diameters_{};
+  std::size_t areas_kept_ = 0;
+  std::size_t next_area_place_ = 0;
 };
 
 }  // namespace sizing

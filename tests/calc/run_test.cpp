@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,21 @@ TEST(RunRequest, ACheckMadeReadyStandsInForTheSizeGiven) {
   EXPECT_TRUE(result.fit.fits.empty());
 }
 
+// A cable run checked against an inside size given as text, its sizes in any form.
+RunResult CableRunIn(const char* inside, std::span<const sizing::RowTexts> rows,
+                     sizing::NumberFormat format = kPoint, int wireway_kind = 2) {
+  static const sizing::CableSizeForms forms{};
+  RunResult result;
+  Evaluate({.mode = Mode::kCables,
+            .wireway_kind = wireway_kind,
+            .inside = InsideSizeGiven::OfText(inside),
+            .rows = rows,
+            .size_forms = &forms,
+            .number_format = format},
+           result);
+  return result;
+}
+
 // A cable passes an inside when it is no wider than its narrowest dimension, or, given
 // as an area, no larger than the circle of that diameter (7.5: 44.1786…, 20: 314.159…).
 // A run with one that does not pass does not fit, whatever the areas say.
@@ -375,16 +391,8 @@ TEST(PassRule, ACableThatCannotPassMakesTheRunUnfitAndIsNamed) {
       // Rows that hold no cable have nothing to pass.
       {"100x10", kPoint, {{"d12", "0"}, {"d12", "-1"}, {"-200", "1"}, {"78.53", "3"}}, ""},
   };
-  const sizing::CableSizeForms forms{};
   for (const Case& c : cases) {
-    RunResult result;
-    Evaluate({.mode = Mode::kCables,
-              .wireway_kind = 2,
-              .inside = InsideSizeGiven::OfText(c.inside),
-              .rows = c.rows,
-              .size_forms = &forms,
-              .number_format = c.format},
-             result);
+    const RunResult result = CableRunIn(c.inside, c.rows, c.format);
     const std::string shown = std::string(c.inside) + " " + std::string(c.rows.back().size);
     ASSERT_EQ(result.outcome, Outcome::kSized) << shown << result.message;
     EXPECT_EQ(result.fit.note, c.note) << shown;
@@ -402,15 +410,7 @@ TEST(PassRule, ACableThatCannotPassMakesTheRunUnfitAndIsNamed) {
 TEST(PassRule, KeepsTheRoomTheAreaRuleGives) {
   // d12: 113.09 mm², trunking 251.31 mm²; (1000 - 251.31) × 45 % = 336.9105.
   const std::vector<sizing::RowTexts> rows = {{"d12", "1"}};
-  const sizing::CableSizeForms forms{};
-  RunResult result;
-  Evaluate({.mode = Mode::kCables,
-            .wireway_kind = 2,
-            .inside = InsideSizeGiven::OfText("100x10"),
-            .rows = rows,
-            .size_forms = &forms,
-            .number_format = kPoint},
-           result);
+  const RunResult result = CableRunIn("100x10", rows);
   EXPECT_EQ(result.fit.fits, "no");
   EXPECT_EQ(result.fit.room, "336.91");
   EXPECT_EQ(result.fit.short_by, "");
@@ -435,16 +435,8 @@ TEST(PassRule, ThreeCablesThatCanWedgeGetANoteAndNoVerdict) {
       {"30", {{"d10", "2"}, {"d10.1", "1"}}, false},
       {"30x30", {{"d10", "3"}}, false},
   };
-  const sizing::CableSizeForms forms{};
   for (const Case& c : cases) {
-    RunResult result;
-    Evaluate({.mode = Mode::kCables,
-              .wireway_kind = 0,
-              .inside = InsideSizeGiven::OfText(c.inside),
-              .rows = c.rows,
-              .size_forms = &forms,
-              .number_format = kPoint},
-             result);
+    const RunResult result = CableRunIn(c.inside, c.rows, kPoint, 0);
     const std::string shown = std::string(c.inside) + " " + std::string(c.rows.back().amount);
     ASSERT_EQ(result.outcome, Outcome::kSized) << shown << result.message;
     EXPECT_EQ(!result.fit.note.empty(), c.advised) << shown << result.fit.note;
@@ -470,15 +462,7 @@ TEST(RunDrawing, ACableRunCheckedAgainstAnInsideKeepsEachOfItsCables) {
   const std::vector<sizing::RowTexts> rows = {{"d12", "2"}, {"", "3"},   {"113.1", "1.5"},
                                               {"10", "0"},  {"-5", "1"}, {"d6", "-1"},
                                               {"5", "0.25"}};
-  const sizing::CableSizeForms forms{};
-  RunResult result;
-  Evaluate({.mode = Mode::kCables,
-            .wireway_kind = 2,
-            .inside = InsideSizeGiven::OfText("100x40"),
-            .rows = rows,
-            .size_forms = &forms,
-            .number_format = kPoint},
-           result);
+  const RunResult result = CableRunIn("100x40", rows);
   ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
   const std::string area_diameter = sizing::RealToText(
       sizing::CableDiameter({sizing::CableGivenBy::kArea, sizing::Real(113.1)}), kPoint);

@@ -13,6 +13,7 @@
 #include "numbers/number_text.h"
 #include "tests/support/number_formats.h"
 #include "wiring_rules/cable_list.h"
+#include "wiring_rules/cable_pass.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/circle_area.h"
@@ -135,6 +136,21 @@ TEST(KnownDiameters, GiveWhatReadingAnewGives) {
   const std::vector<RowTexts> rows = {{"d17.02", "3"}, {"@SWA 4 3c", "2"}, {"d17.02", "1"}};
   const CableSizeForms anew{&list};
   EXPECT_EQ(SumCables(rows, kPoint, nullptr, &forms), SumCables(rows, kPoint, nullptr, &anew));
+}
+
+// The diameters of areas kept must be those worked out anew, for more areas than are
+// kept at once, each coming back.
+TEST(KnownDiameters, GiveTheRoundDiameterOfAnAreaAsWorkedOutAnew) {
+  KnownDiameters known;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int tenths = 1; tenths <= 200; tenths += 7) {
+      const Real area = Real(tenths) / 10;
+      EXPECT_TRUE(known.RoundDiameterOf(area) == CableDiameter({CableGivenBy::kArea, area}))
+          << tenths;
+      EXPECT_TRUE(known.RoundDiameterOf(area) == CableDiameter({CableGivenBy::kArea, area}))
+          << tenths;
+    }
+  }
 }
 
 TEST(CableSize, AnAreaReadsAsItAlwaysHas) {
