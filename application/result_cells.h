@@ -23,7 +23,7 @@ struct WorkbookCell {
   std::string text;
   // A number cell's value, the double nearest the text as the sizing rules read it,
   // and the format code that shows it with the text's digits ("0.00" for 314.15,
-  // "0.00000000000000E-0" for 1.23456789012346E15), whatever decimal symbol the
+  // "0.00000000000000E-00" for 1.23456789012346E15), whatever decimal symbol the
   // spreadsheet program shows it with.
   double value = 0.0;
   std::string number_format;
