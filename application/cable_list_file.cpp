@@ -64,6 +64,53 @@ std::string TextProblem(const CsvRecord& record) {
                                     "; save it as CSV UTF-8");
 }
 
+// Why an entry cannot be taken, and the column at fault.
+struct EntryRefusal {
+  std::string reason;
+  std::size_t column = 0;
+};
+
+// Takes the list's entries one record at a time, each checked against the header and
+// the entries before it; the records are numbered in `place_word`s ("line", "row").
+class EntryTaker {
+ public:
+  EntryTaker(CableListReading& reading, std::size_t columns, sizing::NumberFormat format,
+             std::string_view place_word)
+      : reading_(reading), columns_(columns), format_(format), place_word_(place_word) {}
+
+  // The refusal of the record's entry; its reason empty when the entry was taken.
+  EntryRefusal Take(const CsvRecord& record) {
+    for (std::size_t i = columns_; i < record.field_count; ++i) {
+      if (!record.fields[i].empty()) {
+        return {"it has " + WholeNumberText(record.field_count) + " fields, but the header names " +
+                    WholeNumberText(columns_),
+                i};
+      }
+    }
+    sizing::CableList& list = reading_.list;
+    const std::string_view name = record.Field(0);
+    if (const sizing::CableListEntry* earlier = list.Find(name)) {
+      const std::size_t first = places_[static_cast<std::size_t>(earlier - list.Entries().data())];
+      return {sizing::ListedTwiceReason(
+                  name, earlier->name,
+                  ", first on " + std::string(place_word_) + " " + WholeNumberText(first)),
+              0};
+    }
+    const std::string refused =
+        list.Add(name, record.Field(1), columns_ > 2 ? NoteAsRead(record.Field(2)) : "", format_);
+    if (!refused.empty()) return {refused, list.NameProblem(name).empty() ? 1U : 0U};
+    places_.push_back(record.first_line);
+    return {};
+  }
+
+ private:
+  CableListReading& reading_;
+  std::size_t columns_;
+  sizing::NumberFormat format_;
+  std::string_view place_word_;
+  std::vector<std::size_t> places_;  // of each entry taken
+};
+
 }  // namespace
 
 CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format) {
@@ -92,7 +139,7 @@ CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format)
         "The cable list cannot be used: it is empty; its first line must be the header "
         "name,diameter or name,diameter,note"));
   }
-  std::vector<std::size_t> entry_lines;
+  EntryTaker taker(reading, columns, format, "line");
   while (found && NextFilledRecord(reader, record)) {
     const std::size_t line = record.first_line;
     if (record.swallowed_lines > 0) {
@@ -100,25 +147,9 @@ CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format)
     }
     if (!record.error.empty() && !record.holds_nul) return refuse(Refusal(line, record.error));
     if (const std::string problem = TextProblem(record); !problem.empty()) return refuse(problem);
-    for (std::size_t i = columns; i < record.field_count; ++i) {
-      if (!record.fields[i].empty()) {
-        return refuse(Refusal(line, "it has " + WholeNumberText(record.field_count) +
-                                        " fields, but the header names " +
-                                        WholeNumberText(columns)));
-      }
+    if (const EntryRefusal refused = taker.Take(record); !refused.reason.empty()) {
+      return refuse(Refusal(line, refused.reason));
     }
-    const std::string_view name = record.Field(0);
-    if (const sizing::CableListEntry* earlier = reading.list.Find(name)) {
-      const std::size_t first =
-          entry_lines[static_cast<std::size_t>(earlier - reading.list.Entries().data())];
-      return refuse(
-          Refusal(line, sizing::ListedTwiceReason(name, earlier->name,
-                                                  ", first on line " + WholeNumberText(first))));
-    }
-    const std::string refused = reading.list.Add(
-        name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "", format);
-    if (!refused.empty()) return refuse(Refusal(line, refused));
-    entry_lines.push_back(line);
   }
   if (reader.ReadError()) {
     return refuse(sizing::FailureMessageText("The cable list cannot be read: " +
@@ -134,6 +165,48 @@ void AppendCableListCsv(std::string& out, const sizing::CableList& list) {
     AppendCsvFields(out, {entry.name, entry.diameter_text, note});
     out += '\n';
   }
+}
+
+CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format) {
+  CableListReading reading;
+  const auto refuse = [&](std::string_view place, std::string_view reason) {
+    reading.list = sizing::CableList();
+    reading.problem = sizing::FailureMessageText("The cable list cannot be used" +
+                                                 std::string(place) + ": " + std::string(reason));
+    return std::move(reading);
+  };
+  // A date is a mistake only where the diameter belongs.
+  constexpr std::array<ColumnUse, 3> kUses = {ColumnUse::kName, ColumnUse::kNumber,
+                                              ColumnUse::kName};
+  const char separator = format.decimal_separator;
+  SheetRecord row;
+  const auto next_filled = [&] {
+    while (NextSheetRecord(rows, kUses, separator, row)) {
+      if (!row.IsBlank()) return true;
+    }
+    return false;
+  };
+  if (!next_filled()) {
+    return refuse("",
+                  "its sheet is empty; its first row must be the header name,diameter or "
+                  "name,diameter,note");
+  }
+  const std::size_t columns = HeaderColumns(row.record);
+  if (columns == 0) {
+    return refuse(", row " + WholeNumberText(row.record.first_line),
+                  "the first row must be the header name,diameter or name,diameter,note; " +
+                      FirstLineFinding(row.record, ','));
+  }
+  EntryTaker taker(reading, columns, format, "row");
+  while (next_filled()) {
+    const std::string place = ", row " + WholeNumberText(row.record.first_line);
+    if (!row.cell_problem.empty()) return refuse(place, row.cell_problem);
+    if (const EntryRefusal refused = taker.Take(row.record); !refused.reason.empty()) {
+      return refuse(place + ", " + CellReference(refused.column, row.record.first_line),
+                    refused.reason);
+    }
+  }
+  return reading;
 }
 
 }  // namespace calc

@@ -43,7 +43,8 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options, FormatOption fo
       ->option_text("CHAR");
   command
       .add_option("--cables", options.cable_list_path,
-                  "Your cable list (CSV name,diameter[,note]) for sizes written @NAME")
+                  "Your cable list (CSV name,diameter[,note], or a workbook: .xlsx,\n"
+                  ".xlsm or .ods) for sizes written @NAME")
       ->option_text("FILE");
 }
 
