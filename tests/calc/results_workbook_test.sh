@@ -10,9 +10,9 @@ calc=$1
 fixtures=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export LC_ALL=C TZ=UTC HOME=$work
-unset XDG_RUNTIME_DIR
+export LC_ALL=C TZ=UTC
 source "$(dirname "$0")/../support/checks.sh"
+source "$(dirname "$0")/../support/libreoffice.sh"
 
 # LibreOffice's CSV of the first sheet: comma, quotation mark, UTF-8, the cells as shown
 # (their number formats applied); with "quoted" every text cell quoted, so that a text
@@ -21,9 +21,8 @@ as_csv() {  # workbook, then "quoted" or nothing
   local quote_text=false
   [ "${2:-}" = quoted ] && quote_text=true
   rm -rf "$work/out"
-  soffice -env:UserInstallation="file://$work/profile" --headless \
-    --convert-to "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,$quote_text,true,true" \
-    --outdir "$work/out" "$1" >/dev/null 2>&1
+  soffice_convert "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,$quote_text,true,true" \
+    "$work/out" "$1"
   cat "$work/out/$(basename "${1%.*}").csv"
 }
 

@@ -11,15 +11,11 @@ calc=$1
 fixtures=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# LibreOffice wants a home and a profile of its own; CI has no display.
-export LC_ALL=C TZ=UTC HOME=$work
-unset XDG_RUNTIME_DIR
+export LC_ALL=C TZ=UTC
 source "$(dirname "$0")/../support/checks.sh"
+source "$(dirname "$0")/../support/libreoffice.sh"
 
-convert() {  # format, file
-  soffice -env:UserInstallation="file://$work/profile" --headless --convert-to "$1" \
-    --outdir "$work" "$2" >/dev/null 2>&1
-}
+convert() { soffice_convert "$1" "$work" "$2"; }  # format, file
 
 # The output and standard error of a schedule, and its exit status, in one file.
 answer() {  # output file, then the schedule's arguments
