@@ -51,6 +51,10 @@ std::string Refusal(std::size_t line, std::string_view reason) {
                                     ": " + std::string(reason));
 }
 
+constexpr std::string_view kEmptyList =
+    "The cable list cannot be used: it is empty; its first line must be the header "
+    "name,diameter or name,diameter,note";
+
 constexpr std::string_view kHeaderWanted =
     "the first line must be the header name,diameter or name,diameter,note";
 
@@ -135,9 +139,7 @@ CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format)
                                                    FirstLineFinding(record, reader.Delimiter())));
     }
   } else if (!reader.ReadError()) {
-    return refuse(sizing::FailureMessageText(
-        "The cable list cannot be used: it is empty; its first line must be the header "
-        "name,diameter or name,diameter,note"));
+    return refuse(sizing::FailureMessageText(kEmptyList));
   }
   EntryTaker taker(reading, columns, format, "line");
   while (found && NextFilledRecord(reader, record)) {
@@ -187,15 +189,13 @@ CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format) {
     return false;
   };
   if (!next_filled()) {
-    return refuse("",
-                  "its sheet is empty; its first row must be the header name,diameter or "
-                  "name,diameter,note");
+    reading.problem = sizing::FailureMessageText(kEmptyList);
+    return reading;
   }
-  const std::size_t columns = HeaderColumns(row.record);
+  const std::size_t columns = row.cell_problem.empty() ? HeaderColumns(row.record) : 0;
   if (columns == 0) {
     return refuse(", row " + WholeNumberText(row.record.first_line),
-                  "the first row must be the header name,diameter or name,diameter,note; " +
-                      FirstLineFinding(row.record, ','));
+                  std::string(kHeaderWanted) + "; " + FirstLineFinding(row.record, ','));
   }
   EntryTaker taker(reading, columns, format, "row");
   while (next_filled()) {

@@ -466,6 +466,13 @@ std::string ScheduleUnreadText(std::string_view reason) {
   return "The schedule cannot be read: " + std::string(reason);
 }
 
+ScheduleSummary UnreadableSchedule(std::string_view reason) {
+  ScheduleSummary summary;
+  summary.unreadable = true;
+  summary.problem = sizing::FailureMessageText(ScheduleUnreadText(reason));
+  return summary;
+}
+
 std::string CountText(std::size_t count, std::string_view noun) {
   std::string text = WholeNumberText(count) + ' ' + std::string(noun);
   if (count != 1) text += 's';

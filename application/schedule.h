@@ -53,6 +53,9 @@ std::string CountText(std::size_t count, std::string_view noun);
 
 // "The schedule cannot be read: " and why: a schedule whose bytes could not be read.
 std::string ScheduleUnreadText(std::string_view reason);
+// The summary of a schedule refused as a whole before any run was read (a workbook
+// refused), its problem in the error box's words.
+ScheduleSummary UnreadableSchedule(std::string_view reason);
 
 // ", and 1 line unanswered" after a count of runs, for summaries of a schedule whose
 // lines went unanswered; empty when none did.

@@ -1,19 +1,8 @@
 #include "calc/workbook_schedule.h"
 
 #include "calc/workbook_input.h"
-#include "wiring_rules/error_text.h"
 
 namespace calc {
-namespace {
-
-ScheduleSummary Unreadable(const std::string& reason) {
-  ScheduleSummary summary;
-  summary.unreadable = true;
-  summary.problem = sizing::FailureMessageText(ScheduleUnreadText(reason));
-  return summary;
-}
-
-}  // namespace
 
 ScheduleSummary WithScheduleReader(std::istream& input, const ScheduleOptions& options,
                                    const std::string& sheet_name,
@@ -29,7 +18,7 @@ ScheduleSummary WithScheduleReader(std::istream& input, const ScheduleOptions& o
         ScheduleReader reader(rows, options);
         summary = use(reader);
       });
-  return refusal.empty() ? summary : Unreadable(refusal);
+  return refusal.empty() ? summary : UnreadableSchedule(refusal);
 }
 
 ScheduleSummary RunScheduleInput(std::istream& input, std::ostream& output,

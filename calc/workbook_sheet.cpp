@@ -1,8 +1,6 @@
 #include "calc/workbook_sheet.h"
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cmath>
 #include <exception>
 #include <orcus/orcus_ods.hpp>
@@ -13,6 +11,9 @@
 #include <orcus/string_pool.hpp>
 #include <stdexcept>
 #include <utility>
+
+#include "application/workbook_cell_kind.h"
+#include "application/workbook_refusals.h"
 
 namespace calc {
 namespace {
@@ -25,9 +26,6 @@ constexpr std::size_t kNoText = static_cast<std::size_t>(-1);
 // The size a sheet of Office Open XML may have, which liborcus asks for.
 constexpr row_t kSheetRows = 1'048'576;
 constexpr col_t kSheetColumns = 16'384;
-// The error values a formula can give, which a workbook stores as its result's text.
-constexpr std::array<std::string_view, 7> kErrorValues = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!",
-                                                          "#NAME?", "#NUM!",   "#N/A"};
 
 struct StoredCell {
   row_t row = 0;
@@ -77,15 +75,6 @@ class Texts : public iface::import_shared_strings {
   std::string segments_;
 };
 
-// Days since 1899-12-30, the day a spreadsheet's dates count from, with the time of day.
-double SerialOf(int year, int month, int day, int hour, int minute, double second) {
-  using namespace std::chrono;
-  const sys_days date{std::chrono::year(year) / month / day};
-  const sys_days origin{std::chrono::year(1899) / 12 / 30};
-  return static_cast<double>((date - origin).count()) +
-         (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
-}
-
 // One sheet's cells as the workbook gives them; a sheet not asked for keeps none.
 class CollectedSheet : public iface::import_sheet, public iface::import_formula {
  public:
@@ -113,7 +102,7 @@ class CollectedSheet : public iface::import_sheet, public iface::import_formula 
     Store({.row = row,
            .column = col,
            .kind = CellKind::kDateOrTime,
-           .number = SerialOf(year, month, day, hour, minute, second)});
+           .number = DaySerial(year, month, day, hour, minute, second)});
   }
   void set_format(row_t row, col_t col, std::size_t xf_index) override {
     if (keep_) formats_.push_back({row, col, xf_index});
@@ -131,9 +120,7 @@ class CollectedSheet : public iface::import_sheet, public iface::import_formula 
   void set_formula(orcus::spreadsheet::formula_grammar_t, std::string_view) override {}
   void set_shared_formula_index(std::size_t) override {}
   void set_result_string(std::string_view value) override {
-    const bool error =
-        std::find(kErrorValues.begin(), kErrorValues.end(), value) != kErrorValues.end();
-    formula_.kind = error ? CellKind::kError : CellKind::kText;
+    formula_.kind = IsErrorValue(value) ? CellKind::kError : CellKind::kText;
     formula_.text = texts_.Keep(value);
   }
   void set_result_value(double value) override {
@@ -251,48 +238,18 @@ class Factory : public iface::import_factory {
   std::vector<std::unique_ptr<CollectedSheet>> sheets_;
 };
 
-// A number format code that shows a date or a time: a day, month, year, hour or second
-// outside quoted text, escapes and bracketed colours or locales ("[h]" is a time).
-bool CodeShowsDateOrTime(std::string_view code) {
-  if (code == "General" || code == "general") return false;
-  bool quoted = false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char c = code[i];
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (quoted) {
-      continue;
-    } else if (c == '\\') {
-      ++i;
-    } else if (c == '[') {
-      const std::size_t close = code.find(']', i);
-      const std::string_view inside = code.substr(i + 1, close - i - 1);
-      if (inside.find_first_not_of("hHmMsS") == std::string_view::npos && !inside.empty()) {
-        return true;
-      }
-      if (close == std::string_view::npos) return false;
-      i = close;
-    } else if (std::string_view("dDmMyYhHsS").find(c) != std::string_view::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The cell format's number format is a date or a time: one of the built-in ones (14 to
-// 22, 45 to 47) or a code that shows one.
+// The cell format's number format shows a date or a time.
 bool ShowsDateOrTime(const orcus::spreadsheet::styles& styles, std::size_t xf) {
   const orcus::spreadsheet::cell_format_t* format = styles.get_cell_format(xf);
   if (format == nullptr) return false;
   const std::size_t id = format->number_format;
-  if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47)) return true;
   for (std::size_t i = 0; i < styles.get_number_format_count(); ++i) {
     const orcus::spreadsheet::number_format_t* number = styles.get_number_format(i);
     if (number != nullptr && number->identifier == id) {
-      return CodeShowsDateOrTime(number->format_string);
+      return NumberFormatShowsDateOrTime(id, number->format_string);
     }
   }
-  return false;
+  return NumberFormatShowsDateOrTime(id, {});
 }
 
 bool Before(const StoredCell& a, const StoredCell& b) {
@@ -323,16 +280,14 @@ WorkbookSheet::WorkbookSheet(std::string_view bytes, WorkbookKind kind,
       filter.read_stream(bytes);
     }
   } catch (const std::exception& failure) {
-    problem_ = std::string("the workbook cannot be read: ") + failure.what();
+    problem_ = WorkbookUnreadText(failure.what());
     return;
   }
   CollectedSheet* sheet = factory.Kept();
   if (sheet == nullptr) {
     std::string names;
     for (const std::string& name : factory.Names()) names += (names.empty() ? "" : ", ") + name;
-    problem_ = sheet_name.empty() ? "the workbook has no sheet"
-                                  : "the workbook has no sheet named '" + sheet_name +
-                                        "'; its sheets are " + names;
+    problem_ = sheet_name.empty() ? std::string(kNoSheet) : NoSuchSheetText(sheet_name, names);
     return;
   }
   std::vector<StoredCell>& cells = sheet->Cells();

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the web app with Debian's emscripten into build-web/site/: plain files that
-# any static web host can serve. Installs what is missing.
+# Builds the web app with Debian's emscripten, and the npm modules the page uses, into
+# build-web/site/: plain files that any static web host can serve. Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing_packages "${TUBORA_WEB_PACKAGES[@]}"
+install_npm
+# The page's npm modules (fflate) become files of the site.
+(cd web && npm ci --no-audit --no-fund)
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DTUBORA_WEB=ON -DTUBORA_TESTS=OFF

@@ -94,6 +94,12 @@ export function readCableListFile(bytes) {
   return sizing.readCableListFile(bytes);
 }
 
+// The same for a cable list given as a workbook's first sheet, its rows of cells in
+// the batches workbook.js reads.
+export function readCableListSheet(batches) {
+  return sizing.readCableListSheet(batches);
+}
+
 // Why the kept list (in the kept form readCableListFile gives) cannot be used whole:
 // its first entry the core refuses, with the reason; empty when every entry can be used.
 export function keptListProblem(cables) {
@@ -279,3 +285,19 @@ export function resultsFileName(scheduleName) {
 export function sheetNotMadeText(reason) {
   return sizing.sheetNotMadeText(reason);
 }
+
+// The core's rules for reading a workbook in the page (workbook.js): its functions and
+// the values it writes for each kind of cell, once the core is loaded.
+export const workbook = {};
+ready.then(() => {
+  for (const name of [
+    'mayBeWorkbook', 'checkWorkbookBytes', 'partsRefusal', 'manifestSaysEncrypted', 'damagedArchiveText',
+    'workbookUnreadText', 'scheduleRefusedText', 'numberFormatShowsDateOrTime', 'isErrorValue', 'daySerial',
+  ]) {
+    workbook[name] = (...args) => sizing[name](...args);
+  }
+  workbook.cellKinds = sizing.cellKinds();
+  workbook.limits = sizing.workbookLimits();
+  workbook.protectedWorkbook = sizing.protectedWorkbook();
+  workbook.noSheetText = sizing.noSheetText();
+});

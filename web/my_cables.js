@@ -16,6 +16,7 @@ import { words } from './page_words.js';
 import { sayStorageKeepsNothing, storageKeeps } from './storage_notice.js';
 import { earlierLocalItem, localItem } from './stored.js';
 import { shownUserText, userTextElement } from './user_text.js';
+import { openWorkbook } from './workbook.js';
 
 // The kept list: the text of a JSON array of [name, diameter (written with "."),
 // note], the form the core reads (web/bridge/kept_cables_json.h), short enough for a list of
@@ -321,6 +322,17 @@ function showImportProblem(text) {
   problem.hidden = !text;
 }
 
+// A list file's bytes as the core reads them: a workbook's first sheet, or the text.
+// A workbook refused throws, its reason the message.
+function readList(bytes) {
+  const workbook = openWorkbook(bytes);
+  if (workbook.refusal) throw new Error(workbook.refusal);
+  if (!workbook.sheets) return core.readCableListFile(bytes);
+  const sheet = workbook.read(workbook.sheets[0]);
+  if (sheet.refusal) throw new Error(sheet.refusal);
+  return core.readCableListSheet(sheet.batches);
+}
+
 async function importFile(input) {
   const file = input.files[0];
   input.value = '';
@@ -329,7 +341,7 @@ async function importFile(input) {
   const fileName = shownUserText(file.name);
   let reading;
   try {
-    reading = core.readCableListFile(new Uint8Array(await file.arrayBuffer()));
+    reading = readList(new Uint8Array(await file.arrayBuffer()));
   } catch (failure) {
     showImportProblem(core.listFileUnreadText(fileName, `${failure.message ?? failure}`));
     return;

@@ -3,8 +3,10 @@
 // and each piece goes through the core's schedule reader; the answers go back to the
 // page in blocks of tubora-calc's CSV, with progress, as they are made; the last
 // message, the answer, has the type "done" (worker_run.js owns a run). The page ends
-// the worker to stop it, and starts a new one for each schedule. Given title fields as
-// well, it builds the schedule's calculation sheet instead.
+// the worker to stop it, and starts a new one for each schedule. Given a workbook's
+// sheet instead of a file (its rows of raw cells, read by the page: workbook.js), the
+// core reads those cells. Given title fields as well, it builds the schedule's
+// calculation sheet instead.
 //
 // Reading is synchronous (FileReaderSync on slices of the file): the core's reader
 // pulls its bytes as it needs them, within one call.
@@ -69,14 +71,20 @@ class FilePieces {
   }
 }
 
+// Sends each block of answers the core gives to the page, with the bytes `read()` so far;
+// the core's views are copied before it goes on.
+function sendBlock(read) {
+  return (csv, runStarts, failed, runs, failedRuns) => {
+    const block = { csv: csv.slice(), runStarts: runStarts.slice(), failed: failed.slice() };
+    postMessage({ type: 'block', block, runs, failedRuns, read: read() }, [block.csv.buffer, block.runStarts.buffer, block.failed.buffer]);
+  };
+}
+
 function size(sizing, file, cables) {
   const pieces = new FilePieces(file, sizing);
   const summary = sizing.sizeScheduleStream(
     () => pieces.next(),
-    (csv, runStarts, failed, runs, failedRuns) => {
-      const block = { csv: csv.slice(), runStarts: runStarts.slice(), failed: failed.slice() };
-      postMessage({ type: 'block', block, runs, failedRuns, read: pieces.read }, [block.csv.buffer, block.runStarts.buffer, block.failed.buffer]);
-    },
+    sendBlock(() => pieces.read),
     blockBytes,
     cables,
   );
@@ -93,12 +101,35 @@ function wholeFile(file, sizing) {
   return joinBytes(parts);
 }
 
-// The schedule's calculation sheet, built by the core as tubora-calc's PDF is.
-async function makeSheet({ sheetTitle, file, separator, cables }) {
+// A workbook's sheet: its batches of rows handed to the core one at a time, progress
+// told as the share of the file's bytes that the rows handed so far are of all rows.
+function sizeSheet(sizing, batches, fileBytes, cables) {
+  let next = 0;
+  const rows = batches.reduce((sum, batch) => sum + batch.rowCount, 0);
+  let handed = 0;
+  const read = () => Math.round((fileBytes * handed) / Math.max(rows, 1));
+  return sizing.sizeSheetStream(
+    () => {
+      if (next === batches.length) return null;
+      const batch = batches[next++];
+      handed += batch.rowCount;
+      postMessage({ type: 'progress', read: read() });
+      return batch;
+    },
+    sendBlock(read),
+    blockBytes,
+    cables,
+  );
+}
+
+// The schedule's calculation sheet, built by the core as tubora-calc's PDF is, from the
+// file's text or a workbook's rows.
+async function makeSheet({ sheetTitle, file, batches, separator, cables }) {
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);
-    postMessage({ type: 'done', sheet: sizing.scheduleSheet(sheetTitle, wholeFile(file, sizing), cables) });
+    const sheet = batches ? sizing.scheduleRowsSheet(sheetTitle, batches, cables) : sizing.scheduleSheet(sheetTitle, wholeFile(file, sizing), cables);
+    postMessage({ type: 'done', sheet });
   } catch (failure) {
     // The page words it: the core may be what failed to load here.
     postMessage({ type: 'done', sheet: { failure: `${failure.message ?? failure}` } });
@@ -110,11 +141,11 @@ onmessage = async ({ data }) => {
     await makeSheet(data);
     return;
   }
-  const { file, separator, cables } = data;
+  const { file, batches, separator, cables } = data;
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);
-    const summary = size(sizing, file, cables);
+    const summary = batches ? sizeSheet(sizing, batches, file.size, cables) : size(sizing, file, cables);
     postMessage({ type: 'done', header: sizing.scheduleCsvHeader(), summary });
   } catch (failure) {
     // The page words it: the core may be what failed to load here.

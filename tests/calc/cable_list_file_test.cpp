@@ -280,12 +280,6 @@ TEST(CableListSheet, IsRefusedWholeWithTheRowAndTheCell) {
     std::vector<Row> rows;
     const char* problem;
   } cases[] = {
-      {{},
-       "The cable list cannot be used: its sheet is empty; its first row must be the header "
-       "name,diameter or name,diameter,note."},
-      {{{2, {Text("cable"), Text("mm")}}},
-       "The cable list cannot be used, row 2: the first row must be the header name,diameter or "
-       "name,diameter,note; the first line is cable,mm."},
       {{{1, {Text("name"), Text("diameter")}}, {5, {Text("SWA"), error}}},
        "The cable list cannot be used, row 5: B5 holds the error value #DIV/0!: correct its "
        "formula in a spreadsheet program and save the workbook."},

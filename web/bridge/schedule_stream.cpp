@@ -26,21 +26,9 @@ class PieceInput final : public std::streambuf {
   std::vector<char> piece_;
 };
 
-}  // namespace
-
-std::string ScheduleCsvHeader() {
-  std::string header;
-  calc::AppendCsvHeader(header, false);
-  return header;
-}
-
-calc::ScheduleSummary SizeScheduleStream(const ReadPiece& read_piece, const DeliverBlock& deliver,
-                                         std::size_t block_bytes, sizing::NumberFormat format,
-                                         const sizing::CableList* cable_list) {
-  PieceInput buffer(read_piece);
-  std::istream input(&buffer);
+calc::ScheduleSummary SizeWith(calc::ScheduleReader& schedule, const DeliverBlock& deliver,
+                               std::size_t block_bytes) {
   calc::ScheduleSummary summary;
-  calc::ScheduleReader schedule(input, {.cable_list = cable_list, .number_format = format});
   if (!schedule.ReadHeader(summary)) return summary;
   AnswerBlock block;
   block.csv.reserve(block_bytes + 4096);
@@ -60,6 +48,30 @@ calc::ScheduleSummary SizeScheduleStream(const ReadPiece& read_piece, const Deli
   schedule.Finish(summary);
   deliver(block, summary);
   return summary;
+}
+
+}  // namespace
+
+std::string ScheduleCsvHeader() {
+  std::string header;
+  calc::AppendCsvHeader(header, false);
+  return header;
+}
+
+calc::ScheduleSummary SizeScheduleStream(const ReadPiece& read_piece, const DeliverBlock& deliver,
+                                         std::size_t block_bytes, sizing::NumberFormat format,
+                                         const sizing::CableList* cable_list) {
+  PieceInput buffer(read_piece);
+  std::istream input(&buffer);
+  calc::ScheduleReader schedule(input, {.cable_list = cable_list, .number_format = format});
+  return SizeWith(schedule, deliver, block_bytes);
+}
+
+calc::ScheduleSummary SizeSheetStream(calc::SheetRows& rows, const DeliverBlock& deliver,
+                                      std::size_t block_bytes, sizing::NumberFormat format,
+                                      const sizing::CableList* cable_list) {
+  calc::ScheduleReader schedule(rows, {.cable_list = cable_list, .number_format = format});
+  return SizeWith(schedule, deliver, block_bytes);
 }
 
 }  // namespace web

@@ -44,4 +44,10 @@ calc::ScheduleSummary SizeScheduleStream(const ReadPiece& read_piece, const Deli
                                          std::size_t block_bytes, sizing::NumberFormat format,
                                          const sizing::CableList* cable_list = nullptr);
 
+// The same for a workbook's sheet, its rows of cells read with the one cell rule in
+// `format`.
+calc::ScheduleSummary SizeSheetStream(calc::SheetRows& rows, const DeliverBlock& deliver,
+                                      std::size_t block_bytes, sizing::NumberFormat format,
+                                      const sizing::CableList* cable_list = nullptr);
+
 }  // namespace web

@@ -15,6 +15,7 @@
 #include "application/sheet.h"
 #include "numbers/number_format.h"
 #include "web/bridge/cable_run_input.h"
+#include "web/bridge/cell_batches_web.h"
 #include "web/bridge/page_number_format.h"
 #include "web/bridge/page_runs.h"
 #include "wiring_rules/cables.h"
@@ -196,6 +197,19 @@ val ScheduleRunSheet(const val& fields, const std::string& schedule, const val& 
   return made;
 }
 
+// The same from a workbook's sheet, its rows of cells in the batches the page read
+// (web/cell_batch_rows.h).
+val ScheduleRowsSheet(const val& fields, const val& batches, const val& cables) {
+  const sizing::NumberFormat format = web::PageNumberFormat();
+  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables), format);
+  web::CellBatchRows rows = web::BatchRowsOfArray(batches);
+  calc::ScheduleReader runs(rows, calc::ScheduleSheetOptions(true, &cable_list, format));
+  calc::ScheduleSummary summary;
+  val made = SheetOf(calc::ScheduleSheet(TitleOf(fields), runs, &cable_list, summary));
+  made.set("problem", summary.unreadable ? summary.problem : std::string());
+  return made;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(sheet_web) {
@@ -204,4 +218,5 @@ EMSCRIPTEN_BINDINGS(sheet_web) {
   emscripten::function("conductorSheet", &ConductorRunSheet);
   emscripten::function("cableSheet", &CableRunSheet);
   emscripten::function("scheduleSheet", &ScheduleRunSheet);
+  emscripten::function("scheduleRowsSheet", &ScheduleRowsSheet);
 }

@@ -1,12 +1,13 @@
 // The page's way into the sizing rules, for JavaScript through embind: the tables'
 // captions, the decimal separator (kept for the page in page_number_format.h and handed
 // to every call), one conductor run, one cable run, a whole schedule
-// streamed through (in the schedule worker) and the fields of its answer lines (for
-// the page's table), each answered by tubora-calc's own run code and texts.
+// streamed through (in the schedule worker) as CSV or as a workbook's cells and the fields of its
+// answer lines (for the page's table), each answered by tubora-calc's own run code and texts.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -22,6 +23,8 @@
 #include "application/visible_text.h"
 #include "numbers/number_format.h"
 #include "web/bridge/cable_run_input.h"
+#include "web/bridge/cell_batch_rows.h"
+#include "web/bridge/cell_batches_web.h"
 #include "web/bridge/kept_cables_json.h"
 #include "web/bridge/page_number_format.h"
 #include "web/bridge/page_runs.h"
@@ -185,13 +188,9 @@ val CheckCableEntry(const val& others, const std::string& name, const std::strin
   return answer;
 }
 
-// A cable list file (UTF-8 text) read whole, as tubora-calc --cables reads it, in the
-// page's format: { problem, cables: the kept entries as the page keeps them, the JSON
-// text web/kept_cables_json.h describes }.
-val ReadCableListFile(const std::string& file_text) {
-  const sizing::NumberFormat format = web::PageNumberFormat();
-  std::istringstream input(file_text);
-  const calc::CableListReading reading = calc::ReadCableList(input, format);
+// A cable list as the page keeps it: { problem, cables: the kept entries as the page
+// keeps them, the JSON text web/kept_cables_json.h describes }.
+val CableListAnswer(const calc::CableListReading& reading, sizing::NumberFormat format) {
   std::string cables = "[";
   for (const sizing::CableListEntry& entry : reading.list.Entries()) {
     if (cables.size() > 1) cables += ',';
@@ -203,6 +202,14 @@ val ReadCableListFile(const std::string& file_text) {
   answer.set("problem", reading.problem);
   answer.set("cables", cables);
   return answer;
+}
+
+// A cable list file (UTF-8 text) read whole, as tubora-calc --cables reads it, in the
+// page's format.
+val ReadCableListFile(const std::string& file_text) {
+  const sizing::NumberFormat format = web::PageNumberFormat();
+  std::istringstream input(file_text);
+  return CableListAnswer(calc::ReadCableList(input, format), format);
 }
 
 // Why the kept list cannot be used whole (see web::KeptListProblem); empty when it can.
@@ -240,33 +247,18 @@ val MemoryView(const Element* data, std::size_t size) {
   return val(emscripten::typed_memory_view(size, data));
 }
 
-// A whole schedule, streamed: read_piece() gives the file's next bytes (a Uint8Array,
-// empty at the end); deliver(csv, runStarts, failed, runs, failedRuns) gets each block
-// of answers as views on the module's memory, which it must copy before it returns.
-// cables: the user's kept list, for sizes written @NAME. Numbers in the page's format.
-val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const val& cables) {
-  const sizing::NumberFormat format = web::PageNumberFormat();
-  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables), format);
-  std::vector<char> piece;
-  const web::ReadPiece read = [&]() -> std::span<const char> {
-    const val bytes = read_piece();
-    const auto length = bytes["length"].as<std::size_t>();
-    piece.resize(length);
-    if (length > 0) {
-      MemoryView(reinterpret_cast<const std::uint8_t*>(piece.data()), length)
-          .call<void>("set", bytes);
-    }
-    return {piece.data(), length};
-  };
-  const web::DeliverBlock hand_on = [&](const web::AnswerBlock& block,
-                                        const calc::ScheduleSummary& so_far) {
+// deliver(csv, runStarts, failed, runs, failedRuns) gets each block of answers as views
+// on the module's memory, which it must copy before it returns.
+web::DeliverBlock HandOn(const val& deliver) {
+  return [&deliver](const web::AnswerBlock& block, const calc::ScheduleSummary& so_far) {
     deliver(MemoryView(reinterpret_cast<const std::uint8_t*>(block.csv.data()), block.csv.size()),
             MemoryView(block.run_starts.data(), block.run_starts.size()),
             MemoryView(block.failed.data(), block.failed.size()), static_cast<double>(so_far.runs),
             static_cast<double>(so_far.failed_runs));
   };
-  const calc::ScheduleSummary summary = web::SizeScheduleStream(
-      read, hand_on, static_cast<std::size_t>(block_bytes), format, &cable_list);
+}
+
+val SizedAnswer(const calc::ScheduleSummary& summary, sizing::NumberFormat format) {
   val answer = val::object();
   answer.set("runs", static_cast<double>(summary.runs));
   answer.set("failedRuns", static_cast<double>(summary.failed_runs));
@@ -275,6 +267,43 @@ val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const va
                                            calc::SymbolChoice::kSettings));
   answer.set("problem", summary.unreadable ? summary.problem : std::string());
   return answer;
+}
+
+// A whole schedule, streamed: read_piece() gives the file's next bytes (a Uint8Array,
+// empty at the end); the answers go to deliver (HandOn). cables: the user's kept list,
+// for sizes written @NAME. Numbers in the page's format.
+val SizeScheduleStream(val read_piece, val deliver, double block_bytes, const val& cables) {
+  const sizing::NumberFormat format = web::PageNumberFormat();
+  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables), format);
+  std::vector<std::uint8_t> piece;
+  const web::ReadPiece read = [&]() -> std::span<const char> {
+    web::CopyArray(read_piece(), piece);
+    return {reinterpret_cast<const char*>(piece.data()), piece.size()};
+  };
+  const calc::ScheduleSummary summary = web::SizeScheduleStream(
+      read, HandOn(deliver), static_cast<std::size_t>(block_bytes), format, &cable_list);
+  return SizedAnswer(summary, format);
+}
+
+// A cable list given as a workbook's sheet, its batches of rows all at hand (an array),
+// read as ReadCableListFile reads a file.
+val ReadCableListSheet(const val& batches) {
+  const sizing::NumberFormat format = web::PageNumberFormat();
+  web::CellBatchRows rows = web::BatchRowsOfArray(batches);
+  return CableListAnswer(calc::ReadCableList(rows, format), format);
+}
+
+// A workbook's sheet, streamed as the page read it: read_batch() gives the next batch
+// of rows { layout: Uint32Array, numbers: Float64Array, text: Uint8Array } as
+// web/cell_batch_rows.h describes it, or null after the last; the rest as
+// SizeScheduleStream.
+val SizeSheetStream(val read_batch, val deliver, double block_bytes, const val& cables) {
+  const sizing::NumberFormat format = web::PageNumberFormat();
+  const sizing::CableList cable_list = web::CableListOf(web::KeptCablesOf(cables), format);
+  web::CellBatchRows rows = web::BatchRowsOf([&]() { return read_batch(); });
+  const calc::ScheduleSummary summary = web::SizeSheetStream(
+      rows, HandOn(deliver), static_cast<std::size_t>(block_bytes), format, &cable_list);
+  return SizedAnswer(summary, format);
 }
 
 std::string ScheduleCsvHeader() { return web::ScheduleCsvHeader(); }
@@ -365,12 +394,14 @@ EMSCRIPTEN_BINDINGS(sizing_web) {
   emscripten::function("smallCableHint", &SmallCableHint);
   emscripten::function("checkCableEntry", &CheckCableEntry);
   emscripten::function("readCableListFile", &ReadCableListFile);
+  emscripten::function("readCableListSheet", &ReadCableListSheet);
   emscripten::function("cableListFile", &CableListFile);
   emscripten::function("keptListProblem", &KeptListProblem);
   emscripten::function("shownDiameter", &ShownDiameter);
   emscripten::function("decimalSeparator", &PageDecimalSeparator);
   emscripten::function("visibleText", &VisibleText);
   emscripten::function("sizeScheduleStream", &SizeScheduleStream);
+  emscripten::function("sizeSheetStream", &SizeSheetStream);
   emscripten::function("scheduleCsvHeader", &ScheduleCsvHeader);
   emscripten::function("scheduleFields", &ScheduleFields);
   emscripten::function(

@@ -2,9 +2,14 @@
 // density) for the README: the conductor method with counts typed, its result with
 // how it came about (light and dark), and an error beside its field; the cable method
 // with sizes by diameter and from the user's list and the hint beside a small area,
-// a wireway checked (light and dark), and the user's list of cables.
+// a wireway checked (light and dark), the user's list of cables, and a schedule opened
+// from a workbook of two sheets, the second chosen.
 //   node tools/phone_screenshots.js OUTPUT_DIRECTORY      (from web/, after npm ci)
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
 import { chromiumLaunch, siteDirectory } from '../tests/site.js';
 import { addListEntry, typeInside, typeRows } from '../tests/cable_form.js';
@@ -38,6 +43,27 @@ async function shootCableInHand(page, colorScheme, shoot) {
     await shoot('my-cables');
   }
 }
+// The workbook of the tests' fixtures whose first sheet is notes, its second the runs.
+function twoSheetWorkbook() {
+  const fixtures = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tests/calc/workbooks');
+  const directory = mkdtempSync(path.join(os.tmpdir(), 'tubora-shots-'));
+  try {
+    const file = path.join(directory, 'board-2.xlsx');
+    execFileSync('python3', [path.join(fixtures, 'make_workbook.py'), 'two-sheets', file]);
+    return readFileSync(file);
+  } finally {
+    rmSync(directory, { recursive: true, force: true });
+  }
+}
+
+async function shootWorkbook(page, shoot) {
+  await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'board-2.xlsx', mimeType: 'application/octet-stream', buffer: twoSheetWorkbook() });
+  await page.getByLabel('sheet of the workbook').selectOption('Runs');
+  await page.locator('#schedule-summary').getByText('board-2.xlsx: 1 run').waitFor();
+  await scrollToTop(page, '.schedule');
+  await shoot('workbook');
+}
+
 const server = await serveSite(siteDirectory);
 const browser = await chromium.launch(chromiumLaunch);
 try {
@@ -72,6 +98,7 @@ try {
       await shoot('error');
     }
     await shootCableInHand(page, colorScheme, shoot);
+    if (colorScheme === 'light') await shootWorkbook(page, shoot);
     await context.close();
   }
 } finally {
