@@ -14,7 +14,7 @@ constexpr ColumnContent kText = ColumnContent::kText;
 }  // namespace
 
 // clang-format off
-const std::array<ResultColumn, 11> kResultColumns = {{
+const std::array<ResultColumn, 12> kResultColumns = {{
     {"id", kAlways, ColumnContent::kIdentifier, [](const Record& r) { return r.id; }},
     {"status", kAlways, kText,
      [](const Record& r) { return StatusName(r.result.outcome); }},
@@ -28,6 +28,7 @@ const std::array<ResultColumn, 11> kResultColumns = {{
     {"fill", kFit, kNumber, [](const Record& r) -> std::string_view { return r.result.fit.fill; }},
     {"fits", kFit, kText, [](const Record& r) -> std::string_view { return r.result.fit.fits; }},
     {"room", kFit, kNumber, [](const Record& r) -> std::string_view { return r.result.fit.room; }},
+    {"note", kFit, kText, [](const Record& r) -> std::string_view { return r.result.fit.note; }},
     {"explanation", ColumnGroup::kExplanation, kText,
      [](const Record& r) { return r.explanation; }},
 }};

@@ -39,9 +39,9 @@ struct ResultColumn {
   }
 };
 
-// id,status,total,diameter,area,message; with the fit check inside,fill,fits,room
+// id,status,total,diameter,area,message; with the fit check inside,fill,fits,room,note
 // (empty for runs without an inside size); when explaining, the explanation last.
-extern const std::array<ResultColumn, 11> kResultColumns;
+extern const std::array<ResultColumn, 12> kResultColumns;
 
 // What joins a run's explanation lines in the explanation column, and a text record's
 // parts on its one line.

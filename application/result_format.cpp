@@ -36,10 +36,23 @@ void AppendFitLines(std::string& out, const FitTexts& fit) {
   AppendCaptioned(out, "Inside area in mm square", fit.inside);
   AppendCaptioned(out, "Fill in % of the inside area",
                   fit.fill + " (limit " + WholeNumberText(fit.fill_limit) + ")");
-  AppendCaptioned(out, "Fits",
-                  fit.fits == "yes"
-                      ? "yes, room for " + fit.room + " mm square more cable cross-section"
-                      : "no, short by " + fit.short_by + " mm square of inside area");
+  out += FitVerdictText(fit);
+  out += '\n';
+  if (!fit.cable_refused && !fit.note.empty()) AppendCaptioned(out, "note", fit.note);
+}
+
+std::string FitVerdictText(const FitTexts& fit) {
+  std::string verdict;
+  if (fit.fits == "yes") {
+    AppendCaptioned(verdict, "Fits",
+                    "yes, room for " + fit.room + " mm square more cable cross-section");
+  } else if (fit.cable_refused) {
+    AppendCaptioned(verdict, "Fits", "no, " + fit.note);
+  } else {
+    AppendCaptioned(verdict, "Fits", "no, short by " + fit.short_by + " mm square of inside area");
+  }
+  verdict.pop_back();
+  return verdict;
 }
 
 std::string_view ModeName(Mode mode) { return mode == Mode::kConductors ? "conductors" : "cables"; }
@@ -176,6 +189,7 @@ void AppendJsonRecord(std::string& out, const RunLabel& label, const RunResult& 
     AppendJsonMember(out, "fill", result.fit.fill);
     AppendJsonMember(out, "fits", result.fit.fits);
     AppendJsonMember(out, "room", result.fit.room);
+    AppendJsonMember(out, "note", result.fit.note);
   }
   if (result.outcome == Outcome::kFailed) AppendJsonMember(out, "message", result.message);
   if (with_explanation) {

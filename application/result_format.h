@@ -28,9 +28,12 @@ std::string_view StatusName(Outcome outcome);  // "sized", "nothing-to-size", ..
 // window shows them, or what happened instead; a failed run gives its error box text.
 void AppendAnswerLines(std::string& out, const RunResult& result);
 
-// The fit check's lines among them (inside area, fill, fits with room or shortfall),
+// The fit check's lines among them (inside area, fill, fits with room, shortfall or
+// the cable that cannot pass, then the pulling advice as a note when there is any),
 // each ending in "\n"; nothing for a run without a check.
 void AppendFitLines(std::string& out, const FitTexts& fit);
+// The verdict among them, without its "\n": "Fits: yes, room for …".
+std::string FitVerdictText(const FitTexts& fit);
 
 // Text output shows user text through AppendVisible (visible_text.h), so that every
 // line written is one line and no byte of user text reaches a terminal as a command.
@@ -50,7 +53,7 @@ void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& res
                      bool with_explanation, bool with_fit = false);
 
 // One JSON object on one line, ending in "\n"; a run with a fit check has the members
-// inside, fill, fits and room after the area.
+// inside, fill, fits, room and note after the area.
 void AppendJsonRecord(std::string& out, const RunLabel& label, const RunResult& result,
                       bool with_explanation);
 

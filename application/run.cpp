@@ -9,9 +9,11 @@
 #include "numbers/errors.h"
 #include "numbers/number_format.h"
 #include "numbers/number_text.h"
+#include "wiring_rules/cable_pass.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/conduit_headroom.h"
 #include "wiring_rules/error_text.h"
+#include "wiring_rules/jam_advisory.h"
 
 namespace calc {
 namespace {
@@ -53,6 +55,13 @@ std::size_t TableRowOf(std::string_view size_text, sizing::NumberFormat format) 
   return i;
 }
 
+// Kept with its capacity, as the result's strings are.
+void ForgetCables(CablesInside& kept) {
+  kept.inside = {};
+  kept.cables.clear();
+  kept.too_many = false;
+}
+
 void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.mode = mode;
   result.wireway_kind = wireway_kind;
@@ -70,6 +79,9 @@ void Clear(RunResult& result, Mode mode, int wireway_kind) {
   result.fit.room.clear();
   result.fit.short_by.clear();
   result.fit.fill_limit = 0;
+  result.fit.note.clear();
+  result.fit.cable_refused = false;
+  ForgetCables(result.cables_inside);
   result.entry_at_fault = EntryAtFault::kNone;
   result.inside_at_fault = sizing::InsideDimension::kWhole;
 }
@@ -202,8 +214,22 @@ void ExplainCables(const sizing::CableRows& rows, ExplainedRows shown,
                   ") x 100, truncated to two decimals: " + sizing::RealToText(area, format));
 }
 
+// The first row whose cables cannot pass the inside, as the sum met it.
+struct RefusedCable {
+  int row = -1;  // from 0; -1: none
+  sizing::RoundCable cable;
+};
+
+// Pulling advice for the cables kept for the drawing; only three of one size get any.
+std::string AdviceFor(const CablesInside& kept, sizing::NumberFormat format) {
+  if (kept.cables.size() != 3) return {};
+  const std::array<sizing::Real, 3> diameters = {kept.cables[0].diameter, kept.cables[1].diameter,
+                                                 kept.cables[2].diameter};
+  return sizing::JamAdvisory(kept.inside, diameters, format);
+}
+
 void CheckFit(const InsideCheck& inside, double total, double area, int wireway_kind,
-              sizing::NumberFormat format, RunResult& result) {
+              const RefusedCable& refused, sizing::NumberFormat format, RunResult& result) {
   const int fill_limit =
       sizing::kWirewayKinds[static_cast<std::size_t>(wireway_kind)].fill_percentage;
   const sizing::WirewayFit fit = sizing::CheckFit(inside.prepared, total, area, fill_limit);
@@ -214,6 +240,38 @@ void CheckFit(const InsideCheck& inside, double total, double area, int wireway_
   // A shortfall is a whole hundredth at least: the room shows it after a minus sign.
   if (!fit.fits) result.fit.short_by.assign(result.fit.room, 1);
   result.fit.fill_limit = fill_limit;
+  result.cables_inside.inside = inside.size;
+  if (refused.row >= 0) {
+    // No area makes room for a cable wider than the way in.
+    result.fit.fits = "no";
+    result.fit.cable_refused = true;
+    result.fit.note = "row " + WholeNumberText(refused.row + 1) + ": " +
+                      sizing::NotPassingWords(inside.size, refused.cable, format);
+  } else {
+    result.fit.note = AdviceFor(result.cables_inside, format);
+  }
+}
+
+// How many cables a row's number gives, at most `most`; more than `most`: `most` + 1.
+std::size_t CableCount(sizing::Real number, std::size_t most) {
+  if (!(number > 0.0)) return 0;
+  if (number > static_cast<double>(most)) return most + 1;
+  const sizing::Real whole = sizing::WholePart(number);
+  return static_cast<std::size_t>(static_cast<double>(whole)) + (whole < number ? 1 : 0);
+}
+
+// The cables of a row added to those a drawing of the run needs.
+void KeepCables(const sizing::AddedCableRow& added, const sizing::RoundCable& cable,
+                CablesInside& kept) {
+  if (kept.too_many) return;
+  const std::size_t room = kMostCablesDrawn - kept.cables.size();
+  const std::size_t count = CableCount(added.number, room);
+  if (count > room) {
+    kept.cables.clear();
+    kept.too_many = true;
+    return;
+  }
+  kept.cables.insert(kept.cables.end(), count, {sizing::CableDiameter(cable), added.row + 1});
 }
 
 // Finds the first row after which a cable run is out of range: the overflow of a
@@ -245,6 +303,26 @@ class AreaRangeWatch {
   sizing::FieldAtFault first_row_out_;
 };
 
+// What a cable run looks at in each row as the sum adds it.
+struct RowWatch {
+  AreaRangeWatch& area_range;
+  std::vector<std::pair<int, double>>* kept_totals;  // explaining only
+  const InsideCheck* inside;                         // checked against an inside size only
+  CablesInside& kept_cables;                         // with an inside size
+  RefusedCable refused = {};                         // with an inside size
+
+  void Added(const sizing::AddedCableRow& added) {
+    area_range.Watch(added.row, added.running_total);
+    if (kept_totals) kept_totals->emplace_back(added.row, added.running_total);
+    if (inside == nullptr) return;
+    const sizing::RoundCable cable = sizing::RoundCableOf(added.size);
+    // A row of no cable, or of a size that is no cable, has nothing to pass or draw.
+    if (!(cable.size > 0.0) || !(added.number > 0.0)) return;
+    if (refused.row < 0 && !sizing::CablePasses(inside->size, cable)) refused = {added.row, cable};
+    KeepCables(added, cable, kept_cables);
+  }
+};
+
 }  // namespace
 
 ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries,
@@ -266,7 +344,7 @@ ConductorRowSet ConductorRowsOf(std::span<const sizing::RowTexts> entries,
 
 InsideCheck InsideCheckOf(const sizing::InsideSize& size, sizing::NumberFormat format) {
   const sizing::PreparedInside prepared = sizing::PrepareInside(size);
-  return {prepared, sizing::RealToText(prepared.shown, format)};
+  return {size, prepared, sizing::RealToText(prepared.shown, format)};
 }
 
 InsideSizeGiven InsideSizeGiven::OfText(std::string_view text) {
@@ -374,18 +452,18 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
   Clear(result, Mode::kCables, wireway_kind);
   AreaRangeWatch area_range(wireway_kind);
   std::vector<std::pair<int, double>> totals_after_rows;
-  auto* const kept_totals = explain ? &totals_after_rows : nullptr;
+  RowWatch watch{.area_range = area_range,
+                 .kept_totals = explain ? &totals_after_rows : nullptr,
+                 .inside = options.inside,
+                 .kept_cables = result.cables_inside};
   try {
+    // One pointer captured: the sum's std::function keeps it without allocating.
     const double total = sizing::SumCables(
-        rows, format,
-        [&area_range, kept_totals](int row, double after) {
-          area_range.Watch(row, after);
-          if (kept_totals) kept_totals->emplace_back(row, after);
-        },
+        rows, format, [&watch](const sizing::AddedCableRow& added) { watch.Added(added); },
         options.size_forms);
     const double area = sizing::WirewayArea(total, wireway_kind);
     if (options.inside != nullptr) {
-      CheckFit(*options.inside, total, area, wireway_kind, format, result);
+      CheckFit(*options.inside, total, area, wireway_kind, watch.refused, format, result);
     }
     result.total = sizing::RealToText(total, format);
     result.area = sizing::RealToText(area, format);
@@ -393,7 +471,10 @@ void EvaluateCables(const sizing::CableRows& rows, int wireway_kind, bool explai
       ExplainCables(rows, options.explained_rows, totals_after_rows, wireway_kind, total, area,
                     options.size_forms, format, result.explanation);
     }
-    if (!sizing::WirewayAreaShown(area)) result.outcome = Outcome::kNothingToSize;
+    if (!sizing::WirewayAreaShown(area)) {
+      result.outcome = Outcome::kNothingToSize;
+      ForgetCables(result.cables_inside);
+    }
   } catch (const sizing::EOverflow& failure) {
     FailRun(result, failure);
     result.fault = area_range.FirstOutOfRange(failure.AtFault());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numbers/number_format.h"
+#include "wiring_rules/cable_placement.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/conductor_table.h"
 #include "wiring_rules/conduit.h"
@@ -34,18 +35,40 @@ struct FitTexts {
   std::string inside;    // the inside area as shown, mm²
   std::string fill;      // percent of the inside area the cables take
   std::string fits;      // "yes" or "no"
-  std::string room;      // mm² of cable still to add; the shortfall as a negative number
-  std::string short_by;  // does not fit: mm² of inside area missing
+  std::string room;      // as the area rule gives it: mm² of cable still to add, the
+                         // shortfall as a negative number
+  std::string short_by;  // cables need more inside area than the wireway has: how much
   int fill_limit = 0;    // the fill percentage of the wireway kind
+  // The first row with a cable that cannot pass the inside ("row 2: a cable 12 mm
+  // across does not pass an inside 10 mm high"); without one, pulling advice that is
+  // no part of the verdict (JamAdvisory), or nothing.
+  std::string note;
+  bool cable_refused = false;  // the note names a cable that cannot pass
 
-  // A run checked whose cables need more inside area than the wireway given has.
-  bool DoesNotFit() const { return !short_by.empty(); }
+  // A run checked that does not fit: too little inside area, or a cable that cannot pass.
+  bool DoesNotFit() const { return fits == "no"; }
 };
 
 // The input a run cannot be calculated for because of how it is written: its rows (a
 // conductor size the table does not have, a size given twice), or the inside size to
 // check (no size, a number not above 0, an area beyond the range).
 enum class EntryAtFault { kNone, kRows, kInsideSize };
+
+// What a drawing of a run's cross-section needs, kept by a sized cable run checked
+// against an inside size; empty for every other run.
+struct CablesInside {
+  sizing::InsideSize inside;
+  // One per cable, in row order: a row of number n gives n cables (a number with a
+  // fraction one more than its whole part), of the diameter its size gives, its row
+  // counted from 1. A row whose size or number is not above 0 gives none.
+  std::vector<sizing::CableToPlace> cables;
+  // More cables than a drawing takes (kMostCablesDrawn): none are kept.
+  bool too_many = false;
+};
+
+// Placing cables takes time growing steeply with their number; runs beyond this are
+// not drawn.
+inline constexpr std::size_t kMostCablesDrawn = 1000;
 
 struct RunResult {
   Mode mode = Mode::kConductors;
@@ -64,6 +87,7 @@ struct RunResult {
   sizing::FieldAtFault fault;
   std::vector<std::string> explanation;  // with explaining only: how the answer came about
   FitTexts fit;                          // cable runs given an inside size to check
+  CablesInside cables_inside;            // see CablesInside
   // Failed runs that Evaluate could not calculate because of how the request is written
   // (see EntryError): the input at fault, and for an inside size the number of it at
   // fault. The front tells them in its own terms (an option, a line, a field).
@@ -74,6 +98,7 @@ struct RunResult {
 // A wireway's inside size ready for checks: its area worked out and shown once for
 // all the runs checked against it.
 struct InsideCheck {
+  sizing::InsideSize size;
   sizing::PreparedInside prepared;
   std::string inside_text;  // the inside area as shown
 };

@@ -75,6 +75,7 @@ class LineRunner {
 
   std::span<const sizing::RowTexts> Rows() const { return rows_; }
   std::string_view InsideSize() const { return inside_size_; }
+  sizing::NumberFormat Format() const { return options_.number_format; }
   // The last run failed on its texts, and with the other decimal symbol it would not.
   bool FailedOnTheOtherSymbol() const { return failed_on_other_symbol_; }
 
@@ -378,6 +379,8 @@ bool ScheduleReader::Next(RunLabel& label, RunResult& result, ScheduleSummary& s
 std::span<const sizing::RowTexts> ScheduleReader::Rows() const { return state_->runner.Rows(); }
 
 std::string_view ScheduleReader::InsideSize() const { return state_->runner.InsideSize(); }
+
+sizing::NumberFormat ScheduleReader::NumberFormat() const { return state_->runner.Format(); }
 
 void ScheduleReader::Finish(ScheduleSummary& summary) const {
   if (!state_->reader) return;  // a sheet's rows were all read with the workbook

@@ -22,7 +22,7 @@ struct ScheduleOptions {
   OutputFormat format = OutputFormat::kCsv;
   bool explain = false;
   // Answer the fit check of every cable run whose wireway column gives an inside size
-  // ("trunking 50x50"); the CSV gets the columns inside,fill,fits,room.
+  // ("trunking 50x50"); the CSV gets the columns inside,fill,fits,room,note.
   bool fit = false;
   // The user's cable list for sizes written "@NAME"; none when null.
   const sizing::CableList* cable_list = nullptr;
@@ -110,6 +110,8 @@ class ScheduleReader {
   // "conduit 17"), as written; empty when it gives none or the kind is unknown. Valid
   // until the next call of Next.
   std::string_view InsideSize() const;
+  // The format its numbers are read and written in.
+  sizing::NumberFormat NumberFormat() const;
 
  private:
   bool ReadSheetHeader(ScheduleSummary& summary);

@@ -7,6 +7,7 @@
 #include "application/calendar_date.h"
 #include "application/result_format.h"
 #include "application/row_marks.h"
+#include "application/run_drawing.h"
 #include "application/utf8.h"
 #include "application/visible_text.h"
 #include "application/whole_number_text.h"
@@ -194,6 +195,35 @@ std::string StatusCell(const SheetRun& run) {
   return cell;
 }
 
+void AddDrawing(SheetRun& run, const RunResult& result, DrawingSpace space,
+                sizing::NumberFormat format) {
+  std::optional<RunDrawing> drawn = DrawingOf(result);
+  SheetDrawing drawing;
+  if (drawn) {
+    drawing = SheetDrawingOf(drawn->inside, std::move(drawn->placement), space, format);
+  } else if (result.cables_inside.too_many && result.outcome == Outcome::kSized &&
+             !result.fit.fits.empty()) {
+    // A checked run all the same: where its drawing would stand, why there is none.
+    drawing.inside = result.cables_inside.inside;
+    drawing.caption = TooManyCablesText(kMostCablesDrawn);
+  } else {
+    return;
+  }
+  drawing.verdict = FitVerdictText(result.fit);
+  run.drawing = std::make_shared<const SheetDrawing>(std::move(drawing));
+}
+
+std::string DrawingTitle(const SheetRun& run) {
+  return run.drawing == nullptr ? run.id : run.id + ": " + run.drawing->verdict;
+}
+
+std::string_view DrawingsNote(const Sheet& sheet) {
+  const bool conductors =
+      std::any_of(sheet.runs.begin(), sheet.runs.end(),
+                  [](const SheetRun& run) { return run.mode == ModeName(Mode::kConductors); });
+  return conductors ? kConductorsNotDrawn : std::string_view();
+}
+
 std::string ContinuedIdText(const SheetRun& run) {
   return run.id + ' ' + std::string(kSheetCaptions.continued);
 }
@@ -219,6 +249,11 @@ std::vector<SheetPart> SingleRunParts(const SheetRun& run) {
   parts.push_back({kHeading, {}, std::string(kSheetCaptions.answer)});
   for (const std::string& line : run.answer) parts.push_back({kAnswer, {}, line});
   if (run.does_not_fit) parts.push_back({kFitMark, {}, std::string(FitMark(run))});
+  if (run.drawing != nullptr) {
+    const SheetDrawing& drawing = *run.drawing;
+    parts.push_back({drawing.scale ? kDrawing : kDrawingNote, {}, drawing.caption});
+    if (!drawing.not_placed.empty()) parts.push_back({kDrawingNote, {}, drawing.not_placed});
+  }
   if (!run.explanation.empty()) {
     parts.push_back({kHeading, {}, std::string(kSheetCaptions.explanation)});
     for (const std::string& line : run.explanation) parts.push_back({kExplanation, {}, line});
@@ -227,8 +262,8 @@ std::vector<SheetPart> SingleRunParts(const SheetRun& run) {
 }
 
 std::string_view SheetPartName(SheetPartKind kind) {
-  static constexpr std::array<std::string_view, 5> kNames = {"heading", "field", "answer",
-                                                             "fit-mark", "explanation"};
+  static constexpr std::array<std::string_view, 7> kNames = {
+      "heading", "field", "answer", "fit-mark", "drawing", "drawing-note", "explanation"};
   return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -237,6 +272,9 @@ std::vector<SheetSection> SheetSections(const Sheet& sheet) {
   std::vector<SheetSection> sections;
   if (sheet.is_schedule) {
     sections = {kScheduleTable, kSummary};
+    const bool drawn = std::any_of(sheet.runs.begin(), sheet.runs.end(),
+                                   [](const SheetRun& run) { return run.drawing != nullptr; });
+    if (drawn) sections.push_back(kDrawings);
   } else {
     sections = {kRunParts};
   }
@@ -246,8 +284,8 @@ std::vector<SheetSection> SheetSections(const Sheet& sheet) {
 }
 
 std::string_view SheetSectionName(SheetSection section) {
-  static constexpr std::array<std::string_view, 5> kNames = {"run", "schedule", "summary", "cables",
-                                                             "signature"};
+  static constexpr std::array<std::string_view, 6> kNames = {"run",      "schedule", "summary",
+                                                             "drawings", "cables",   "signature"};
   return kNames[static_cast<std::size_t>(section)];
 }
 
@@ -284,6 +322,7 @@ Sheet SingleRunSheet(const TitleBlock& title, const RunRequest& request,
   SheetRun run =
       SheetRunOf({}, ModeName(request.mode), WirewayName(request.wireway_kind), shown_rows, result);
   AddInsideSize(run, request.inside.Shown());
+  AddDrawing(run, result, kRunDrawingSpace, request.number_format);
   ListedCables cables(request.size_forms == nullptr ? nullptr : request.size_forms->list);
   if (request.mode == Mode::kCables) cables.Note(shown_rows);
   return SingleRunSheet(title, std::move(run), cables.Cables());
@@ -317,6 +356,7 @@ Sheet ScheduleSheet(const TitleBlock& title, ScheduleReader& runs,
     while (runs.Next(label, result, summary)) {
       sheet.runs.push_back(SheetRunOf(label.id, label.mode, label.wireway, runs.Rows(), result));
       AddInsideSize(sheet.runs.back(), runs.InsideSize());
+      AddDrawing(sheet.runs.back(), result, kScheduleDrawingSpace, runs.NumberFormat());
       if (label.mode == ModeName(Mode::kCables)) cables.Note(runs.Rows());
     }
     runs.Finish(summary);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "application/run.h"
 #include "application/schedule.h"
+#include "application/sheet_drawing.h"
 
 namespace calc {
 
@@ -60,6 +62,9 @@ struct SheetRun {
   std::string inside_size;
   // The check found the wireway too small: the run is marked so that it stands out.
   bool does_not_fit = false;
+  // A sized cable run checked against an inside size: its cross-section. Shared, since
+  // a schedule's sheet holds many and copies of a run need not copy its cables.
+  std::shared_ptr<const SheetDrawing> drawing = nullptr;
 };
 
 struct Sheet {
@@ -128,6 +133,8 @@ struct SheetCaptions {
   std::string_view does_not_fit = "\u2717 does not fit";
   // After a run's id where its row goes on to the next page.
   std::string_view continued = "(continued)";
+  // A schedule's drawings of its runs, after its table.
+  std::string_view drawings = "Cross-sections";
 };
 inline constexpr SheetCaptions kSheetCaptions{};
 
@@ -195,15 +202,34 @@ std::string_view FitMark(const SheetRun& run);
 // The id where a run's row goes on to the next page: "DB1-C10 (continued)".
 std::string ContinuedIdText(const SheetRun& run);
 
+// A sized cable run checked against an inside size gets its drawing in the space given,
+// its numbers written in the format; other runs get none.
+void AddDrawing(SheetRun& run, const RunResult& result, DrawingSpace space,
+                sizing::NumberFormat format);
+// The title of a schedule run's drawing: its id and verdict, "DB1-C3: Fits: yes, …".
+std::string DrawingTitle(const SheetRun& run);
+// What a schedule's sheet says before its drawings: that conductor runs are not drawn,
+// when it has any; empty otherwise.
+std::string_view DrawingsNote(const Sheet& sheet);
+
 // A run's row of the schedule table, a text per column of kScheduleColumns.
 std::array<std::string, kScheduleColumns.size()> ScheduleRowCells(const SheetRun& run);
 // A list entry's row, a text per column of kCableColumns.
 std::array<std::string, kCableColumns.size()> CableRowCells(const SheetCable& cable);
 // What a single run's sheet shows of its run, part by part in print order: a heading,
 // the inputs as captioned fields, a heading, the result's lines and the mark of a run
-// that does not fit, then (when explained) a heading and the explanation's lines. Each
-// renderer gives a kind of part its look.
-enum class SheetPartKind { kHeading, kField, kAnswer, kFitMark, kExplanation };
+// that does not fit, the run's drawing with its caption (the drawing itself is the
+// run's) and what it could not draw, then (when explained) a heading and the
+// explanation's lines. Each renderer gives a kind of part its look.
+enum class SheetPartKind {
+  kHeading,
+  kField,
+  kAnswer,
+  kFitMark,
+  kDrawing,
+  kDrawingNote,
+  kExplanation
+};
 struct SheetPart {
   SheetPartKind kind = SheetPartKind::kHeading;
   std::string_view caption;  // a field's
@@ -211,16 +237,16 @@ struct SheetPart {
 };
 std::vector<SheetPart> SingleRunParts(const SheetRun& run);
 // The kind's name, by which a renderer picks the part's look: "heading", "field",
-// "answer", "fit-mark", "explanation".
+// "answer", "fit-mark", "drawing", "drawing-note", "explanation".
 std::string_view SheetPartName(SheetPartKind kind);
 
 // The sheet's sections in print order, below the title block: a single run's parts, or
-// the schedule's table and then its summary; the list entries that the sizes name, when
-// there are any; the signature line.
-enum class SheetSection { kRunParts, kScheduleTable, kSummary, kCables, kSignature };
+// the schedule's table, its summary and the drawings of its runs that have one; the list
+// entries that the sizes name, when there are any; the signature line.
+enum class SheetSection { kRunParts, kScheduleTable, kSummary, kDrawings, kCables, kSignature };
 std::vector<SheetSection> SheetSections(const Sheet& sheet);
 // The section's name, by which a renderer picks its look: "run", "schedule", "summary",
-// "cables", "signature".
+// "drawings", "cables", "signature".
 std::string_view SheetSectionName(SheetSection section);
 
 // The schedule's summary: "312 runs: 309 sized, 2 failed, 1 cable method". Every

@@ -1,13 +1,16 @@
 // Placing the cables of a run in its wireway's cross-section: the time for runs of
-// 10 to 200 cables at 40 % fill in a rectangular and a round inside, and, as
+// 10 to 200 cables at 40 % fill in a rectangular and a round inside, the time to
+// write the drawing of 60 placed cables as SVG, and, as
 // counters, how many random runs at 40 % and 45 % fill are drawn whole (every
 // cable placed). Measure in a Release build.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "wiring_rules/cable_drawing_svg.h"
 #include "wiring_rules/cable_placement.h"
 #include "wiring_rules/wireway_fit.h"
 
@@ -35,16 +38,26 @@ InsideSize InsideFor(double cable_area, double fill, bool round) {
   return {InsideShape::kRectangular, {}, Real(2 * h) / 10, Real(h) / 10};
 }
 
-void PlaceRun(benchmark::State& state, bool round) {
-  const int count = static_cast<int>(state.range(0));
+struct Run {
   std::vector<CableToPlace> cables;
+  InsideSize inside;
+};
+
+// `count` cables of the five sizes in turn, at 40 % fill.
+Run RunOf(int count, bool round) {
+  Run run;
   double area = 0;
   for (int i = 0; i < count; ++i) {
     const int row = i % 5;
-    cables.push_back({Real(kDiameters[row]) / 10, row + 1});
+    run.cables.push_back({Real(kDiameters[row]) / 10, row + 1});
     area += Area(kDiameters[row]);
   }
-  const InsideSize inside = InsideFor(area, 0.40, round);
+  run.inside = InsideFor(area, 0.40, round);
+  return run;
+}
+
+void PlaceRun(benchmark::State& state, bool round) {
+  const auto [cables, inside] = RunOf(static_cast<int>(state.range(0)), round);
   std::size_t placed = 0;
   for (auto _ : state) {
     const sizing::CablePlacement placement = sizing::PlaceCables(inside, cables);
@@ -63,6 +76,16 @@ BENCHMARK(BM_PlaceCablesRectangular)
     ->Arg(200)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaceCablesRound)->Arg(10)->Arg(50)->Arg(60)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_DrawingSvg(benchmark::State& state) {
+  const auto [cables, inside] = RunOf(60, state.range(0) != 0);
+  const sizing::CablePlacement placement = sizing::PlaceCables(inside, cables);
+  for (auto _ : state) {
+    const std::string svg = sizing::CableDrawingSvg(inside, placement.placed);
+    benchmark::DoNotOptimize(svg.data());
+  }
+}
+BENCHMARK(BM_DrawingSvg)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // 500 random runs of 1 to 60 cables from one to five rows of random sizes, half
 // of them round; the share drawn whole at the fill percentage given.

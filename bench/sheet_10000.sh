@@ -2,7 +2,8 @@
 # Benchmark (not part of the test run): the calculation sheet of a generated schedule
 # of 10,000 runs (conductor and cable runs alike, a few failing), as a PDF; wall time,
 # processor time and peak memory by GNU time, pages and size by poppler's pdfinfo.
-#   bash bench/sheet_10000.sh [RUNS]      (default 10000)
+# With an inside size, every cable run is checked against it and drawn on the sheet.
+#   bash bench/sheet_10000.sh [RUNS [INSIDE]]   (default 10000 runs, no inside size; e.g. 5000 60x40)
 # TUBORA_CALC_PROGRAM names a tubora-calc to measure; without it the script builds one
 # in TUBORA_BENCH_BUILD (default build-bench-sheet, a Release build).
 set -euo pipefail
@@ -12,6 +13,7 @@ install_missing_packages cmake ninja-build g++ libcli11-dev qt6-base-dev libpang
   fonts-dejavu-core poppler-utils time
 
 runs=${1:-10000}
+inside=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C
@@ -26,10 +28,11 @@ if [ -z "$calc" ]; then
 fi
 
 schedule="$work/schedule.csv"
-awk -v runs="$runs" 'BEGIN {
+awk -v runs="$runs" -v inside="$inside" 'BEGIN {
   print "id,mode,wireway,size,count,size,count"
   split("1 1.5 2.5 4 6 10 16 25 35 50 70", sizes, " ")
   split("conduit ducting trunking", wireways, " ")
+  if (inside != "") for (k in wireways) wireways[k] = wireways[k] " " inside
   for (i = 1; i <= runs; i++) {
     if (i % 500 == 0) { printf "DB%d-L%d,conductors,,2.5,x%d\n", i / 40, i, i; continue }
     if (i % 3 == 0) {

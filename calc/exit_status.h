@@ -10,7 +10,7 @@ enum ExitStatus : int {
   kExitUsage = 2,               // the command line is wrong; the usage is printed
   kExitCableMethod = 3,         // too many conductors for any conduit of the table
   kExitScheduleUnreadable = 4,  // the schedule cannot be opened or read, or has no header line
-  kExitOutputFailed = 5,        // the answer or the sheet's file could not be written
+  kExitOutputFailed = 5,        // the answer, the sheet or the drawing could not be written
   kExitCableListRefused = 6,    // the cable list cannot be read or is refused; no run was made
 };
 

@@ -4,9 +4,12 @@
 #include "calc/sheet_pdf.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "calc/cross_section_pdf.h"
 
 namespace calc {
 namespace {
@@ -208,6 +211,66 @@ Block SignatureBlock() {
   return signature;
 }
 
+// A run's drawing as a cell, its caption below it.
+Cell FigureCell(const SheetRun& run, double x, double width) {
+  return {.x = x,
+          .width = width,
+          .text = {},
+          .figure = std::make_shared<CrossSectionFigure>(run.drawing)};
+}
+
+void AddRunDrawingBlocks(const SheetRun& run, std::string caption, std::vector<Block>& blocks) {
+  Block figure{.cells = {}, .space_above = 3 * kMillimetre, .padding = 1, .keep_with_next = true};
+  figure.cells.push_back(FigureCell(run, 0, kContentWidth));
+  blocks.push_back(std::move(figure));
+  blocks.push_back(Paragraph(kLabel, std::move(caption)));
+}
+
+// A schedule's drawings, two abreast: the runs' titles, the drawings, and their captions
+// and what they could not draw, each a row of cells.
+void AddScheduleDrawingBlocks(const Sheet& sheet, std::vector<Block>& blocks) {
+  constexpr std::size_t kAbreast = 2;
+  constexpr double kGap = 5 * kMillimetre;
+  const double width = kContentWidth / kAbreast;
+  blocks.push_back(Heading(kSheetCaptions.drawings));
+  if (const std::string_view note = DrawingsNote(sheet); !note.empty()) {
+    blocks.push_back(Paragraph(kBody, std::string(note)));
+  }
+  std::vector<const SheetRun*> drawn;
+  const auto add_row = [&] {
+    Block titles{
+        .cells = {}, .space_above = 4 * kMillimetre, .padding = 0.8, .keep_with_next = true};
+    Block figures{.cells = {}, .padding = 1, .keep_with_next = true};
+    Block captions{.cells = {}, .padding = 0.5};
+    Block notes{.cells = {}, .padding = 0.5};
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const SheetRun& run = *drawn[i];
+      const double x = static_cast<double>(i) * width;
+      const Style title_look = run.does_not_fit ? kTableStrong : kTable;
+      titles.cells.push_back(
+          {.x = x, .width = width - kGap, .look = title_look, .text = DrawingTitle(run)});
+      if (run.drawing->scale) figures.cells.push_back(FigureCell(run, x, width - kGap));
+      captions.cells.push_back(
+          {.x = x, .width = width - kGap, .look = kCaption, .text = run.drawing->caption});
+      if (!run.drawing->not_placed.empty()) {
+        notes.cells.push_back(
+            {.x = x, .width = width - kGap, .look = kCaption, .text = run.drawing->not_placed});
+      }
+    }
+    // A block with no cells would take no line and hold up the page flow.
+    for (Block* block : {&titles, &figures, &captions, &notes}) {
+      if (!block->cells.empty()) blocks.push_back(std::move(*block));
+    }
+    drawn.clear();
+  };
+  for (const SheetRun& run : sheet.runs) {
+    if (run.drawing == nullptr) continue;
+    drawn.push_back(&run);
+    if (drawn.size() == kAbreast) add_row();
+  }
+  if (!drawn.empty()) add_row();
+}
+
 void AddSingleRunBlocks(const SheetRun& run, std::vector<Block>& blocks) {
   for (SheetPart& part : SingleRunParts(run)) {
     switch (part.kind) {
@@ -223,6 +286,12 @@ void AddSingleRunBlocks(const SheetRun& run, std::vector<Block>& blocks) {
       case SheetPartKind::kFitMark:
         blocks.push_back(Paragraph(kBodyBold, std::move(part.text)));
         blocks.back().marked = true;
+        break;
+      case SheetPartKind::kDrawing:
+        AddRunDrawingBlocks(run, std::move(part.text), blocks);
+        break;
+      case SheetPartKind::kDrawingNote:
+        blocks.push_back(Paragraph(kBody, std::move(part.text)));
         break;
       case SheetPartKind::kExplanation:
         blocks.push_back(Paragraph(kBody, std::move(part.text)));
@@ -255,8 +324,9 @@ void AddListedCableBlocks(const Sheet& sheet, std::vector<Block>& blocks) {
   }
 }
 
-// The blocks of the sheet's sections, in order, below the title block.
-std::vector<Block> BodyBlocks(const Sheet& sheet) {
+// The blocks of the sheet's sections, in order, below the title block; where the
+// drawings begin, which need no table head above them.
+std::vector<Block> BodyBlocks(const Sheet& sheet, std::size_t& drawings_start) {
   std::vector<Block> blocks;
   blocks.reserve(sheet.runs.size() + sheet.cables.size() + 4);
   for (const SheetSection section : SheetSections(sheet)) {
@@ -271,6 +341,10 @@ std::vector<Block> BodyBlocks(const Sheet& sheet) {
       }
       case SheetSection::kSummary:
         blocks.push_back(Paragraph(kBodyBold, sheet.summary, 3 * kMillimetre));
+        break;
+      case SheetSection::kDrawings:
+        drawings_start = blocks.size();
+        AddScheduleDrawingBlocks(sheet, blocks);
         break;
       case SheetSection::kCables:
         AddListedCableBlocks(sheet, blocks);
@@ -296,8 +370,9 @@ std::size_t WriteSheetPdf(const Sheet& sheet, const PdfOutput& output) {
           },
       .gap_below_head = kGapBelowTitle,
       .column_head = {},
-      .body = BodyBlocks(sheet),
+      .body = {},
   };
+  document.body = BodyBlocks(sheet, document.column_head_end);
   if (sheet.is_schedule) document.column_head = TableHeader(TableColumns());
   return layout::WritePagedPdf(document, output);
 }

@@ -83,7 +83,7 @@ namespace one_step {
 
 // The numerator is shifted so that the quotient has exactly 64 bits, and the
 // remainder decides the rounding.
-BinaryReal RoundedQuotient(std::uint64_t integer, int k, int exponent) {
+BinaryReal DividedExactly(std::uint64_t integer, int k) {
   const std::uint64_t divisor = kFives[k];
   int shift = 63 - std::bit_width(integer) + std::bit_width(divisor);
   UInt128 numerator = static_cast<UInt128>(integer) << shift;
@@ -97,7 +97,7 @@ BinaryReal RoundedQuotient(std::uint64_t integer, int k, int exponent) {
   // 2^64 needs a numerator within the divisor of divisor × 2^64, but numerators
   // are multiples of 2^shift, which exceeds half the divisor.
   if (RoundsUpToNearestEven(q, UInt128{remainder} << 1, UInt128{divisor})) ++q;
-  return {q, exponent - shift};
+  return {q, -k - shift};
 }
 
 BinaryReal RoundedProduct(std::uint64_t integer, int power) {

@@ -48,15 +48,77 @@ const char* TakeBlanksAndSign(const char* at, const char* end, bool& negative) {
 // with no check for overflow; only a longer one is summed again with the check.
 constexpr std::ptrdiff_t kDigitsBelow2To64 = 19;
 
+// Eight or four characters in one word, the first in the lowest byte.
+template <typename Word>
+Word BytesOf(const char* at) {
+  Word word = 0;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) {
+    if constexpr (sizeof word == 8) word = __builtin_bswap64(word);
+    if constexpr (sizeof word == 4) word = __builtin_bswap32(word);
+  }
+  return word;
+}
+std::uint64_t EightBytes(const char* at) { return BytesOf<std::uint64_t>(at); }
+
+// Whether all bytes of a word are digits: each has the high half 3, and adding 6 to
+// it does not carry into the high half (a byte that carries into the next one has
+// already failed the first test).
+template <typename Word>
+bool AreDigits(Word word) {
+  constexpr Word kHighHalves = static_cast<Word>(0xF0F0F0F0F0F0F0F0);
+  constexpr Word kSixes = static_cast<Word>(0x0606060606060606);
+  constexpr Word kThrees = static_cast<Word>(0x3333333333333333);
+  return ((word & kHighHalves) | ((word + kSixes) & kHighHalves) >> 4) == kThrees;
+}
+
+// The value of eight digits with three multiplications, not eight steps:
+// neighbouring digits are joined into pairs, pairs into fours, and fours into the
+// eight.
+std::uint64_t EightDigitsValue(std::uint64_t word) {
+  word -= 0x3030303030303030;      // each byte a digit's value, the first lowest
+  word = word * 10 + (word >> 8);  // each pair's value in its lower byte
+  constexpr std::uint64_t kPairs = 0x000000FF000000FF;
+  constexpr std::uint64_t kFirstScales = 100 + (std::uint64_t{1000000} << 32);
+  constexpr std::uint64_t kSecondScales = 1 + (std::uint64_t{10000} << 32);
+  return ((word & kPairs) * kFirstScales + (word >> 16 & kPairs) * kSecondScales) >> 32;
+}
+
+// The value of four digits, as pairs joined once more.
+std::uint32_t FourDigitsValue(std::uint32_t word) {
+  word -= 0x30303030;
+  word = word * 10 + (word >> 8);
+  return (word & 0xFF) * 100 + (word >> 16 & 0xFF);
+}
+
 // Where a run of digits ends, and the sum so far with its digits added, each as
-// sum × 10 + digit. Past 2^64 the sum wraps around, and is redone by SumLongDigits.
-// Returned by value, so that the sum stays in a register.
+// sum × 10 + digit (with kEightAtATime, the first 16 eight at a time, and then four,
+// where they can be). Past 2^64 the sum wraps
+// around, and is redone by SumLongDigits. Returned by value, so that the sum stays
+// in a register.
 struct DigitRun {
   const char* end = nullptr;
   std::uint64_t sum = 0;
 };
 
+template <bool kEightAtATime = true>
 DigitRun AddDigits(const char* at, const char* end, std::uint64_t sum) {
+  if constexpr (kEightAtATime) {
+    // No loop: 16 digits and the rest reach the 19 that fit, and a loop's constants
+    // would be held in registers all the way.
+    if (end - at >= 8 && AreDigits(EightBytes(at))) {
+      sum = sum * 100000000 + EightDigitsValue(EightBytes(at));
+      at += 8;
+      if (end - at >= 8 && AreDigits(EightBytes(at))) {
+        sum = sum * 100000000 + EightDigitsValue(EightBytes(at));
+        at += 8;
+      }
+    }
+    if (end - at >= 4 && AreDigits(BytesOf<std::uint32_t>(at))) {
+      sum = sum * 10000 + FourDigitsValue(BytesOf<std::uint32_t>(at));
+      at += 4;
+    }
+  }
   for (; at != end; ++at) {
     const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
     if (digit > 9) break;
@@ -72,21 +134,6 @@ struct DigitSum {
   const char* first_uncounted = nullptr;
 };
 
-// The value of eight digits from one 64-bit load and three multiplications, not
-// eight steps: neighbouring digits are joined into pairs, pairs into fours, and
-// fours into the eight.
-std::uint64_t EightDigitsValue(const char* digits) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, digits, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  word -= 0x3030303030303030;      // each byte a digit's value, the first lowest
-  word = word * 10 + (word >> 8);  // each pair's value in its lower byte
-  constexpr std::uint64_t kPairs = 0x000000FF000000FF;
-  constexpr std::uint64_t kFirstScales = 100 + (std::uint64_t{1000000} << 32);
-  constexpr std::uint64_t kSecondScales = 1 + (std::uint64_t{10000} << 32);
-  return ((word & kPairs) * kFirstScales + (word >> 16 & kPairs) * kSecondScales) >> 32;
-}
-
 // The digit sum of a text of more than 19 digits; out of line, as such texts are
 // rare. The first 19 cannot pass 2^64 and are taken eight at a time where they
 // can; each digit after them is checked.
@@ -98,7 +145,7 @@ std::uint64_t EightDigitsValue(const char* digits) {
   std::ptrdiff_t unchecked = kDigitsBelow2To64;
   const auto add = [&](const char* digit, const char* end) {
     for (; unchecked >= 8 && end - digit >= 8; digit += 8, unchecked -= 8) {
-      sum.value = sum.value * 100000000 + EightDigitsValue(digit);
+      sum.value = sum.value * 100000000 + EightDigitsValue(EightBytes(digit));
     }
     const char* const begin = digit;
     for (; sum.first_uncounted == nullptr && digit != end; ++digit) {
@@ -157,18 +204,40 @@ NumberParts ReadNumberParts(std::string_view text, char separator) {
   return parts;
 }
 
+// ±significand × 2^exponent, the significand's top bit set or the significand 0,
+// within the range of normal Reals.
+Real SignedReal(bool negative, BinaryReal scaled) {
+  const int biased = scaled.significand == 0 ? 0 : scaled.exponent + 63 + Real::kExponentBias;
+  const Real magnitude = Real::FromBits(static_cast<std::uint16_t>(biased), scaled.significand);
+  return negative ? -magnitude : magnitude;
+}
+
+// The scaling that rounds, out of line, in two steps: the common case, a quotient
+// that the product by the reciprocal rounds, makes no call, and so has no registers
+// to save; a product, or a quotient left to the division, is made by ScaledInFull.
+[[gnu::noinline]] Real ScaledInFull(bool negative, std::uint64_t digits, int scale) {
+  return SignedReal(negative, ScaleRounded(digits, scale));
+}
+
+[[gnu::noinline]] Real ScaledRounded(bool negative, std::uint64_t digits, int scale) {
+  BinaryReal rounded;
+  if (scale < 0 && one_step::MultipliedByReciprocal(digits, -scale, rounded)) {
+    return SignedReal(negative, rounded);
+  }
+  return ScaledInFull(negative, digits, scale);
+}
+
 // The sign, digits and scale of a text whose digits are counted in full and whose
 // scale is 0 or within kLargestOneStepPower either way (or whose digits are all 0):
 // no Real arithmetic, as the digits are exact and scaling them rounds once (zero
 // stays zero at any scale), or not at all. one_step_scaling.h says why this gives
-// the same Real as the arithmetic of ConvertInReals.
+// the same Real as the arithmetic of ConvertInReals. Scaled once, the value lies
+// well within the range of normal Reals.
 Real ScaledOnce(bool negative, std::uint64_t digits, int scale) {
   if (scale == 0) return negative ? -Real(digits) : Real(digits);
-  // Scaled once, the value lies well within the range of normal Reals.
-  const BinaryReal scaled = ScaleOnce(digits, scale);
-  const int biased = scaled.significand == 0 ? 0 : scaled.exponent + 63 + Real::kExponentBias;
-  const Real magnitude = Real::FromBits(static_cast<std::uint16_t>(biased), scaled.significand);
-  return negative ? -magnitude : magnitude;
+  BinaryReal scaled;
+  if (!ScaleExactly(digits, scale, scaled)) return ScaledRounded(negative, digits, scale);
+  return SignedReal(negative, scaled);
 }
 
 // The value of a text whose digits pass 2^64 or whose scale needs more than one
@@ -224,32 +293,7 @@ Real DecimalTextToReal(const DecimalText& decimal) {
 
 namespace {
 
-// The texts nearly all schedules hold: nothing after the number, digits that sum
-// exactly in 64 bits, a scale within kLargestOneStepPower either way. They are read
-// in one pass with no DecimalText, and give the Real that ParseDecimalText and
-// DecimalTextToReal give: the same parts and the same ScaledOnce. False for any
-// other text, which then takes the general path, and is judged there.
-bool ReadCommonText(std::string_view text, char separator, Real& value) {
-  const NumberParts parts = ReadNumberParts(text, separator);
-  if (parts.end != text.data() + text.size()) return false;
-  const DecimalText& decimal = parts.decimal;
-  const std::ptrdiff_t fraction_digits = decimal.fraction_end - decimal.fraction_begin;
-  const std::ptrdiff_t digit_count =
-      (decimal.integer_end - decimal.integer_begin) + fraction_digits;
-  if (digit_count == 0) return false;
-  std::uint64_t digits = decimal.leading;
-  if (digit_count > kDigitsBelow2To64) [[unlikely]] {
-    const DigitSum sum = SumLongDigits(decimal.integer_begin, decimal.integer_end,
-                                       decimal.fraction_begin, decimal.fraction_end);
-    if (sum.first_uncounted != nullptr) return false;
-    digits = sum.value;
-  }
-  const std::ptrdiff_t scale = parts.exponent - fraction_digits;
-  if (scale < -kLargestOneStepPower || scale > kLargestOneStepPower) return false;
-  value = ScaledOnce(decimal.negative, digits, static_cast<int>(scale));
-  return true;
-}
-
+// Any text, by the grammar and the arithmetic of the reading rules.
 [[gnu::noinline]] Real ReadAnyText(std::string_view text, char separator) {
   DecimalText decimal;
   if (!ParseDecimalText(text, separator, decimal)) ThrowNotReal(text);
@@ -260,15 +304,75 @@ bool ReadCommonText(std::string_view text, char separator, Real& value) {
   return value;
 }
 
+// The texts nearly all schedules hold, read in one pass: no blank before them,
+// nothing after the number, digits that sum exactly in 64 bits, a scale within
+// kLargestOneStepPower either way. They are read in the grammar's order as
+// ReadNumberParts reads, with every part in a local of its own, and give the Real
+// that ParseDecimalText and DecimalTextToReal give: the same parts and the same
+// ScaledOnce. False for any other text, which is then read by a later path.
+//
+// Short texts (below 8 characters, with no exponent) are read without kFull, by
+// the plainest code: too few values to need the registers that a function must
+// save, so that no call, and no saving, is made on their way. With kFull, digits
+// are taken eight and four at a time where they can be, and exponents and more
+// than 19 digits are read too.
+template <bool kFull>
+bool ReadCommonText(std::string_view text, char separator, Real& value) {
+  if constexpr (!kFull) {
+    if (text.size() >= 8) return false;
+  }
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  bool negative = false;
+  if (at != end && !IsDigit(*at)) {
+    if (*at == ' ') return false;  // blanks come before the sign
+    at = TakeSign(at, end, negative);
+  }
+  const char* const integer_begin = at;
+  DigitRun run = AddDigits<kFull>(at, end, 0);
+  const char* const integer_end = run.end;
+  const char* fraction_begin = integer_end;
+  if (integer_end != end && *integer_end == separator) {
+    fraction_begin = integer_end + 1;
+    run = AddDigits<kFull>(fraction_begin, end, run.sum);
+  }
+  const char* const fraction_end = run.end;
+  int exponent = 0;
+  if (fraction_end != end) {
+    if (!kFull || (*fraction_end | 0x20) != 'e') return false;  // 'E' or 'e'
+    if (TakeExponent(fraction_end + 1, end, exponent) != end) return false;
+  }
+  const std::ptrdiff_t fraction_digits = fraction_end - fraction_begin;
+  const std::ptrdiff_t digit_count = (integer_end - integer_begin) + fraction_digits;
+  if (digit_count == 0) return false;
+  std::uint64_t digits = run.sum;
+  if (kFull && digit_count > kDigitsBelow2To64) [[unlikely]] {
+    const DigitSum sum = SumLongDigits(integer_begin, integer_end, fraction_begin, fraction_end);
+    if (sum.first_uncounted != nullptr) return false;
+    digits = sum.value;
+  }
+  const std::ptrdiff_t scale = exponent - fraction_digits;
+  if (scale < -kLargestOneStepPower || scale > kLargestOneStepPower) return false;
+  value = ScaledOnce(negative, digits, static_cast<int>(scale));
+  return true;
+}
+
+// Every text that is not short, and any other that the short texts' path does not
+// read.
+[[gnu::noinline, gnu::flatten]] Real ReadLongerText(std::string_view text, char separator) {
+  Real value;
+  if (ReadCommonText<true>(text, separator, value)) return value;
+  return ReadAnyText(text, separator);
+}
+
 }  // namespace
 
-// Every step of the common texts' path is joined into this one function (flatten):
-// their parts then pass in registers, and the general path stays out of the way.
+// Every step of the short texts' path is joined into this one function (flatten).
 [[gnu::flatten]] Real TextToReal(std::string_view text, NumberFormat format) {
   const char separator = format.decimal_separator;
   Real value;
-  if (ReadCommonText(text, separator, value)) return value;
-  return ReadAnyText(text, separator);
+  if (ReadCommonText<false>(text, separator, value)) return value;
+  return ReadLongerText(text, separator);
 }
 
 }  // namespace sizing

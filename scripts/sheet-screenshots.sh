@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The pictures of the calculation sheet in the README: the first page of a single run's
-# sheet and of a schedule's sheet, drawn from the PDF by poppler's pdftoppm.
+# sheet, of a checked cable run's sheet with its drawing, and of a schedule's sheet,
+# drawn from the PDF by poppler's pdftoppm.
 #   bash scripts/sheet-screenshots.sh [TUBORA_CALC]   (default build/calc/tubora-calc)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +14,8 @@ title=(--coc "CoC 2026/04417" --installation "Unit 7, Riverside Office Park, Dur
   --electrician "N. Dlamini" --registration "IE 30281" --date 2026-12-15)
 
 "$calc" sheet "${title[@]}" --output "$work/run.pdf" conductors 2.5=4 4=2 || true
+"$calc" sheet "${title[@]}" --output "$work/drawn.pdf" cables --wireway trunking --fit 60x40 \
+  d17.02:2 d8.6:6 d6.5:4 || true
 
 cat >"$work/schedule.csv" <<'CSV'
 id,mode,wireway,size,count,size,count,size,count
@@ -33,4 +36,5 @@ CSV
 "$calc" sheet "${title[@]}" --output "$work/schedule.pdf" "$work/schedule.csv" 2>/dev/null || true
 
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/run.pdf" docs/screenshots/sheet-run
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/drawn.pdf" docs/screenshots/sheet-run-drawing
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/schedule.pdf" docs/screenshots/sheet-schedule

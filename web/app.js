@@ -1,8 +1,9 @@
 // The calculator page: gives the form's fields (written into the page from the
 // core's tables when the site is built) their behaviour, keeps what is typed across
-// reloads, runs the calculation command on "calculate" or Enter, and shows the
-// result, the field at fault or how the answer came about. The texts shown come from
-// the core.
+// reloads, runs the calculation command on "calculate" or Enter (and again at every
+// change of a cable run's fields once its answer is on view), and shows the result
+// with the wireway's drawing, the field at fault or how the answer came about. The
+// texts shown come from the core.
 import {
   addCableRow,
   asNumberField,
@@ -17,6 +18,7 @@ import {
   useSeparatorInHints,
 } from './cable_rows.js';
 import * as core from './core.js';
+import { hideDrawing, showDrawing, startDrawing } from './cable_drawing.js';
 import { byId, element } from './dom.js';
 import { startDecimalSetting } from './decimal_setting.js';
 import { shortText } from './display_text.js';
@@ -72,6 +74,7 @@ function hideResult() {
   byId('cable-method').hidden = true;
   byId('explanation').hidden = true;
   hideFit();
+  hideDrawing();
 }
 
 // The message on view and the field it belongs to (none for a message of the run as
@@ -97,7 +100,9 @@ function fieldAtFault(fault) {
   return cableFieldAtFault(fault);
 }
 
-function showFailure(answer, userTexts) {
+// quietly: the run worked out again as its fields are typed, where the focus and the
+// view stay where the user is typing.
+function showFailure(answer, userTexts, quietly) {
   const input = fieldAtFault(answer.fault);
   const message = !input ? byId('run-error') : byId(isInsideFault(answer.fault) ? 'inside-error' : `${input.id}-error`);
   showUserText(message, shortText(answer.record.message), userTexts);
@@ -106,8 +111,9 @@ function showFailure(answer, userTexts) {
   if (input) {
     input.setAttribute('aria-invalid', 'true');
     describe(input, message);
-    input.focus({ preventScroll: true });
+    if (!quietly) input.focus({ preventScroll: true });
   }
+  if (quietly) return;
   // The field and its message together: the row, cell or wireway check holds both.
   (input?.closest('.cable, .conductor, #check') ?? message).scrollIntoView({ block: 'nearest' });
 }
@@ -129,11 +135,11 @@ function showSized(record) {
 }
 
 // userTexts: the texts the user gave the run, to be set apart in the lines quoting them.
-function show(answer, userTexts) {
+function show(answer, userTexts, quietly) {
   const { record } = answer;
   switch (record.status) {
     case 'failed':
-      showFailure(answer, userTexts);
+      showFailure(answer, userTexts, quietly);
       return;
     case 'nothing-to-size':
       // The window shows nothing here; the page says why, as tubora-calc does, in the
@@ -149,9 +155,11 @@ function show(answer, userTexts) {
     default:
       showSized(record);
       showFit(answer.fit);
+      showDrawing(answer.drawing, answer.notDrawn);
   }
   showExplanation(record.explanation, userTexts);
   result.hidden = false;
+  if (quietly) return;
   // On a phone the result comes below the fold: bring it into view once it is laid
   // out for the next frame anyway, rather than laying the page out here.
   requestAnimationFrame(() => result.scrollIntoView({ block: 'nearest' }));
@@ -160,7 +168,12 @@ function show(answer, userTexts) {
 // The run on view, for its calculation sheet: the fields as they were calculated.
 let sheetOfRun = null;
 
-function calculate() {
+// Once a cable run has been calculated, its answer and drawing follow every change of
+// its rows and of the wireway to check, until the method, the separator or the form
+// is changed or reset.
+let following = false;
+
+function calculate({ quietly = false } = {}) {
   clearFaults();
   hideResult();
   // The sheet shows the run as calculated now: under this separator and with the list
@@ -183,13 +196,15 @@ function calculate() {
     userTexts = [...rows.flatMap(([size, number]) => [size, number]), inside.diameter, inside.width, inside.height];
     sheetOfRun = (title) => core.cableSheet(title, rows, kind, options, separator);
   }
-  show(answer, userTexts);
+  following = method() === 'cables';
+  show(answer, userTexts, quietly);
 }
 
 function setMethod(name) {
   form.elements.method.value = name;
   if (name === 'conductors') form.elements.wireway.value = '0';
   showMethod();
+  following = false;
   clearFaults();
   hideResult();
 }
@@ -222,7 +237,7 @@ function startForm() {
   // The command is not a form submission: Chrome's autofill looks through every
   // field of a submitted form, which costs more than the whole calculation.
   form.addEventListener('submit', (event) => event.preventDefault());
-  byId('calculate').addEventListener('click', calculate);
+  byId('calculate').addEventListener('click', () => calculate());
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || !event.target.matches('input.number')) return;
     event.preventDefault();
@@ -245,6 +260,7 @@ function startForm() {
     for (const input of form.querySelectorAll('input.number')) input.value = '';
     clearCableRows(startingCableRows);
     clearInside();
+    following = false;
     clearFaults();
     hideResult();
     saveTyped(typed());
@@ -252,6 +268,9 @@ function startForm() {
   // Every change is kept at once: a reload may come at any moment.
   form.addEventListener('input', () => saveTyped(typed()));
   form.addEventListener('change', () => saveTyped(typed()));
+  byId('cables').addEventListener('input', () => {
+    if (following) calculate({ quietly: true });
+  });
   byId('switch-to-cables').addEventListener('click', () => {
     setMethod('cables');
     saveTyped(typed());
@@ -290,6 +309,7 @@ async function start() {
     labelConductorFields();
     useSeparatorInHints();
     showWithSeparator();
+    following = false;
     clearFaults();
     hideResult();
   });
@@ -303,6 +323,7 @@ async function start() {
     saveTyped(typed());
   });
   useListedNames(keptCables().map((cable) => cable.name));
+  startDrawing();
   startForm();
   startSchedule(tables.scheduleColumns);
   startSheet();

@@ -34,12 +34,14 @@ const withKeptBytes = (options) => (options && typeof options.cables === 'string
 // A run's answer: the members of tubora-calc's JSON record (mode, wireway, status,
 // total, diameter_caption, diameter, area_caption, area, message, explanation), its
 // plain answer lines (what tubora-calc prints, also for a run with nothing to size),
-// and for a failed run the row and field the message belongs to.
+// for a failed run the row and field the message belongs to, and for a sized
+// conductor run notDrawn: the words standing where a drawing would (else empty).
 function answerOf(reply) {
   return {
     record: JSON.parse(reply.record),
     answerLines: reply.answerLines,
     fault: { row: reply.faultRow, field: reply.faultField },
+    notDrawn: reply.notDrawn,
   };
 }
 
@@ -50,11 +52,18 @@ export function calculateConductors(counts) {
 
 // A cable run's answer has, when it was checked against an inside size, also
 // fit: { inside, fill, fillLimit, fillToDraw (a number, only to draw the fill), fits
-// (true or false), room, shortBy, lines (the check's answer lines), nothingToCheck (for
-// a run with nothing to size: the words saying so, else empty) }.
+// (true or false), room, shortBy, note (the cable that cannot pass, or pulling advice;
+// also among the lines), lines (the check's answer lines), nothingToCheck (for a run
+// with nothing to size: the words saying so, else empty) }; and when it was sized, its
+// cross-section: drawing: { svg (the core's SVG document, no user text in it), words
+// (standing for the drawing), notPlaced (the words for the cables it could not place,
+// else empty), legend: [{ row, tone (the number in the class tone-N of the row's
+// cables), fill, label (the tone's colours), size (as given; may be user text), cables
+// }] }.
 function cableAnswerOf(reply) {
   const answer = answerOf(reply);
   if (reply.fit) answer.fit = reply.fit;
+  if (reply.drawing) answer.drawing = reply.drawing;
   return answer;
 }
 

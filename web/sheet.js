@@ -120,6 +120,24 @@ function captionedRow(caption, text) {
   return row;
 }
 
+// A run's drawing as the core writes it, an SVG document of numbers only, parsed as
+// XML (never as the page's markup) and drawn at the size on paper the core chose.
+function drawingFigure(drawing, className) {
+  const figure = element('figure', className);
+  if (drawing.svg) {
+    const parsed = new DOMParser().parseFromString(drawing.svg, 'image/svg+xml');
+    const svg = document.importNode(parsed.documentElement, true);
+    svg.setAttribute('width', `${drawing.width}mm`);
+    svg.setAttribute('height', `${drawing.height}mm`);
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', drawing.caption);
+    figure.append(svg);
+  }
+  figure.append(element('figcaption', '', drawing.caption));
+  if (drawing.notPlaced) figure.append(element('p', 'sheet-drawing-note', drawing.notPlaced));
+  return figure;
+}
+
 // The look of each kind of part of a single run's sheet; the core gives the parts, in
 // print order, with their texts.
 const partRows = {
@@ -127,11 +145,15 @@ const partRows = {
   field: ({ caption, text }) => captionedRow(caption, text),
   answer: ({ text }) => fullRow(2, 'sheet-answer', element('p', '', text)),
   'fit-mark': ({ text }) => fullRow(2, 'sheet-answer does-not-fit', element('p', '', text)),
+  // The drawing's caption and its note are the drawing's own (drawingFigure).
+  drawing: (part, run) => fullRow(2, 'sheet-drawing-row', drawingFigure(run.drawing, 'sheet-drawing')),
+  'drawing-note': ({ text }, run) =>
+    run.drawing.svg ? [] : fullRow(2, 'sheet-line', element('p', '', text)),
   explanation: ({ text }) => fullRow(2, 'sheet-line', element('p', '', text)),
 };
 
 function singleRunBody(run) {
-  return run.parts.map((part) => partRows[part.kind](part));
+  return run.parts.flatMap((part) => partRows[part.kind](part, run));
 }
 
 // A table's head: the captions of the core's columns.
@@ -181,11 +203,26 @@ function signature(columns) {
   return fullRow(columns, 'sheet-signature-row', line);
 }
 
+// A schedule's drawings, each with its run's id and verdict, several to a page.
+function drawings(sheet, columns) {
+  const grid = element('div', 'sheet-drawings');
+  for (const run of sheet.runs) {
+    if (!run.drawing) continue;
+    const figure = drawingFigure(run.drawing, 'sheet-drawing');
+    figure.prepend(element('p', run.doesNotFit ? 'sheet-drawing-title does-not-fit' : 'sheet-drawing-title', run.drawing.title));
+    grid.append(figure);
+  }
+  const content = [element('h3', '', texts.captions.drawings)];
+  if (sheet.drawingsNote) content.push(element('p', '', sheet.drawingsNote));
+  return fullRow(columns, 'sheet-drawings-row', ...content, grid);
+}
+
 // The rows of each of the sheet's sections, which the core gives in print order.
 const sectionRows = {
   run: (sheet) => singleRunBody(sheet.runs[0]),
   schedule: (sheet) => sheet.runs.map(scheduleRow),
   summary: (sheet, columns) => [fullRow(columns, 'sheet-summary', element('p', '', sheet.summary))],
+  drawings: (sheet, columns) => [drawings(sheet, columns)],
   cables: (sheet, columns) => [listedCables(sheet, columns)],
   signature: (sheet, columns) => [signature(columns)],
 };

@@ -84,15 +84,15 @@ const CableListEntry* ListEntryNamed(std::string_view size_text, const CableList
 }
 
 // A list entry keeps its own area, and an area text reads faster than it is found.
-Real KnownDiameters::AreaOf(std::string_view size_text, int row, const CableList* list,
-                            NumberFormat format) {
-  if (!IsOutsideDiameter(size_text)) return ReadCableSize(size_text, row, list, format).area;
+CableSize KnownDiameters::SizeOf(std::string_view size_text, int row, const CableList* list,
+                                 NumberFormat format) {
+  if (!IsOutsideDiameter(size_text)) return ReadCableSize(size_text, row, list, format);
   if (format_ != format) {
-    areas_.Forget();
+    sizes_.Forget();
     format_ = format;
   }
-  if (const Real* known = areas_.Find(size_text)) return *known;
-  return areas_.Keep(size_text, ReadCableSize(size_text, row, list, format).area);
+  if (const CableSize* known = sizes_.Find(size_text)) return *known;
+  return sizes_.Keep(size_text, ReadCableSize(size_text, row, list, format));
 }
 
 }  // namespace sizing

@@ -62,18 +62,22 @@ CableSize ReadCableSize(std::string_view size_text, int row, const CableList* li
 // when no list is in use.
 const CableListEntry* ListEntryNamed(std::string_view size_text, const CableList* list);
 
-// The areas of the outside diameters read last, by their text, for a caller that reads
-// many runs: each diameter takes a dozen rounded steps. Only areas are kept, so a text
-// that fails fails again, naming the row it is in now; and only for the number
+// The sizes of the outside diameters read last, by their text, for a caller that reads
+// many runs: each diameter takes a dozen rounded steps. Only sizes read are kept, so a
+// text that fails fails again, naming the row it is in now; and only for the number
 // format they were read in.
 class KnownDiameters {
  public:
-  // ReadCableSize(size_text, row, list, format).area.
-  Real AreaOf(std::string_view size_text, int row, const CableList* list, NumberFormat format);
+  // ReadCableSize(size_text, row, list, format).
+  CableSize SizeOf(std::string_view size_text, int row, const CableList* list, NumberFormat format);
+  // Its area alone.
+  Real AreaOf(std::string_view size_text, int row, const CableList* list, NumberFormat format) {
+    return SizeOf(size_text, row, list, format).area;
+  }
 
  private:
   NumberFormat format_;
-  KeptByText<Real> areas_;
+  KeptByText<CableSize> sizes_;
 };
 
 }  // namespace sizing

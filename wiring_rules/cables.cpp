@@ -22,20 +22,21 @@ double SumCables(const CableRows& rows, NumberFormat format, const CableRowAdded
     if (size_text.empty()) continue;
     const std::string number_text = rows.NumberText(row);
     if (!SummedRow({size_text, number_text})) continue;
-    const Real size = AtField({row, RowField::kSize}, [&] {
-      if (size_forms == nullptr) return TextToReal(size_text, format);
+    const CableSize size = AtField({row, RowField::kSize}, [&] {
+      if (size_forms == nullptr)
+        return CableSize{.area = TextToReal(size_text, format), .diameter = {}};
       if (size_forms->known_diameters == nullptr) {
-        return ReadCableSize(size_text, row, size_forms->list, format).area;
+        return ReadCableSize(size_text, row, size_forms->list, format);
       }
-      return size_forms->known_diameters->AreaOf(size_text, row, size_forms->list, format);
+      return size_forms->known_diameters->SizeOf(size_text, row, size_forms->list, format);
     });
     const Real number =
         AtField({row, RowField::kAmount}, [&] { return TextToReal(number_text, format); });
     total = AtField({row, RowField::kSize}, [&] {
-      const Real product = CheckedForOverflow(size * number);
+      const Real product = CheckedForOverflow(size.area * number);
       return RoundToDouble(static_cast<Real>(total) + product);
     });
-    if (row_added) row_added(row, total);
+    if (row_added) row_added({row, size, number, total});
   }
   return total;
 }

@@ -31,6 +31,7 @@ inline constexpr std::array<WirewayKind, 3> kWirewayKinds = {{
 
 class CableList;
 class KnownDiameters;
+struct CableSize;
 
 // The size texts a sum reads beyond areas: outside diameters ("d17.02") and, with a
 // list, its entries ("@SWA 4 3c"), as cable_size.h reads them. Without it (the window)
@@ -41,9 +42,17 @@ struct CableSizeForms {
   KnownDiameters* known_diameters = nullptr;
 };
 
-// Told the running total each time the sum has added a row, so that a caller can
-// show the sum's own rounding row by row without summing again.
-using CableRowAdded = std::function<void(int row, double running_total)>;
+// A row the sum has just added, as it read it.
+struct AddedCableRow {
+  int row = 0;
+  const CableSize& size;  // an area text without size forms: the area alone
+  Real number;
+  double running_total;  // after the row
+};
+
+// Told each time the sum has added a row, so that a caller can show the sum's own
+// rounding row by row, or look at each cable, without reading the rows again.
+using CableRowAdded = std::function<void(const AddedCableRow& added)>;
 
 // Whether a sum reads the row at all: a row with an empty size or number text is
 // skipped, as in a form whose rows are mostly left empty.

@@ -17,7 +17,9 @@ inline void AddCableRunOptions(CLI::App& command, std::string& wireway, std::str
   command
       .add_option("--fit", inside_size,
                   "Check the cables against a wireway's inside size in mm: a round one's\n"
-                  "diameter (17) or a rectangular one's width x height (50x50)")
+                  "diameter (17) or a rectangular one's width x height (50x50). A cable\n"
+                  "wider than the inside never fits. The note on three cables that can jam\n"
+                  "is pulling guidance, not part of the fill rule")
       ->option_text("SIZE")
       // The commands take an empty inside size for no check at all: given so, it is
       // refused here for the reason the rules give any unusable size. The number format

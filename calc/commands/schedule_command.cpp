@@ -88,7 +88,7 @@ void ScheduleCommand::AddOptions(CLI::App& command, CommonOptions& common) {
       "digits of the CSV, identifiers and messages as text, the header row frozen.");
   command.add_flag("--fit", fit_,
                    "Check each cable run whose wireway column gives an inside size\n"
-                   "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room");
+                   "(trunking 50x50, conduit 17): adds the columns inside,fill,fits,room,note");
   command.add_option("--sheet", sheet_,
                      "The sheet of a workbook schedule to read (the first when not given)");
   command

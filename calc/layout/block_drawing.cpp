@@ -23,6 +23,15 @@ void DrawRule(const Canvas& canvas, double x, double y, double width, double gre
 void DrawCellLines(const Canvas& canvas, const Cell& cell, double y, std::size_t first,
                    std::size_t end) {
   cairo_t* cairo = canvas.cairo;
+  if (cell.figure) {
+    // A figure is one line: drawn whole with its first.
+    if (first == 0 && end > 0) {
+      cairo_save(cairo);
+      cell.figure->Draw(cairo, canvas.frame.left + cell.x, y);
+      cairo_restore(cairo);
+    }
+    return;
+  }
   Typesetter& typesetter = canvas.typesetter;
   // A slice after the first comes of a cell that goes on over pages: its layout and its
   // place among the lines are kept from the slice before.
@@ -82,6 +91,10 @@ double WholeBlock(const Canvas& canvas, const Block& block, double y) {
   double height = 0;
   std::vector<LineSpan> lines;
   for (const Cell& cell : block.cells) {
+    if (cell.figure) {
+      height = std::max(height, cell.figure->Height());
+      continue;
+    }
     lines.clear();
     Typesetter::AppendLines(canvas.typesetter.Set(cell), lines);
     height = std::max(height, lines.back().bottom - lines.front().top);

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// cairo's drawing context, as cairo.h declares it: the engine's users need not see
+// cairo's headers.
+typedef struct _cairo cairo_t;  // NOLINT: cairo's own declaration
 
 namespace calc::layout {
 
@@ -30,6 +35,16 @@ struct TextLook {
   double grey = 0;
 };
 
+// A drawing that stands in a cell in place of text, drawn by the document's design:
+// as high as it says, kept whole on one page.
+class Figure {
+ public:
+  virtual ~Figure() = default;
+  virtual double Height() const = 0;
+  // Draws it with the top left corner of its cell at (x, y), in points on the page.
+  virtual void Draw(cairo_t* cairo, double x, double y) const = 0;
+};
+
 struct Cell {
   double x = 0;  // from the left margin
   double width = 0;
@@ -43,6 +58,8 @@ struct Cell {
   // Shown only on the pages after the first that a block goes on to, in place of the
   // block's first cell once that is done (a table row's id marked as continued).
   bool when_continued = false;
+  // Drawn in place of the text when there is one.
+  std::shared_ptr<const Figure> figure = nullptr;
 };
 
 // The top and bottom of a line of text, from the top of its cell's text.

@@ -24,7 +24,11 @@ Measure MeasureBlocks(Typesetter& typesetter, const std::vector<Block>& blocks,
       const std::size_t first = measure.lines.size();
       measure.cell_first_line.push_back(first);
       if (cell.when_continued && height + 2 * block.padding <= page_height) continue;
-      Typesetter::AppendLines(typesetter.Set(cell), measure.lines);
+      if (cell.figure) {
+        measure.lines.push_back({0, cell.figure->Height()});
+      } else {
+        Typesetter::AppendLines(typesetter.Set(cell), measure.lines);
+      }
       height = std::max(height, measure.lines.back().bottom - measure.lines[first].top);
     }
   }

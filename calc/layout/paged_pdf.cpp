@@ -76,7 +76,8 @@ std::size_t WritePagedPdf(const PagedDocument& document, const PdfOutput& output
   for (std::size_t page = 0; page < pages; ++page) {
     if (page > 0) cairo_show_page(cairo.get());
     const double head = PageHead(drawing, document, page + 1, pages);
-    if (document.column_head) {
+    const bool in_table = piece != pieces.end() && piece->block < document.column_head_end;
+    if (document.column_head && in_table) {
       WholeBlock(drawing, *document.column_head, frame.top + head + document.gap_below_head);
     }
     for (; piece != pieces.end() && piece->page == page; ++piece) {

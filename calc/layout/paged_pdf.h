@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -38,6 +39,9 @@ struct PagedDocument {
   // Repeated below the head on every page: the captions of a table that runs over pages.
   std::optional<Block> column_head;
   std::vector<Block> body;
+  // The body's block from which on the table is over: a page that begins with it or a
+  // later block shows no column head (its room is left free).
+  std::size_t column_head_end = SIZE_MAX;
 };
 
 // Lays the document out on pages, then draws them and writes the PDF through the output;

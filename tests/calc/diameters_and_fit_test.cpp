@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,7 +194,33 @@ TEST(Fit, AddsTheFitLinesToTheAnswer) {
   EXPECT_EQ(json.out,
             "{\"mode\":\"cables\",\"wireway\":\"conduit\",\"status\":\"sized\",\"total\":\"90.8\","
             "\"area_caption\":\"Conduit size in mm square\",\"area\":\"227\",\"inside\":\"226.98\","
-            "\"fill\":\"40\",\"fits\":\"no\",\"room\":\"-0.02\"}\n");
+            "\"fill\":\"40\",\"fits\":\"no\",\"room\":\"-0.02\",\"note\":\"\"}\n");
+}
+
+// A cable wider than the way in fits nowhere, whatever the areas say; the first such
+// row is named. Three cables of one size that can wedge get a note, and no verdict.
+TEST(Fit, ACableThatCannotPassNeverFits) {
+  const CalcAnswer refused = CallTuboraCalc(
+      {"cables", "--wireway", "trunking", "--fit", "100x10", "10:1", "d12:1", "d13:1"});
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.out,
+            "Trunking size in mm square: 568.48\n"
+            "Inside area in mm square: 1000\n"
+            "Fill in % of the inside area: 25.58 (limit 45)\n"
+            "Fits: no, row 2: a cable 12 mm across does not pass an inside 10 mm high\n");
+  const CalcAnswer round = CallTuboraCalc({"cables", "--fit", "20", "d20.5:1"});
+  EXPECT_NE(round.out.find("Fits: no, row 1: a cable 20.5 mm across does not pass an inside "
+                           "diameter of 20 mm\n"),
+            std::string::npos)
+      << round.out;
+  const CalcAnswer jam = CallTuboraCalc({"cables", "--fit", "25", "d8.6:3"});
+  EXPECT_EQ(jam.out,
+            "Conduit size in mm square: 435.6\n"
+            "Inside area in mm square: 490.87\n"
+            "Fill in % of the inside area: 35.49 (limit 40)\n"
+            "Fits: yes, room for 22.1 mm square more cable cross-section\n"
+            "note: three cables of 8.6 mm in 25 mm can jam when pulled round a bend (inside / "
+            "cable 2.91)\n");
 }
 
 TEST_F(WithFiles, AnInsideSizeThatIsNoSizeIsAUsageError) {
@@ -210,6 +239,160 @@ TEST_F(WithFiles, AnInsideSizeThatIsNoSizeIsAUsageError) {
   }
 }
 
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct DrawnCable {
+  double x, y, r;
+  int row;
+};
+
+// The cables of a drawing, read back from its circles that carry a row.
+std::vector<DrawnCable> CablesIn(const std::string& svg) {
+  static const std::regex kCable(
+      R"re(<circle class="cable tone-[0-9]+" cx="([-0-9.eE]+)" cy="([-0-9.eE]+)" r="([-0-9.eE]+)" data-row="([0-9]+)")re");
+  std::vector<DrawnCable> cables;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kCable); it != std::sregex_iterator();
+       ++it) {
+    cables.push_back(
+        {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stoi((*it)[4])});
+  }
+  return cables;
+}
+
+TEST_F(WithFiles, DrawWritesTheCablesLyingInTheInside) {
+  const std::string path = (folder_ / "run.svg").string();
+  const std::vector<std::string> run = {"cables", "--fit", "50x40", "d17.02:3", "10:2"};
+  std::vector<std::string> drawn = run;
+  drawn.insert(drawn.begin() + 3, {"--draw", path});
+  const CalcAnswer answer = CallTuboraCalc(drawn);
+  EXPECT_EQ(answer.status, 0) << answer.err;
+  EXPECT_EQ(answer.err, "");
+  EXPECT_EQ(answer.out, CallTuboraCalc(run).out);  // the answer as without the drawing
+
+  const std::string svg = Read(path);
+  // The view box holds the inside, with a band above and to the left for the
+  // dimensions, which are written in the run's format.
+  std::smatch box;
+  ASSERT_TRUE(std::regex_search(svg, box, std::regex(R"re(viewBox="(\S+) (\S+) (\S+) (\S+)")re")));
+  EXPECT_LT(std::stod(box[1]), 0);
+  EXPECT_LT(std::stod(box[2]), 0);
+  EXPECT_GE(std::stod(box[1]) + std::stod(box[3]), 50);
+  EXPECT_GE(std::stod(box[2]) + std::stod(box[4]), 40);
+  EXPECT_NE(svg.find(">50 mm</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">40 mm</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect class=\"inside\" x=\"0\" y=\"0\" width=\"50\" height=\"40\""),
+            std::string::npos)
+      << svg;
+  const std::vector<DrawnCable> cables = CablesIn(svg);
+  std::map<int, int> per_row;
+  for (const DrawnCable& cable : cables) {
+    ++per_row[cable.row];
+    // Inside the rectangle, to the digits written.
+    EXPECT_GE(cable.x - cable.r, -1e-9);
+    EXPECT_LE(cable.x + cable.r, 50 + 1e-9);
+    EXPECT_GE(cable.y - cable.r, -1e-9);
+    EXPECT_LE(cable.y + cable.r, 40 + 1e-9);
+  }
+  EXPECT_EQ(per_row, (std::map<int, int>{{1, 3}, {2, 2}})) << svg;
+  // The largest lies first, in the lower left corner.
+  ASSERT_FALSE(cables.empty());
+  EXPECT_DOUBLE_EQ(cables[0].r, 8.51);
+  EXPECT_DOUBLE_EQ(cables[0].x, 8.51);
+  EXPECT_DOUBLE_EQ(cables[0].y, 40 - 8.51);
+
+  // A round inside is one circle of its class.
+  const CalcAnswer round = CallTuboraCalc({"cables", "--fit", "25", "--draw", path, "d8.6:3"});
+  EXPECT_EQ(round.status, 0) << round.err;
+  EXPECT_NE(Read(path).find("<circle class=\"inside\" cx=\"12.5\" cy=\"12.5\" r=\"12.5\""),
+            std::string::npos)
+      << Read(path);
+  EXPECT_EQ(CablesIn(Read(path)).size(), 3u);
+  const CalcAnswer comma = CallTuboraCalc(
+      {"cables", "--decimal-separator", ",", "--fit", "12,5", "--draw", path, "d2,5:1"});
+  EXPECT_EQ(comma.status, 0) << comma.err;
+  EXPECT_NE(Read(path).find(">\xC3\x98 12,5 mm</text>"), std::string::npos) << Read(path);
+  EXPECT_NE(Read(path).find("<circle class=\"inside\" cx=\"6.25\""), std::string::npos);
+}
+
+TEST_F(WithFiles, DrawTellsTheCablesItCouldNotPlaceBesideTheAnswer) {
+  const std::string path = (folder_ / "run.svg").string();
+  const CalcAnswer answer =
+      CallTuboraCalc({"cables", "--fit", "100x10", "--draw", path, "10:1", "d12:2"});
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_NE(answer.out.find("Fits: no, row 2: a cable 12 mm across"), std::string::npos)
+      << answer.out;
+  EXPECT_EQ(answer.err,
+            "2 cables could not be placed in the drawing; the fill rule decides whether they "
+            "fit.\n");
+  const std::vector<DrawnCable> cables = CablesIn(Read(path));
+  ASSERT_EQ(cables.size(), 1u);
+  EXPECT_EQ(cables[0].row, 1);
+}
+
+TEST_F(WithFiles, DrawThatCannotBeWrittenFailsAndLeavesNoFile) {
+  const std::string kept = Write("kept.svg", "an earlier drawing");
+  const std::filesystem::path folder = folder_ / "a folder.svg";
+  std::filesystem::create_directory(folder);
+  struct Case {
+    std::string path;
+    std::vector<std::string> rows;
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {(folder_ / "missing" / "run.svg").string(),
+       {"10:2"},
+       "Cannot write the drawing '" + (folder_ / "missing" / "run.svg").string() +
+           "': No such file or directory.\n"},
+      {folder.string(),
+       {"10:2"},
+       "Cannot write the drawing '" + folder.string() + "': Is a directory.\n"},
+      // Too many cables to draw: the drawing there stays as it was.
+      {kept,
+       {"0.1:1001"},
+       "No drawing written to '" + kept +
+           "': the run has more than 1000 cables, more than a drawing takes.\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command = {"cables", "--fit", "1000", "--draw", c.path};
+    command.insert(command.end(), c.rows.begin(), c.rows.end());
+    const CalcAnswer answer = CallTuboraCalc(command);
+    EXPECT_EQ(answer.status, 5) << c.path;
+    EXPECT_NE(answer.out.find("Fits: yes"), std::string::npos) << answer.out;
+    EXPECT_EQ(answer.err, c.told);
+  }
+  EXPECT_EQ(Read(kept), "an earlier drawing");
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  // Nothing left behind beside them: no temporary file.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++entries;
+  EXPECT_EQ(entries, 2u);
+}
+
+TEST_F(WithFiles, DrawIsRefusedWithoutAnInsideSizeAndOverTheCableList) {
+  const std::string path = (folder_ / "run.svg").string();
+  const CalcAnswer unchecked = CallTuboraCalc({"cables", "--draw", path, "10:2"});
+  EXPECT_EQ(unchecked.status, 2);
+  EXPECT_EQ(unchecked.out, "");
+  EXPECT_EQ(unchecked.err.rfind("--draw needs --fit", 0), 0u) << unchecked.err;
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  const std::string list = Write("list.csv", kList);
+  const CalcAnswer over_list =
+      CallTuboraCalc({"--cables", list, "cables", "--fit", "50", "--draw", list, "@SWA 4 3c:1"});
+  EXPECT_EQ(over_list.status, 2);
+  EXPECT_EQ(Read(list), kList);
+
+  // A run that fails draws nothing and keeps its own status.
+  const CalcAnswer failed = CallTuboraCalc({"cables", "--fit", "50", "--draw", path, "x:2"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 const std::string kSchedule =
     "id,mode,wireway,size,number\n"
     "A,cables,trunking 37.5x25.4,120,1\n"
@@ -217,25 +400,38 @@ const std::string kSchedule =
     "C,cables,ducting,10,2\n"
     "D,conductors,,2.5,4\n"
     "E,cables,conduit 0,1,1\n"
-    "F,conductors,conduit 20,2.5,4\n";
+    "F,conductors,conduit 20,2.5,4\n"
+    "G,cables,trunking 100x10,d10,1,d12,1\n"
+    "H,cables,conduit 25,d8.6,3\n";
 
 TEST(Fit, ScheduleAddsTheColumnsAndMembers) {
   const CalcAnswer csv = CallTuboraCalc({"schedule", "--fit", "-"}, kSchedule);
   EXPECT_EQ(csv.status, 1);
-  EXPECT_EQ(csv.out,
-            "id,status,total,diameter,area,message,inside,fill,fits,room\n"
-            "A,sized,120,,266.66,,952.5,12.59,yes,308.62\n"
-            "B,sized,90.8,,227,,226.98,40,no,-0.02\n"
-            "C,sized,20,,57.14,,,,,\n"
-            "D,sized,56,20,314.15,,,,,\n"
-            "E,failed,,,,Line 6: The inside size '0' must be above 0 mm.,,,,\n"
-            "F,failed,,,,\"Line 7: The wireway is 'conduit 20', but conductor runs take their "
-            "conduit from the table: an inside size is checked for cable runs only.\",,,,\n");
+  EXPECT_EQ(
+      csv.out,
+      "id,status,total,diameter,area,message,inside,fill,fits,room,note\n"
+      "A,sized,120,,266.66,,952.5,12.59,yes,308.62,\n"
+      "B,sized,90.8,,227,,226.98,40,no,-0.02,\n"
+      "C,sized,20,,57.14,,,,,,\n"
+      "D,sized,56,20,314.15,,,,,,\n"
+      "E,failed,,,,Line 6: The inside size '0' must be above 0 mm.,,,,,\n"
+      "F,failed,,,,\"Line 7: The wireway is 'conduit 20', but conductor runs take their "
+      "conduit from the table: an inside size is checked for cable runs only.\",,,,,\n"
+      "G,sized,191.62,,425.82,,1000,19.16,no,258.38,row 2: a cable 12 mm across does not pass "
+      "an inside 10 mm high\n"
+      "H,sized,174.24,,435.6,,490.87,35.49,yes,22.1,three cables of 8.6 mm in 25 mm can "
+      "jam when pulled round a bend (inside / cable 2.91)\n");
+  // Counted with the runs short of inside area.
+  EXPECT_EQ(csv.err.substr(0, csv.err.find('\n')), "8 runs: 2 do not fit the wireway given.");
   const CalcAnswer json = CallTuboraCalc({"schedule", "--fit", "--format", "json", "-"}, kSchedule);
   EXPECT_NE(json.out.find("{\"id\":\"A\",\"mode\":\"cables\",\"wireway\":\"trunking\","
                           "\"status\":\"sized\",\"total\":\"120\",\"area_caption\":\"Trunking size "
                           "in mm square\",\"area\":\"266.66\",\"inside\":\"952.5\",\"fill\":"
-                          "\"12.59\",\"fits\":\"yes\",\"room\":\"308.62\"}\n"),
+                          "\"12.59\",\"fits\":\"yes\",\"room\":\"308.62\",\"note\":\"\"}\n"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"fits\":\"no\",\"room\":\"258.38\",\"note\":\"row 2: a cable 12 mm "
+                          "across does not pass an inside 10 mm high\"}\n"),
             std::string::npos)
       << json.out;
   EXPECT_NE(json.out.find("{\"id\":\"C\",\"mode\":\"cables\",\"wireway\":\"ducting\","

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "application/run_drawing.h"
 #include "numbers/errors.h"
+#include "numbers/number_text.h"
 #include "tests/support/number_formats.h"
+#include "wiring_rules/cable_pass.h"
 #include "wiring_rules/error_text.h"
 #include "wiring_rules/wireway_fit.h"
 
@@ -323,6 +326,227 @@ TEST(RunRequest, ACheckMadeReadyStandsInForTheSizeGiven) {
   // No size given and none made ready: no check.
   Evaluate({.mode = Mode::kCables, .rows = rows, .number_format = kPoint}, result);
   EXPECT_TRUE(result.fit.fits.empty());
+}
+
+// A cable passes an inside when it is no wider than its narrowest dimension, or, given
+// as an area, no larger than the circle of that diameter (7.5: 44.1786…, 20: 314.159…).
+// A run with one that does not pass does not fit, whatever the areas say.
+TEST(PassRule, ACableThatCannotPassMakesTheRunUnfitAndIsNamed) {
+  struct Case {
+    const char* inside;
+    sizing::NumberFormat format;
+    std::vector<sizing::RowTexts> rows;
+    const char* note;  // empty: every cable passes
+  };
+  const std::vector<Case> cases = {
+      {"20", kPoint, {{"d20", "1"}}, ""},
+      {"20",
+       kPoint,
+       {{"d20.01", "1"}},
+       "row 1: a cable 20.01 mm across does not pass an inside "
+       "diameter of 20 mm"},
+      {"20", kPoint, {{"314.15", "1"}}, ""},
+      {"20",
+       kPoint,
+       {{"314.16", "1"}},
+       "row 1: a cable 20.0000233843363 mm across does not pass "
+       "an inside diameter of 20 mm"},
+      {"100x10", kPoint, {{"d10", "1"}}, ""},
+      {"100x10",
+       kPoint,
+       {{"10", "1"}, {"d12", "1"}, {"d13", "1"}},
+       "row 2: a cable 12 mm across does not pass an inside 10 mm high"},
+      {"10x100",
+       kPoint,
+       {{"d10.01", "2"}},
+       "row 1: a cable 10.01 mm across does not pass an "
+       "inside 10 mm wide"},
+      {"7,5x60", kComma, {{"d7,5", "1"}, {"44,17", "1"}}, ""},
+      {"7,5x60",
+       kComma,
+       {{"d7,51", "1"}},
+       "row 1: a cable 7,51 mm across does not pass an inside "
+       "7,5 mm wide"},
+      {"7,5x60",
+       kComma,
+       {{"1", "1"}, {"44,18", "1"}},
+       "row 2: a cable 7,50011487154693 mm across "
+       "does not pass an inside 7,5 mm wide"},
+      // Rows that hold no cable have nothing to pass.
+      {"100x10", kPoint, {{"d12", "0"}, {"d12", "-1"}, {"-200", "1"}, {"78.53", "3"}}, ""},
+  };
+  const sizing::CableSizeForms forms{};
+  for (const Case& c : cases) {
+    RunResult result;
+    Evaluate({.mode = Mode::kCables,
+              .wireway_kind = 2,
+              .inside = InsideSizeGiven::OfText(c.inside),
+              .rows = c.rows,
+              .size_forms = &forms,
+              .number_format = c.format},
+             result);
+    const std::string shown = std::string(c.inside) + " " + std::string(c.rows.back().size);
+    ASSERT_EQ(result.outcome, Outcome::kSized) << shown << result.message;
+    EXPECT_EQ(result.fit.note, c.note) << shown;
+    const bool refused = *c.note != '\0';
+    EXPECT_EQ(result.fit.cable_refused, refused) << shown;
+    if (refused) {
+      EXPECT_EQ(result.fit.fits, "no") << shown;
+      EXPECT_TRUE(result.fit.DoesNotFit()) << shown;
+    }
+    // The area rule's own answer stands beside it.
+    EXPECT_EQ(result.fit.short_by.empty(), result.fit.room[0] != '-') << shown;
+  }
+}
+
+TEST(PassRule, KeepsTheRoomTheAreaRuleGives) {
+  // d12: 113.09 mm², trunking 251.31 mm²; (1000 - 251.31) × 45 % = 336.9105.
+  const std::vector<sizing::RowTexts> rows = {{"d12", "1"}};
+  const sizing::CableSizeForms forms{};
+  RunResult result;
+  Evaluate({.mode = Mode::kCables,
+            .wireway_kind = 2,
+            .inside = InsideSizeGiven::OfText("100x10"),
+            .rows = rows,
+            .size_forms = &forms,
+            .number_format = kPoint},
+           result);
+  EXPECT_EQ(result.fit.fits, "no");
+  EXPECT_EQ(result.fit.room, "336.91");
+  EXPECT_EQ(result.fit.short_by, "");
+  EXPECT_EQ(result.fit.fill, "11.3");
+}
+
+// Pulling advice for three cables of one size in a round inside, D / d from 2.8 to 3.2.
+TEST(PassRule, ThreeCablesThatCanWedgeGetANoteAndNoVerdict) {
+  struct Case {
+    const char* inside;
+    std::vector<sizing::RowTexts> rows;
+    bool advised;
+  };
+  const std::vector<Case> cases = {
+      {"28", {{"d10", "3"}}, true},                // 2.8
+      {"32", {{"d10", "3"}}, true},                // 3.2
+      {"27.99", {{"d10", "3"}}, false},            // 2.799
+      {"32.01", {{"d10", "3"}}, false},            // 3.201
+      {"30", {{"d10", "1"}, {"d10", "2"}}, true},  // three cables over two rows
+      {"30", {{"d10", "2"}}, false},
+      {"30", {{"d10", "4"}}, false},
+      {"30", {{"d10", "2"}, {"d10.1", "1"}}, false},
+      {"30x30", {{"d10", "3"}}, false},
+  };
+  const sizing::CableSizeForms forms{};
+  for (const Case& c : cases) {
+    RunResult result;
+    Evaluate({.mode = Mode::kCables,
+              .wireway_kind = 0,
+              .inside = InsideSizeGiven::OfText(c.inside),
+              .rows = c.rows,
+              .size_forms = &forms,
+              .number_format = kPoint},
+             result);
+    const std::string shown = std::string(c.inside) + " " + std::string(c.rows.back().amount);
+    ASSERT_EQ(result.outcome, Outcome::kSized) << shown << result.message;
+    EXPECT_EQ(!result.fit.note.empty(), c.advised) << shown << result.fit.note;
+    EXPECT_FALSE(result.fit.cable_refused) << shown;
+    if (c.advised) {
+      EXPECT_EQ(result.fit.note.rfind("three cables of ", 0), 0u) << result.fit.note;
+    }
+  }
+}
+
+// The cables as "diameter text/row", for comparing them in one go.
+std::vector<std::string> CablesShown(const RunResult& result) {
+  std::vector<std::string> shown;
+  for (const sizing::CableToPlace& cable : result.cables_inside.cables) {
+    shown.push_back(sizing::RealToText(cable.diameter, kPoint) + "/" + std::to_string(cable.row));
+  }
+  return shown;
+}
+
+TEST(RunDrawing, ACableRunCheckedAgainstAnInsideKeepsEachOfItsCables) {
+  // d12 gives 12; an area its round cable's diameter; a number with a fraction one
+  // cable more than its whole part; rows skipped, of no cable, or a negative size none.
+  const std::vector<sizing::RowTexts> rows = {{"d12", "2"}, {"", "3"},   {"113.1", "1.5"},
+                                              {"10", "0"},  {"-5", "1"}, {"d6", "-1"},
+                                              {"5", "0.25"}};
+  const sizing::CableSizeForms forms{};
+  RunResult result;
+  Evaluate({.mode = Mode::kCables,
+            .wireway_kind = 2,
+            .inside = InsideSizeGiven::OfText("100x40"),
+            .rows = rows,
+            .size_forms = &forms,
+            .number_format = kPoint},
+           result);
+  ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
+  const std::string area_diameter = sizing::RealToText(
+      sizing::CableDiameter({sizing::CableGivenBy::kArea, sizing::Real(113.1)}), kPoint);
+  EXPECT_EQ(area_diameter.substr(0, 5), "12.00");  // 113.1 mm² is a cable about 12 mm across
+  const std::string small_diameter = sizing::RealToText(
+      sizing::CableDiameter({sizing::CableGivenBy::kArea, sizing::Real(5.0)}), kPoint);
+  EXPECT_EQ(CablesShown(result),
+            (std::vector<std::string>{"12/1", "12/1", area_diameter + "/3", area_diameter + "/3",
+                                      small_diameter + "/7"}));
+  EXPECT_TRUE(result.cables_inside.inside.width == 100.0);
+  EXPECT_TRUE(result.cables_inside.inside.height == 40.0);
+
+  // The drawing places them all in the inside kept.
+  const std::optional<RunDrawing> drawing = DrawingOf(result);
+  ASSERT_TRUE(drawing.has_value());
+  EXPECT_EQ(drawing->placement.placed.size(), 5u);
+  EXPECT_TRUE(drawing->placement.not_placed.empty());
+  EXPECT_TRUE(sizing::PlacementHolds(drawing->inside, drawing->placement.placed));
+}
+
+TEST(RunDrawing, IsNoneForEveryOtherRunAndAReusedResultKeepsNoCables) {
+  const std::vector<sizing::RowTexts> cables = {{"10", "2"}};
+  const std::vector<sizing::RowTexts> conductors = {{"2.5", "4"}};
+  const std::vector<sizing::RowTexts> unreadable = {{"10", "2"}, {"x", "1"}};
+  const std::vector<sizing::RowTexts> nothing = {{"10", "0"}};
+  const std::vector<sizing::RowTexts> cancelling = {{"10", "1"}, {"-10", "1"}};
+  RunResult result;
+  const auto drawn = [&result](const RunRequest& request) {
+    Evaluate(request, result);
+    return DrawingOf(result).has_value();
+  };
+  const InsideSizeGiven inside = InsideSizeGiven::OfText("20");
+  ASSERT_TRUE(drawn({.mode = Mode::kCables, .inside = inside, .rows = cables}));
+  EXPECT_FALSE(drawn({.mode = Mode::kCables, .rows = cables}));
+  EXPECT_TRUE(result.cables_inside.cables.empty());
+  ASSERT_TRUE(drawn({.mode = Mode::kCables, .inside = inside, .rows = cables}));
+  EXPECT_FALSE(drawn({.mode = Mode::kConductors, .rows = conductors}));
+  EXPECT_TRUE(result.cables_inside.cables.empty());
+  EXPECT_FALSE(drawn({.mode = Mode::kCables, .inside = inside, .rows = unreadable}));
+  EXPECT_TRUE(result.cables_inside.cables.empty());
+  EXPECT_FALSE(drawn({.mode = Mode::kCables, .inside = inside, .rows = nothing}));
+  EXPECT_FALSE(drawn({.mode = Mode::kCables, .inside = inside, .rows = cancelling}));
+  EXPECT_TRUE(result.cables_inside.cables.empty());
+}
+
+TEST(RunDrawing, TakesNoMoreCablesThanADrawingTakes) {
+  const std::string most = std::to_string(kMostCablesDrawn);
+  const std::string one_more = std::to_string(kMostCablesDrawn + 1);
+  struct Case {
+    std::vector<sizing::RowTexts> rows;
+    bool drawn;
+  };
+  const std::vector<Case> cases = {
+      {{{"0.1", most}}, true},
+      {{{"0.1", one_more}}, false},
+      {{{"0.1", "1"}, {"0.1", most}}, false},
+      {{{"0.1", most + ".5"}}, false},
+      {{{"0.1", "1E300"}}, false},
+  };
+  for (const Case& c : cases) {
+    RunResult result;
+    Evaluate({.mode = Mode::kCables, .inside = InsideSizeGiven::OfText("1000"), .rows = c.rows},
+             result);
+    ASSERT_EQ(result.outcome, Outcome::kSized) << result.message;
+    EXPECT_EQ(result.cables_inside.too_many, !c.drawn) << c.rows.back().amount;
+    EXPECT_EQ(result.cables_inside.cables.size(), c.drawn ? kMostCablesDrawn : 0u);
+    EXPECT_EQ(DrawingOf(result).has_value(), c.drawn) << c.rows.back().amount;
+  }
 }
 
 TEST(InsideSizeGiven, IsNoneWhenEmptyAndShownAsTheFitOptionWritesIt) {

@@ -579,7 +579,7 @@ TEST(Schedule, RunsThatRepeatSizesAreAnsweredAsEachAlone) {
     alone_answers += answer.str().substr(answer.str().find('\n') + 1);
   }
   EXPECT_EQ(output.str(),
-            "id,status,total,diameter,area,message,inside,fill,fits,room\n" + alone_answers);
+            "id,status,total,diameter,area,message,inside,fill,fits,room,note\n" + alone_answers);
   EXPECT_NE(alone_answers.find("F,failed,,,,Line 7: The inside size '0' must be above 0 mm."),
             std::string::npos)
       << alone_answers;

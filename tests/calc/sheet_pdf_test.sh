@@ -204,6 +204,118 @@ check "one run: marked as not fitting, the list entries of its rows" \
 check "one run: each list entry once" \
   test "$(pdftotext "$work/single.pdf" - | grep -c 'measured on site')" -eq 1
 
+# --- cross-sections -------------------------------------------------------------------
+# The page drawn in grey at 72 pixels an inch, a pixel a point: no ink in the margins
+# (but the bar that marks a run that does not fit, just left of the text), and ink
+# between two heights given in points from the top (the drawing between two texts).
+page_ink() {  # pdf page [from to]
+  pdftoppm -gray -r 72 -f "$2" -l "$2" -singlefile "$1" "$work/ink"
+  python3 - "$work/ink.pgm" "${3:-0}" "${4:-0}" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+magic, width, height, depth, pixels = data.split(maxsplit=4)
+width, height = int(width), int(height)
+mm = 72 / 25.4
+left, right, top, bottom = 15 * mm, width - 15 * mm, 12 * mm, height - 15 * mm
+outside = inside = 0
+for y in range(height):
+    row = pixels[y * width:(y + 1) * width]
+    for x in range(width):
+        if row[x] < 200:
+            if x < left or x > right or y < top or y > bottom:
+                outside += 1
+            elif float(sys.argv[2]) < y < float(sys.argv[3]):
+                inside += 1
+if outside:
+    print(f"{outside} pixels of ink in the margins")
+if float(sys.argv[3]) > 0 and inside < 100:
+    print(f"only {inside} pixels of ink between the texts")
+sys.exit(1 if outside or (float(sys.argv[3]) > 0 and inside < 100) else 0)
+PY
+}
+# The top (yMin) or bottom (yMax) in points of the first word on page 1 of the PDF.
+word_edge() {  # pdf word yMin|yMax
+  pdftotext -f 1 -l 1 -bbox "$1" - | awk -v word="$2" -v edge="$3" '
+    index($0, ">" word "<") { match($0, edge "=\"[^\"]*\""); print substr($0, RSTART + 6, RLENGTH - 7); exit }'
+}
+
+drawn="$work/drawn.pdf"
+"$calc" sheet --date 2026-01-02 --output "$drawn" cables --wireway trunking --fit 50x50 d17.02:3 d8:2
+check "a drawn run's sheet is written" test $? -eq 0
+printf '%s\n' "Fits: yes" "inside 50 × 50 mm, drawn at 2:1" "How the result came about" \
+  "row 1: outside diameter 17.02 mm" >"$work/drawn.txt"
+check "drawn run: the drawing's scale between the result and how it came about" \
+  texts_in_order "$drawn" "$work/drawn.txt"
+row_labels() {  # each row's number once a cable of it, between the result and the caption
+  pdftotext -f 1 -l 1 -bbox "$drawn" - | awk -v from="$1" -v to="$2" '
+    /<word / { match($0, /yMin="[^"]*"/); y = substr($0, RSTART + 6, RLENGTH - 7) + 0
+               if (y > from && y < to && />[12]</) { match($0, />[12]</); n[substr($0, RSTART + 1, 1)]++ } }
+    END { if (n[1] != 3 || n[2] != 2) { print "labels: 1 x " n[1] ", 2 x " n[2]; exit 1 } }'
+}
+result_bottom=$(word_edge "$drawn" "Fits:" yMax)
+caption_top=$(word_edge "$drawn" "drawn" yMin)
+check "drawn run: each cable marked with its row number" row_labels "$result_bottom" "$caption_top"
+check "drawn run: the drawing between the result and its caption, nothing in the margins" \
+  page_ink "$drawn" 1 "$result_bottom" "$caption_top"
+check "drawn run: 100 mm drawn as 100 mm" \
+  awk -v a="$result_bottom" -v b="$caption_top" 'BEGIN { exit !(b - a > 100 * 72 / 25.4) }'
+check "drawn run: within the margins" within_margins "$drawn"
+
+"$calc" sheet --date 2026-01-02 --output "$work/narrow.pdf" cables --fit 100x10 d12:1 d4:2 2>/dev/null
+printf '%s\n' "inside 100 × 10 mm, drawn at 1:1" \
+  "1 cable could not be placed in the drawing; the fill rule decides whether it fits" \
+  >"$work/narrow.txt"
+check "a cable without a place: said under the drawing" texts_in_order "$work/narrow.pdf" "$work/narrow.txt"
+
+# A schedule's drawings after its table, two abreast and several to a page, each titled
+# with its run's id and verdict; the conductor runs said not to be drawn; the table's
+# head only on the pages of the table.
+{
+  echo "id,mode,wireway,size,number,size,number"
+  for ((i = 1; i <= 14; i++)); do
+    echo "D$i,cables,trunking $((20 + 5 * i))x40,d8.6,$i,d17.02,1"
+    echo "L$i,conductors,,2.5,$i"
+  done
+} >"$work/drawings.csv"
+drawings="$work/drawings.pdf"
+"$calc" sheet --coc "CoC 7/7" --date 2026-12-15 --output "$drawings" "$work/drawings.csv"
+check "a schedule with drawings: the sheet is written" test $? -eq 0
+{
+  echo "28 runs:"
+  echo "Cross-sections"
+  echo "Conductor runs are not drawn: the program knows no conductor diameters."
+  "$calc" schedule --fit --format text "$work/drawings.csv" | awk -F'; ' '/^D/ {
+    sub(/: .*Fits:/, ": Fits:"); print $1 }' | while read -r title; do
+    echo "$title"
+  done
+  echo "Signature"
+} >"$work/drawings.txt"
+check "schedule drawings: titled by id and verdict, in order, after the summary" \
+  texts_in_order "$drawings" "$work/drawings.txt"
+check "schedule drawings: every caption" \
+  test "$(pdftotext "$drawings" - | grep -o 'drawn at' | wc -l)" -eq 14
+drawing_pages() {  # every drawing once, six or more on a page, no ink in the margins
+  local pages page count most=0 total=0 text
+  pages=$(pages_of "$drawings")
+  for ((page = 1; page <= pages; page++)); do
+    text=$(pdftotext -f "$page" -l "$page" -layout "$drawings" -)
+    count=$(grep -o 'drawn at' <<<"$text" | wc -l)
+    page_ink "$drawings" "$page" || { echo "page $page: ink in the margins"; return 1; }
+    if grep -q 'd8.6:' <<<"$text"; then
+      grep -q '^ *id  *mode  *wireway' <<<"$text" || { echo "page $page: no table head"; return 1; }
+    elif grep -q '^ *id  *mode  *wireway' <<<"$text"; then
+      echo "page $page: a table head without the table"
+      return 1
+    fi
+    total=$((total + count))
+    most=$((count > most ? count : most))
+  done
+  [ "$total" -eq 14 ] && [ "$most" -ge 6 ] || { echo "$total drawings, at most $most a page"; return 1; }
+}
+check "schedule drawings: several to a page, the table head only over the table" drawing_pages
+check "schedule drawings: the title block on every page" title_on_every_page "$drawings" "CoC 7/7"
+check "schedule drawings: within the margins" within_margins "$drawings"
+
 # --- rows that go on to the next page, words broken in a cell -------------------------
 # A run's row taller than a page goes on to the next: there its id stands again, marked
 # as continued; and not on the page where the row begins.

@@ -47,11 +47,16 @@ for format in csv json text; do
   done
 done
 
-# The calculation sheet of a workbook schedule is the CSV's, byte for byte.
+# The calculation sheet of a workbook schedule is the CSV's, byte for byte but for the
+# creation time that cairo writes from the clock (the two sheets may be made in
+# different seconds).
+same_sheet() {
+  cmp -s <(grep -av '^ */CreationDate' "$1") <(grep -av '^ */CreationDate' "$2")
+}
 "$calc" sheet --date 2026-01-02 --output "$work/sheet-csv.pdf" "$work/sized.csv"
 for kind in xlsx ods; do
   "$calc" sheet --date 2026-01-02 --output "$work/sheet-$kind.pdf" "$work/sized.$kind"
-  check "the sheet of sized.$kind is the CSV's" cmp -s "$work/sheet-csv.pdf" "$work/sheet-$kind.pdf"
+  check "the sheet of sized.$kind is the CSV's" same_sheet "$work/sheet-csv.pdf" "$work/sheet-$kind.pdf"
 done
 
 # A workbook with macros, as Excel names it, is read as any other.

@@ -111,9 +111,11 @@ TEST(KnownDiameters, GiveWhatReadingAnewGives) {
     EXPECT_EQ(RealToText(known.AreaOf("227.5", 0, &list, kPoint), kPoint), "227.5");
     for (int mm = 1; mm <= 300; mm += 3) {
       const std::string text = "d" + std::to_string(mm) + ".7";
-      EXPECT_TRUE(known.AreaOf(text, 0, &list, kPoint) ==
-                  ReadCableSize(text, 0, &list, kPoint).area)
-          << text;
+      const CableSize kept = known.SizeOf(text, 0, &list, kPoint);
+      const CableSize read = ReadCableSize(text, 0, &list, kPoint);
+      EXPECT_TRUE(kept.area == read.area) << text;
+      EXPECT_TRUE(kept.diameter == read.diameter) << text;
+      EXPECT_EQ(kept.form, read.form) << text;
     }
   }
   for (const int row : {0, 3}) {

@@ -1,7 +1,8 @@
 // Speed and size of the web app, measured in headless chromium against the built
 // site: the compressed transfer size of the whole site, the time from navigation to
-// a usable page from the service worker's cache, one calculation, and a schedule of
-// 10,000 cable runs opened in the page. A benchmark to read, not a test: it prints figures and fails
+// a usable page from the service worker's cache, one calculation, a run of 60 cables
+// checked against a wireway and drawn, and a schedule of 10,000 cable runs opened in
+// the page. A benchmark to read, not a test: it prints figures and fails
 // only when it cannot measure.
 //
 //   node bench/web_bench.js            (after scripts/build-web.sh; from web/, after npm ci)
@@ -84,13 +85,21 @@ async function calculation(browser, url) {
     const conductors = time(() => core.calculateConductors(counts));
     const cables = time(() => core.calculateCables(rows, 1));
     const failed = time(() => core.calculateCables([['4', '1'], ['abc', '2']], 0));
+    // 60 cables of five common sizes, 12 of each, at 40 % of a trunking twice as wide
+    // as high, and of a round conduit: checked, placed and written as the drawing.
+    const sixty = [['6.5', '12', 'diameter'], ['8.6', '12', 'diameter'], ['10.2', '12', 'diameter'], ['13.5', '12', 'diameter'], ['17', '12', 'diameter']];
+    const inTrunking = { inside: { shape: 'rectangular', diameter: '', width: '181', height: '91' } };
+    const inConduit = { inside: { shape: 'round', diameter: '145', width: '', height: '' } };
+    const unchecked = time(() => core.calculateCables(sixty, 2));
+    const trunking = time(() => core.calculateCables(sixty, 2, inTrunking));
+    const conduit = time(() => core.calculateCables(sixty, 0, inConduit));
     // The whole command as the user starts it: the form read, the core asked, the
     // result and its explanation written into the page.
     document.getElementById('count-2').value = '4';
     document.getElementById('count-3').value = '2';
     const button = document.getElementById('calculate');
     const page = time(() => button.click());
-    return { conductors, cables, failed, page };
+    return { conductors, cables, failed, page, unchecked, trunking, conduit };
   }, calculations);
   await page.close();
   console.log(`One calculation (mean of ${calculations}):`);
@@ -98,6 +107,10 @@ async function calculation(browser, url) {
   console.log(`  cable run through the bridge:     ${format(figures.cables)}`);
   console.log(`  failed cable run, field found:    ${format(figures.failed)}`);
   console.log(`  "calculate" on the page, result shown: ${format(figures.page)} (goal: under 1 ms)`);
+  console.log('60 cables through the bridge (the same, mean):');
+  console.log(`  sized, no wireway checked:                   ${format(figures.unchecked)}`);
+  console.log(`  checked, placed and drawn, 181 × 91 trunking: ${format(figures.trunking)} (goal for the placing: under 20 ms)`);
+  console.log(`  checked, placed and drawn, 145 mm conduit:    ${format(figures.conduit)}`);
 }
 
 async function schedule(browser, url) {

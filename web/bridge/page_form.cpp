@@ -15,6 +15,7 @@
 #include "application/app_page_texts.h"
 #include "application/cable_list_page_texts.h"
 #include "application/calculator_page_texts.h"
+#include "application/drawing_words.h"
 #include "application/json_text.h"
 #include "application/schedule_page_texts.h"
 #include "application/sheet_page_texts.h"
@@ -120,6 +121,9 @@ std::string PageWords() {
       {"changingEntry", changing_entry},
       {"listFileName", calc::kListFileName},
       {"setAsideFileName", calc::kSetAsideFileName},
+      {"legendRow", calc::kLegendRowCaption},
+      {"legendSize", calc::kLegendSizeCaption},
+      {"legendNumber", calc::kLegendNumberCaption},
   };
   std::string json = "{";
   for (const PageWord& word : words) AppendWord(json, word.key, word.text);

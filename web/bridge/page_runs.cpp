@@ -1,7 +1,10 @@
 #include "web/bridge/page_runs.h"
 
+#include "application/run_drawing.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
+#include "wiring_rules/cable_drawing_svg.h"
+#include "wiring_rules/cable_placement.h"
 #include "wiring_rules/cable_size.h"
 #include "wiring_rules/conductor_table.h"
 #include "wiring_rules/wireway_fit.h"
@@ -32,10 +35,31 @@ std::string_view InsideFieldAtFault(sizing::InsideShape shape, sizing::InsideDim
   return shape == sizing::InsideShape::kRound ? "inside-diameter" : "inside-width";
 }
 
+// The drawing of a cable run checked against an inside size, its words in the format;
+// `rows` those the run was evaluated with, for the legend.
+std::optional<PageDrawing> DrawingOnPage(const calc::RunResult& result,
+                                         std::span<const sizing::RowTexts> rows,
+                                         sizing::NumberFormat format) {
+  const std::optional<calc::RunDrawing> drawing = calc::DrawingOf(result);
+  if (!drawing) return std::nullopt;
+  const sizing::CablePlacement& placement = drawing->placement;
+  PageDrawing page;
+  page.svg = sizing::CableDrawingSvg(drawing->inside, placement.placed, format);
+  page.words = calc::DrawingWords(placement.placed.size(), drawing->inside, result.wireway_kind,
+                                  result.fit.fill, format);
+  if (!placement.not_placed.empty()) {
+    page.not_placed = sizing::NotPlacedWords(placement.not_placed.size());
+  }
+  page.legend = calc::DrawingLegend(placement, rows);
+  return page;
+}
+
 // `format`: the run's. `shape`: that of the inside size's fields, for a failure in them.
+// `rows`: a cable run's rows as evaluated.
 PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label,
                  sizing::NumberFormat format,
-                 sizing::InsideShape shape = sizing::InsideShape::kRound) {
+                 sizing::InsideShape shape = sizing::InsideShape::kRound,
+                 std::span<const sizing::RowTexts> rows = {}) {
   PageRun page;
   page.outcome = result.outcome;
   if (result.outcome == calc::Outcome::kFailed && result.fault.InRow()) {
@@ -50,6 +74,10 @@ PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label,
     page.fit = result.fit;
     calc::AppendFitLines(page.fit_lines, result.fit);
     page.fill_to_draw = static_cast<double>(sizing::TextToReal(result.fit.fill, format));
+  }
+  page.drawing = DrawingOnPage(result, rows, format);
+  if (result.mode == calc::Mode::kConductors && result.outcome == calc::Outcome::kSized) {
+    page.not_drawn = calc::kConductorsNotDrawn;
   }
   return page;
 }
@@ -175,7 +203,7 @@ PageRun RunCableFields(std::span<const sizing::RowTexts> rows, int wireway_kind,
   return Answered(
       result,
       {.mode = calc::ModeName(calc::Mode::kCables), .wireway = calc::WirewayName(wireway_kind)},
-      format, inside.shape);
+      format, inside.shape, rows);
 }
 
 }  // namespace web

@@ -3,12 +3,14 @@
 // without the browser, so that the page and tubora-calc share every rule and text.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "application/calculator_page_texts.h"
+#include "application/drawing_words.h"
 #include "application/result_format.h"
 #include "application/run.h"
 #include "numbers/number_format.h"
@@ -28,6 +30,16 @@ struct FieldOnPage {
   std::string_view field;
 };
 
+// A cable run's cross-section as the page shows it: the core's drawing (the SVG
+// document, its dimensions in the page's format), the words standing for it, those
+// for the cables it could not place (empty when it placed all), and its legend.
+struct PageDrawing {
+  std::string svg;
+  std::string words;
+  std::string not_placed;
+  std::vector<calc::LegendLine> legend;
+};
+
 // The run's answer as tubora-calc gives it: the JSON record of `--format json
 // --explain` and the plain answer lines of its text output; for a cable run checked
 // against an inside size, the check's texts and lines apart, for the page's gauge.
@@ -39,6 +51,10 @@ struct PageRun {
   calc::FitTexts fit;
   std::string fit_lines;
   double fill_to_draw = 0;  // the fill in percent, only to draw it
+  // A sized cable run checked against an inside size.
+  std::optional<PageDrawing> drawing;
+  // A sized conductor run: why there is no drawing; empty for the others.
+  std::string not_drawn;
 };
 
 // How a cable row's size is given on the page: a choice beside each row.

@@ -18,6 +18,7 @@
 #include "web/bridge/cell_batches_web.h"
 #include "web/bridge/page_number_format.h"
 #include "web/bridge/page_runs.h"
+#include "wiring_rules/cable_drawing_svg.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/rows.h"
 
@@ -57,6 +58,22 @@ val Fields(const std::vector<calc::SheetField>& fields) {
   return list;
 }
 
+// A run's drawing: the core's SVG document (numbers only), its size on paper in mm at
+// the sheet's scale, its caption, what it could not draw, and its title in a schedule.
+val DrawingOf(const calc::SheetRun& run) {
+  const calc::SheetDrawing& drawing = *run.drawing;
+  val shown = val::object();
+  shown.set("title", calc::DrawingTitle(run));
+  shown.set("caption", drawing.caption);
+  shown.set("notPlaced", drawing.not_placed);
+  if (drawing.scale) {
+    shown.set("svg", sizing::CableDrawingSvg(drawing.inside, drawing.placed));
+    shown.set("width", drawing.PaperWidth());
+    shown.set("height", drawing.PaperHeight());
+  }
+  return shown;
+}
+
 // A run: its row of the schedule table (`cells`, in the columns of scheduleColumns) and
 // what a single run's sheet shows of it (`parts`, in print order).
 val RunOf(const calc::SheetRun& run) {
@@ -77,6 +94,7 @@ val RunOf(const calc::SheetRun& run) {
     parts.call<void>("push", shown);
   }
   entry.set("parts", parts);
+  if (run.drawing != nullptr) entry.set("drawing", DrawingOf(run));
   return entry;
 }
 
@@ -89,6 +107,7 @@ val SheetOf(const calc::Sheet& sheet) {
   for (const calc::SheetRun& run : sheet.runs) runs.call<void>("push", RunOf(run));
   made.set("runs", runs);
   made.set("summary", sheet.summary);
+  made.set("drawingsNote", std::string(calc::DrawingsNote(sheet)));
   val cables = val::array();
   for (const calc::SheetCable& cable : sheet.cables) {
     cables.call<void>("push", Texts(calc::CableRowCells(cable)));
@@ -131,6 +150,7 @@ val SheetTexts() {
   val captions = val::object();
   for (const auto& [name, caption] : {std::pair{"cables", c.cables},
                                       {"signature", c.signature},
+                                      {"drawings", c.drawings},
                                       {"signatureDate", c.signature_date}}) {
     captions.set(name, std::string(caption));
   }

@@ -29,6 +29,7 @@
 #include "web/bridge/page_number_format.h"
 #include "web/bridge/page_runs.h"
 #include "web/bridge/schedule_stream.h"
+#include "wiring_rules/cable_drawing_svg.h"
 #include "wiring_rules/cables.h"
 #include "wiring_rules/conductor_table.h"
 
@@ -91,6 +92,28 @@ val ConductorSizeTexts() {
   return TextList(sizes);
 }
 
+// { svg, words, notPlaced, legend: [{ row, tone (from 1, as the SVG's classes
+// count), fill, label, size, cables }] }; fill and label are the tone's colours.
+val Drawing(const web::PageDrawing& drawing) {
+  val legend = val::array();
+  for (const calc::LegendLine& line : drawing.legend) {
+    val entry = val::object();
+    entry.set("row", line.row);
+    entry.set("tone", static_cast<int>(line.tone) + 1);
+    entry.set("fill", std::string(sizing::kCableTones[line.tone].fill));
+    entry.set("label", std::string(sizing::kCableTones[line.tone].label));
+    entry.set("size", line.size);
+    entry.set("cables", static_cast<double>(line.cables));
+    legend.call<void>("push", entry);
+  }
+  val object = val::object();
+  object.set("svg", drawing.svg);
+  object.set("words", drawing.words);
+  object.set("notPlaced", drawing.not_placed);
+  object.set("legend", legend);
+  return object;
+}
+
 val Answer(const web::PageRun& run) {
   val answer = val::object();
   answer.set("record", run.json_record);
@@ -106,12 +129,15 @@ val Answer(const web::PageRun& run) {
     fit.set("fits", run.fit.fits == "yes");
     fit.set("room", run.fit.room);
     fit.set("shortBy", run.fit.short_by);
+    fit.set("note", run.fit.note);
     fit.set("lines", run.fit_lines);
     fit.set("nothingToCheck", run.outcome == calc::Outcome::kNothingToSize
                                   ? std::string(calc::kNothingToCheck)
                                   : std::string());
     answer.set("fit", fit);
   }
+  if (run.drawing) answer.set("drawing", Drawing(*run.drawing));
+  answer.set("notDrawn", run.not_drawn);
   return answer;
 }
 

@@ -1,7 +1,7 @@
 // The native tubora-calc, run on a schedule or a single run to compare the page's
 // answers with.
 import { execFile } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -42,6 +42,19 @@ export async function nativeLines(args, { separator = '.', listCsv = null } = {}
     const run = promisify(execFile)(tuboraCalc, [...global, ...args], { encoding: 'utf8' });
     const done = await run.then((ok) => ok, (failed) => failed);
     return { lines: done.stdout.split('\n').filter((line) => line !== ''), errors: done.stderr, status: done.code ?? 0 };
+  } finally {
+    await rm(directory, { recursive: true, force: true });
+  }
+}
+
+// The drawing that the native tubora-calc writes with --draw for one cable run: `args`
+// after the global options and `--draw FILE`, with the decimal separator.
+export async function nativeDrawing(args, separator = '.') {
+  const directory = await mkdtemp(path.join(os.tmpdir(), 'tubora-draw-'));
+  try {
+    const file = path.join(directory, 'run.svg');
+    await promisify(execFile)(tuboraCalc, ['--decimal-separator', separator, 'cables', '--draw', file, ...args]);
+    return await readFile(file, 'utf8');
   } finally {
     await rm(directory, { recursive: true, force: true });
   }

@@ -108,14 +108,30 @@ test('a cable run by diameter and from the list, with its wireway checked', asyn
   await fillTitle(page);
   await page.getByRole('button', { name: 'show the sheet' }).click();
   const sheet = await printed(page);
-  expectPrintedSheet(sheet, 1);
-  const text = sheet.pages[0].replace(/\s+/g, ' ');
+  // The drawing, 100 mm high, takes the room of the signature line: that goes on over.
+  expectPrintedSheet(sheet, 2);
+  const text = sheet.pages.join('\n').replace(/\s+/g, ' ');
   expectInOrder(text, ['cables', 'conduit', 'd8.6:3', '@SWA 4 3c:1', 'inside size mm', '20']);
   expectInOrder(text, ['outside diameter 8.6 mm', 'SWA 4 3c, outside diameter 17.02 mm']);
   for (const line of fitLines) expect(text).toContain(line);
   // Too much cable for a 20 mm conduit: marked; and where the listed size came from.
   expect(fitLines.at(-1)).toMatch(/^Fits: no, short by /);
   expectInOrder(text, [fitLines.at(-1), '✗ does not fit', 'Cables of the cable list', 'SWA 4 3c', '17.02', 'Signature']);
+  // The core's drawing between the result and how it came about: a circle a cable with
+  // its row, the inside's outline, at 5:1 (20 mm drawn 100 mm wide); the 17.02 mm cable
+  // leaves no place for the three others, which are counted under it.
+  expectInOrder(text, [
+    '✗ does not fit', 'inside diameter 20 mm, drawn at 5:1',
+    '3 cables could not be placed in the drawing; the fill rule decides whether they fit', 'outside diameter 8.6 mm',
+  ]);
+  const drawing = page.locator('#sheet-view figure.sheet-drawing svg');
+  await expect(drawing).toHaveAttribute('width', '100mm');
+  await expect(drawing).toHaveAttribute('aria-label', 'inside diameter 20 mm, drawn at 5:1');
+  const rows = await drawing.locator('circle[data-row]').evaluateAll((circles) => circles.map((c) => c.dataset.row));
+  expect(rows).toEqual(['2']);
+  await expect(drawing.locator('.inside')).toHaveCount(1);
+  expect((await drawing.boundingBox()).width).toBeCloseTo((100 * 96) / 25.4, 0);
+  expect((await new AxeBuilder({ page }).analyze()).violations.map((violation) => violation.id)).toEqual([]);
 });
 
 test('no accessibility violations with the title fields and the sheet on view', async ({ calculator: page }) => {
@@ -243,6 +259,13 @@ test('a schedule: every fit shown and counted, a run that does not fit marked, t
   ]);
   expect(text.split('maker A datasheet 2024')).toHaveLength(2);
   expect(text).not.toContain('never named');
+  // The drawings of the runs with an inside size after the table, each titled with its
+  // id and verdict as the table words it.
+  const titles = await page.locator('#sheet-view .sheet-drawings .sheet-drawing-title').allTextContents();
+  expect(titles.map((titled) => titled.split(':')[0])).toEqual(['F1', 'F2', 'F4']);
+  expect(titles[0]).toBe('F1: Fits: no, short by 0.02 mm square of inside area');
+  await expect(page.locator('#sheet-view .sheet-drawings svg')).toHaveCount(3);
+  expectInOrder(text, ['4 runs:', 'Cross-sections', 'F1: Fits: no', 'drawn at', 'F4: Fits: no', 'drawn at', 'Signature']);
 });
 
 test('a schedule that is not text gives its problem instead of a sheet', async ({ calculator: page }) => {

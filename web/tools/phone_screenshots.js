@@ -2,8 +2,9 @@
 // density) for the README: the conductor method with counts typed, its result with
 // how it came about (light and dark), and an error beside its field; the cable method
 // with sizes by diameter and from the user's list and the hint beside a small area,
-// a wireway checked (light and dark), the user's list of cables, and a schedule opened
-// from a workbook of two sheets, the second chosen.
+// a wireway checked (light and dark) with the drawing of its cross-section (light and
+// dark), the user's list of cables, and a schedule opened from a workbook of two
+// sheets, the second chosen.
 //   node tools/phone_screenshots.js OUTPUT_DIRECTORY      (from web/, after npm ci)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -38,6 +39,8 @@ async function shootCableInHand(page, colorScheme, shoot) {
   await page.locator('#fit').waitFor();
   await scrollToTop(page, '#result');
   await shoot(colorScheme === 'light' ? 'fit' : 'fit-dark');
+  await scrollToTop(page, '#drawing');
+  await shoot(colorScheme === 'light' ? 'drawing' : 'drawing-dark');
   if (colorScheme === 'light') {
     await scrollToTop(page, '#my-cables');
     await shoot('my-cables');
