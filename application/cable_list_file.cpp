@@ -46,50 +46,14 @@ std::string_view NoteAsRead(std::string_view field) {
   return marked ? field.substr(1) : field;
 }
 
-// Where a problem lies: a line of a file, or a row of a workbook's sheet.
-enum class Place { kLine, kRow };
-
-std::string Refusal(std::size_t line, std::string_view reason, Place place = Place::kLine) {
-  return sizing::FailureMessageText(std::string("The cable list cannot be used, ") +
-                                    (place == Place::kLine ? "line " : "row ") +
-                                    WholeNumberText(line) + ": " + std::string(reason));
+std::string Refusal(std::size_t line, std::string_view reason) {
+  return sizing::FailureMessageText("The cable list cannot be used, line " + WholeNumberText(line) +
+                                    ": " + std::string(reason));
 }
 
 constexpr std::string_view kEmptyList =
     "The cable list cannot be used: it is empty; its first line must be the header "
     "name,diameter or name,diameter,note";
-
-// Adds the entry that a record of `columns` fields holds to the list read so far,
-// `entry_lines` keeping where each entry was; the refusal, empty when it was added.
-std::string AddEntry(CableListReading& reading, std::vector<std::size_t>& entry_lines,
-                     const CsvRecord& record, std::size_t columns, sizing::NumberFormat format,
-                     Place place) {
-  const std::size_t line = record.first_line;
-  for (std::size_t i = columns; i < record.field_count; ++i) {
-    if (!record.fields[i].empty()) {
-      return Refusal(line,
-                     "it has " + WholeNumberText(record.field_count) +
-                         " fields, but the header names " + WholeNumberText(columns),
-                     place);
-    }
-  }
-  const std::string_view name = record.Field(0);
-  if (const sizing::CableListEntry* earlier = reading.list.Find(name)) {
-    const std::size_t first =
-        entry_lines[static_cast<std::size_t>(earlier - reading.list.Entries().data())];
-    return Refusal(line,
-                   sizing::ListedTwiceReason(
-                       name, earlier->name,
-                       std::string(place == Place::kLine ? ", first on line " : ", first on row ") +
-                           WholeNumberText(first)),
-                   place);
-  }
-  const std::string refused = reading.list.Add(
-      name, record.Field(1), columns > 2 ? NoteAsRead(record.Field(2)) : "", format);
-  if (!refused.empty()) return Refusal(line, refused, place);
-  entry_lines.push_back(line);
-  return {};
-}
 
 constexpr std::string_view kHeaderWanted =
     "the first line must be the header name,diameter or name,diameter,note";
@@ -103,6 +67,53 @@ std::string TextProblem(const CsvRecord& record) {
   return sizing::FailureMessageText("The cable list cannot be used: it is " + not_utf8 +
                                     "; save it as CSV UTF-8");
 }
+
+// Why an entry cannot be taken, and the column at fault.
+struct EntryRefusal {
+  std::string reason;
+  std::size_t column = 0;
+};
+
+// Takes the list's entries one record at a time, each checked against the header and
+// the entries before it; the records are numbered in `place_word`s ("line", "row").
+class EntryTaker {
+ public:
+  EntryTaker(CableListReading& reading, std::size_t columns, sizing::NumberFormat format,
+             std::string_view place_word)
+      : reading_(reading), columns_(columns), format_(format), place_word_(place_word) {}
+
+  // The refusal of the record's entry; its reason empty when the entry was taken.
+  EntryRefusal Take(const CsvRecord& record) {
+    for (std::size_t i = columns_; i < record.field_count; ++i) {
+      if (!record.fields[i].empty()) {
+        return {"it has " + WholeNumberText(record.field_count) + " fields, but the header names " +
+                    WholeNumberText(columns_),
+                i};
+      }
+    }
+    sizing::CableList& list = reading_.list;
+    const std::string_view name = record.Field(0);
+    if (const sizing::CableListEntry* earlier = list.Find(name)) {
+      const std::size_t first = places_[static_cast<std::size_t>(earlier - list.Entries().data())];
+      return {sizing::ListedTwiceReason(
+                  name, earlier->name,
+                  ", first on " + std::string(place_word_) + " " + WholeNumberText(first)),
+              0};
+    }
+    const std::string refused =
+        list.Add(name, record.Field(1), columns_ > 2 ? NoteAsRead(record.Field(2)) : "", format_);
+    if (!refused.empty()) return {refused, list.NameProblem(name).empty() ? 1U : 0U};
+    places_.push_back(record.first_line);
+    return {};
+  }
+
+ private:
+  CableListReading& reading_;
+  std::size_t columns_;
+  sizing::NumberFormat format_;
+  std::string_view place_word_;
+  std::vector<std::size_t> places_;  // of each entry taken
+};
 
 }  // namespace
 
@@ -130,7 +141,7 @@ CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format)
   } else if (!reader.ReadError()) {
     return refuse(sizing::FailureMessageText(kEmptyList));
   }
-  std::vector<std::size_t> entry_lines;
+  EntryTaker taker(reading, columns, format, "line");
   while (found && NextFilledRecord(reader, record)) {
     const std::size_t line = record.first_line;
     if (record.swallowed_lines > 0) {
@@ -138,51 +149,13 @@ CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format)
     }
     if (!record.error.empty() && !record.holds_nul) return refuse(Refusal(line, record.error));
     if (const std::string problem = TextProblem(record); !problem.empty()) return refuse(problem);
-    if (std::string problem = AddEntry(reading, entry_lines, record, columns, format, Place::kLine);
-        !problem.empty()) {
-      return refuse(std::move(problem));
+    if (const EntryRefusal refused = taker.Take(record); !refused.reason.empty()) {
+      return refuse(Refusal(line, refused.reason));
     }
   }
   if (reader.ReadError()) {
     return refuse(sizing::FailureMessageText("The cable list cannot be read: " +
                                              reader.ReadError().message()));
-  }
-  return reading;
-}
-
-CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format) {
-  CableListReading reading;
-  const auto refuse = [&](std::string problem) {
-    reading.list = sizing::CableList();
-    reading.problem = std::move(problem);
-    return std::move(reading);
-  };
-  // The name is a name; the diameter a number, and the note read as the diameter's
-  // column is, as the rows give one split of columns.
-  constexpr std::size_t kNameColumns = 1;
-  SheetRecord row;
-  bool found = false;
-  while ((found = NextSheetRecord(rows, kNameColumns, format.decimal_separator, row)) &&
-         row.IsBlank()) {
-  }
-  if (!found) return refuse(sizing::FailureMessageText(kEmptyList));
-  const std::size_t columns = row.cell_problem.empty() ? HeaderColumns(row.record) : 0;
-  if (columns == 0) {
-    return refuse(Refusal(row.record.first_line,
-                          std::string(kHeaderWanted) + "; " + FirstLineFinding(row.record, ','),
-                          Place::kRow));
-  }
-  std::vector<std::size_t> entry_lines;
-  while (NextSheetRecord(rows, kNameColumns, format.decimal_separator, row)) {
-    if (row.IsBlank()) continue;
-    if (!row.cell_problem.empty()) {
-      return refuse(Refusal(row.record.first_line, row.cell_problem, Place::kRow));
-    }
-    if (std::string problem =
-            AddEntry(reading, entry_lines, row.record, columns, format, Place::kRow);
-        !problem.empty()) {
-      return refuse(std::move(problem));
-    }
   }
   return reading;
 }
@@ -194,6 +167,46 @@ void AppendCableListCsv(std::string& out, const sizing::CableList& list) {
     AppendCsvFields(out, {entry.name, entry.diameter_text, note});
     out += '\n';
   }
+}
+
+CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format) {
+  CableListReading reading;
+  const auto refuse = [&](std::string_view place, std::string_view reason) {
+    reading.list = sizing::CableList();
+    reading.problem = sizing::FailureMessageText("The cable list cannot be used" +
+                                                 std::string(place) + ": " + std::string(reason));
+    return std::move(reading);
+  };
+  // A date is a mistake only where the diameter belongs.
+  constexpr std::array<ColumnUse, 3> kUses = {ColumnUse::kName, ColumnUse::kNumber,
+                                              ColumnUse::kName};
+  const char separator = format.decimal_separator;
+  SheetRecord row;
+  const auto next_filled = [&] {
+    while (NextSheetRecord(rows, kUses, separator, row)) {
+      if (!row.IsBlank()) return true;
+    }
+    return false;
+  };
+  if (!next_filled()) {
+    reading.problem = sizing::FailureMessageText(kEmptyList);
+    return reading;
+  }
+  const std::size_t columns = row.cell_problem.empty() ? HeaderColumns(row.record) : 0;
+  if (columns == 0) {
+    return refuse(", row " + WholeNumberText(row.record.first_line),
+                  std::string(kHeaderWanted) + "; " + FirstLineFinding(row.record, ','));
+  }
+  EntryTaker taker(reading, columns, format, "row");
+  while (next_filled()) {
+    const std::string place = ", row " + WholeNumberText(row.record.first_line);
+    if (!row.cell_problem.empty()) return refuse(place, row.cell_problem);
+    if (const EntryRefusal refused = taker.Take(row.record); !refused.reason.empty()) {
+      return refuse(place + ", " + CellReference(refused.column, row.record.first_line),
+                    refused.reason);
+    }
+  }
+  return reading;
 }
 
 }  // namespace calc

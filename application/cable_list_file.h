@@ -1,5 +1,5 @@
-// The user's cable list as a CSV file: the header name,diameter or
-// name,diameter,note (any letter case), then one cable per line. A list is taken
+// The user's cable list as a CSV file or a workbook's sheet: the header name,diameter or
+// name,diameter,note (any letter case), then one cable per line or row. A list is taken
 // whole or not at all: the first problem refuses it, naming the line and the reason,
 // so that no run is ever sized with half a list.
 #pragma once
@@ -27,9 +27,10 @@ struct CableListReading {
 // fields than the header, and every entry that sizing::CableList refuses.
 CableListReading ReadCableList(std::istream& input, sizing::NumberFormat format);
 
-// The same list given as a workbook's sheet: its first non-empty row the header, its
-// cells read by the one cell rule, the problems naming the sheet's rows ("row 3") and
-// cells.
+// The list kept as a workbook's sheet: the first row that is not blank the header, the
+// cells read by the cell rule of workbook schedules (a date only refused as a
+// diameter), blank rows skipped, every refusal naming the sheet's row and, where one
+// cell is at fault, its reference: "row 5, B5: ...".
 CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format);
 
 // The list as a file that ReadCableList reads back: the header name,diameter,note and

@@ -2,14 +2,13 @@
 
 #include "application/csv.h"
 #include "application/json_text.h"
+#include "application/result_columns.h"
 #include "application/visible_text.h"
 #include "application/whole_number_text.h"
 #include "wiring_rules/conductor_table.h"
 
 namespace calc {
 namespace {
-
-constexpr std::string_view kExplanationJoint = "; ";
 
 std::string_view AreaCaption(const RunResult& result) {
   if (result.mode == Mode::kConductors) return sizing::kConduitAreaCaption;
@@ -28,15 +27,6 @@ void AppendJsonMember(std::string& out, std::string_view name, std::string_view 
   AppendJsonString(out, name);
   out += ':';
   AppendJsonString(out, text);
-}
-
-std::string JoinedExplanation(const RunResult& result) {
-  std::string joined;
-  for (const std::string& line : result.explanation) {
-    if (!joined.empty()) joined += kExplanationJoint;
-    joined += line;
-  }
-  return joined;
 }
 
 }  // namespace
@@ -147,24 +137,26 @@ void AppendTextRecord(std::string& out, std::string_view id, const RunResult& re
 }
 
 void AppendCsvHeader(std::string& out, bool with_explanation, bool with_fit) {
-  out += "id,status,total,diameter,area,message";
-  if (with_fit) out += ",inside,fill,fits,room,note";
-  if (with_explanation) out += ",explanation";
+  bool first = true;
+  for (const ResultColumn& column : kResultColumns) {
+    if (!column.Shown(with_explanation, with_fit)) continue;
+    if (!first) out += ',';
+    out += column.name;
+    first = false;
+  }
   out += '\n';
 }
 
 void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& result,
                      bool with_explanation, bool with_fit) {
-  AppendCsvFields(out, {id, StatusName(result.outcome), result.total, result.diameter, result.area,
-                        result.message});
-  if (with_fit) {
-    out += ',';
-    AppendCsvFields(out, {result.fit.inside, result.fit.fill, result.fit.fits, result.fit.room,
-                          result.fit.note});
-  }
-  if (with_explanation) {
-    out += ',';
-    AppendCsvField(out, JoinedExplanation(result));
+  const std::string explanation = with_explanation ? JoinedExplanation(result) : std::string();
+  const ResultRecord record{.id = id, .result = result, .explanation = explanation};
+  bool first = true;
+  for (const ResultColumn& column : kResultColumns) {
+    if (!column.Shown(with_explanation, with_fit)) continue;
+    if (!first) out += ',';
+    AppendCsvField(out, column.text(record));
+    first = false;
   }
   out += '\n';
 }

@@ -46,9 +46,8 @@ void AppendTextAnswer(std::string& out, const RunResult& result, bool with_expla
 void AppendTextRecord(std::string& out, std::string_view id, const RunResult& result,
                       bool with_explanation);
 
-// The header line and one line per run: id,status,total,diameter,area,message; with
-// the fit check the columns inside,fill,fits,room,note (empty for runs without an
-// inside size); when explaining, an explanation column last.
+// The header line and one line per run, in the columns of kResultColumns
+// (result_columns.h) that the fit check and explaining show.
 void AppendCsvHeader(std::string& out, bool with_explanation, bool with_fit = false);
 void AppendCsvRecord(std::string& out, std::string_view id, const RunResult& result,
                      bool with_explanation, bool with_fit = false);

@@ -1,10 +1,14 @@
 #include "application/sheet_rows.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace calc {
+namespace {
 
-bool NextSheetRecord(SheetRows& rows, std::size_t name_columns, char separator, SheetRecord& into) {
+// `use_of` gives a column's use from its index.
+template <typename UseOf>
+bool NextRecord(SheetRows& rows, const UseOf& use_of, char separator, SheetRecord& into) {
   std::size_t row_number = 0;
   if (!rows.Next(row_number, into.cells)) return false;
   CsvRecord& record = into.record;
@@ -15,7 +19,7 @@ bool NextSheetRecord(SheetRows& rows, std::size_t name_columns, char separator, 
   record.error.clear();
   into.cell_problem.clear();
   for (std::size_t column = 0; column < into.cells.size(); ++column) {
-    const ColumnUse use = column < name_columns ? ColumnUse::kName : ColumnUse::kNumber;
+    const ColumnUse use = use_of(column);
     const Cell& cell = into.cells[column];
     // A reference only for the cells that may need naming.
     const bool named = cell.kind != CellKind::kEmpty && cell.kind != CellKind::kText &&
@@ -26,6 +30,24 @@ bool NextSheetRecord(SheetRows& rows, std::size_t name_columns, char separator, 
     if (into.cell_problem.empty()) into.cell_problem = std::move(reading.problem);
   }
   return true;
+}
+
+}  // namespace
+
+bool NextSheetRecord(SheetRows& rows, std::size_t name_columns, char separator, SheetRecord& into) {
+  return NextRecord(
+      rows,
+      [&](std::size_t column) {
+        return column < name_columns ? ColumnUse::kName : ColumnUse::kNumber;
+      },
+      separator, into);
+}
+
+bool NextSheetRecord(SheetRows& rows, std::span<const ColumnUse> uses, char separator,
+                     SheetRecord& into) {
+  return NextRecord(
+      rows, [&](std::size_t column) { return uses[std::min(column, uses.size() - 1)]; }, separator,
+      into);
 }
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,9 @@ struct SheetRecord {
 // Reads the next row of the sheet into `into`, the first `name_columns` columns read as
 // names and the others as numbers; false after the last row.
 bool NextSheetRecord(SheetRows& rows, std::size_t name_columns, char separator, SheetRecord& into);
+// The same with each column's use given: `uses[i]` for column i, the last of them for
+// every column after (`uses` not empty).
+bool NextSheetRecord(SheetRows& rows, std::span<const ColumnUse> uses, char separator,
+                     SheetRecord& into);
 
 }  // namespace calc

@@ -2,6 +2,9 @@
 # Benchmark (not part of the test run): tubora-calc sizing a generated schedule of
 # 100,000 cable runs as CSV, and the same schedule as LibreOffice Calc saves it as .xlsx
 # and .ods; wall time by hyperfine, peak memory by GNU time, and the answers compared.
+# Then the results written as CSV and as an .xlsx workbook (--output), with and without
+# --explain, and their peak memory for a tenth of the runs and for all of them, which
+# shows whether memory grows with the number of runs.
 #   bash bench/workbook_vs_csv.sh [RUNS]      (default 100000)
 # TUBORA_BENCH_BUILD names the build folder (default build-bench-schedule, a Release
 # build of tubora-calc alone).
@@ -9,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing_packages cmake ninja-build g++ libcli11-dev qt6-base-dev hyperfine time mawk \
-  liborcus-dev libzip-dev libreoffice-calc-nogui
+  liborcus-dev libzip-dev libreoffice-calc-nogui libxlsxwriter-dev
 
 runs=${1:-100000}
 build=${TUBORA_BENCH_BUILD:-build-bench-schedule}
@@ -46,4 +49,19 @@ hyperfine --warmup 1 --runs 5 \
 
 for file in schedule.csv schedule.xlsx schedule.ods; do
   /usr/bin/time -f "$file: peak memory %M KiB" "$calc" schedule "$work/$file" >/dev/null
+done
+
+hyperfine --warmup 1 --runs 5 \
+  -n "results csv" "$calc schedule --output $work/results.csv $schedule" \
+  -n "results xlsx" "$calc schedule --output $work/results.xlsx $schedule" \
+  -n "results csv --explain" "$calc schedule --explain --output $work/results.csv $schedule" \
+  -n "results xlsx --explain" "$calc schedule --explain --output $work/results.xlsx $schedule"
+
+for count in $((runs / 10)) "$runs"; do
+  head -n $((count + 1)) "$schedule" >"$work/part.csv"
+  for kind in csv xlsx; do
+    /usr/bin/time -f "$count runs, results $kind --explain: peak memory %M KiB" \
+      "$calc" schedule --explain --output "$work/results.$kind" "$work/part.csv"
+    echo "  $(wc -c <"$work/results.$kind") bytes"
+  done
 done

@@ -17,6 +17,7 @@
 #include "calc/file_descriptor_buffer.h"
 #include "calc/input_files.h"
 #include "calc/row_arguments.h"
+#include "calc/workbook_input.h"
 #include "numbers/number_format.h"
 #include "wiring_rules/error_text.h"
 
@@ -34,7 +35,8 @@ constexpr std::string_view kFooter =
     "conductors for any conduit (the cable method applies), 4 the schedule cannot be read,\n"
     "5 the answer could not be written, 6 the cable list cannot be used (no run is made).";
 
-// The user's cable list, read whole before any run; the problem is empty when it was.
+// The user's cable list, CSV or the first sheet of a workbook, read whole before any
+// run; the problem is empty when it was.
 CableListReading CableListOf(const std::string& path, sizing::NumberFormat format) {
   const InputFile file(path);
   if (!file.IsOpen()) {
@@ -45,7 +47,14 @@ CableListReading CableListOf(const std::string& path, sizing::NumberFormat forma
   }
   FileDescriptorInput buffer(file.Descriptor());
   std::istream input(&buffer);
-  return ReadCableList(input, format);
+  CableListReading reading;
+  const std::string refusal = ReadTextOrWorkbook(
+      input, "", [&](std::istream& text) { reading = ReadCableList(text, format); },
+      [&](SheetRows& rows) { reading = ReadCableList(rows, format); });
+  if (!refusal.empty()) {
+    reading.problem = sizing::FailureMessageText("The cable list cannot be read: " + refusal);
+  }
+  return reading;
 }
 
 // What CLI11 writes for --help, --version and its own errors, written as checked as

@@ -130,4 +130,16 @@ void ReplacingFile::Commit() {
   if (synced != 0 && error != EINVAL) ThrowSystemError(error);
 }
 
+std::streamsize ReplacingFileBuffer::xsputn(const char* bytes, std::streamsize count) {
+  file_.Write(std::string_view(bytes, static_cast<std::size_t>(count)));
+  return count;
+}
+
+ReplacingFileBuffer::int_type ReplacingFileBuffer::overflow(int_type byte) {
+  if (traits_type::eq_int_type(byte, traits_type::eof())) return traits_type::not_eof(byte);
+  const char one = traits_type::to_char_type(byte);
+  file_.Write(std::string_view(&one, 1));
+  return byte;
+}
+
 }  // namespace calc

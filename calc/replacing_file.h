@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,20 @@ class ReplacingFile {
   int descriptor_ = -1;
   bool committed_ = false;
   std::string pending_;
+};
+
+// A stream's buffer that hands every byte on to a ReplacingFile, for writers that write
+// to a stream; a failure is the file's WriteError, thrown through the stream.
+class ReplacingFileBuffer : public std::streambuf {
+ public:
+  explicit ReplacingFileBuffer(ReplacingFile& file) : file_(file) {}
+
+ protected:
+  std::streamsize xsputn(const char* bytes, std::streamsize count) override;
+  int_type overflow(int_type byte) override;
+
+ private:
+  ReplacingFile& file_;
 };
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 # draw it in DejaVu Sans; poppler's tools read the PDF back in the tests. Schedules as
 # workbooks: liborcus reads .xlsx and .ods after libzip has checked the archive; in the
 # tests LibreOffice Calc saves the CSV fixtures as workbooks and Python writes the odd ones.
+# Results as workbooks: libxlsxwriter writes them, LibreOffice reads them back in the tests.
 # shellcheck shell=bash disable=SC2034  # the lists are for the scripts that source this file
 TUBORA_BUILD_PACKAGES=(
   cmake ninja-build g++ pkgconf
@@ -12,6 +13,7 @@ TUBORA_BUILD_PACKAGES=(
   desktop-file-utils appstream dpkg-dev file lintian
   clang-format
   liborcus-dev libzip-dev libreoffice-calc-nogui python3
+  libxlsxwriter-dev
 )
 
 # The cross builds of the sizing library and its tests: aarch64 with Debian's cross

@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <string_view>
+#include <vector>
+
+#include "calc/row_arguments.h"
 
 namespace calc {
 namespace {
@@ -26,9 +29,11 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options, FormatOption fo
   if (format == FormatOption::kTaken) {
     command
         .add_option("--format", options.format,
-                    "text (the default; csv for a schedule), csv or json")
-        ->check(CLI::IsMember({"text", "csv", "json"}))
-        ->option_text("text|csv|json");
+                    "text (the default; csv for a schedule), csv, json, or xlsx for a\n"
+                    "schedule's results written with --output")
+        ->check(CLI::IsMember(
+            std::vector<std::string>{"text", "csv", "json", std::string(kWorkbookFormat)}))
+        ->option_text("text|csv|json|xlsx");
   }
   command.add_flag("--explain", options.explain, "Also show how the answer came about, row by row");
   command
@@ -38,7 +43,8 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options, FormatOption fo
       ->option_text("CHAR");
   command
       .add_option("--cables", options.cable_list_path,
-                  "Your cable list (CSV name,diameter[,note]) for sizes written @NAME")
+                  "Your cable list (CSV name,diameter[,note], or a workbook: .xlsx,\n"
+                  ".xlsm or .ods) for sizes written @NAME")
       ->option_text("FILE");
 }
 
@@ -46,6 +52,11 @@ OutputFormat FormatOf(const std::string& name, OutputFormat fallback) {
   if (name == "text") return OutputFormat::kText;
   if (name == "csv") return OutputFormat::kCsv;
   if (name == "json") return OutputFormat::kJson;
+  if (name == kWorkbookFormat) {
+    throw UsageError(
+        "--format xlsx writes the results of a schedule: tubora-calc schedule "
+        "--output FILE.xlsx SCHEDULE");
+  }
   return fallback;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "application/result_format.h"
 
@@ -26,8 +27,12 @@ enum class FormatOption { kTaken, kNotTaken };
 void AddCommonOptions(CLI::App& command, CommonOptions& options,
                       FormatOption format = FormatOption::kTaken);
 
+// The --format of a schedule's results as a workbook, which only `schedule --output`
+// writes.
+inline constexpr std::string_view kWorkbookFormat = "xlsx";
+
 // The output format that --format names, or `fallback`, the command's own default, when
-// none was given.
+// none was given. Throws UsageError for the workbook format, which no stream takes.
 OutputFormat FormatOf(const std::string& name, OutputFormat fallback);
 
 }  // namespace calc

@@ -1,7 +1,5 @@
 // The sheet command of tubora-calc: the calculation sheet of one run or of a schedule,
 // written as a PDF file that replaces its target only when it was written whole.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <system_error>
 #include <vector>
@@ -14,10 +12,10 @@
 #include "calc/commands/command.h"
 #include "calc/exit_status.h"
 #include "calc/input_files.h"
+#include "calc/output_target.h"
 #include "calc/replacing_file.h"
 #include "calc/row_arguments.h"
 #include "calc/run_status.h"
-#include "calc/same_file.h"
 #include "calc/sheet_pdf.h"
 #include "calc/workbook_schedule.h"
 #include "wiring_rules/error_text.h"
@@ -54,8 +52,6 @@ Sheet CableSheet(const TitleBlock& title, const std::vector<std::string>& argume
 // them in blocks of this size.
 constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
-constexpr std::string_view kStandardOutput = "-";
-
 class SheetCommand final : public Command {
  public:
   SheetCommand()
@@ -71,7 +67,6 @@ class SheetCommand final : public Command {
   int Run(const CommandContext& context) const override;
 
  private:
-  void RefuseOutputThatIsAnInput(const std::string& cable_list_path) const;
   int Write(const Sheet& sheet, std::ostream& out, std::ostream& err) const;
 
   TitleBlock title_;
@@ -130,29 +125,6 @@ void SheetCommand::AddOptions(CLI::App& sheet, CommonOptions& common) {
   cables_->allow_extras();
 }
 
-void SheetCommand::RefuseOutputThatIsAnInput(const std::string& cable_list_path) const {
-  if (output_ == kStandardOutput) {
-    // A PDF's bytes on a terminal are no sheet, and some of them are terminal commands.
-    if (isatty(STDOUT_FILENO) == 1) {
-      throw UsageError(
-          "--output - writes the PDF to standard output, which is a terminal: "
-          "give a file, or send it to a file or a program");
-    }
-    return;
-  }
-  const bool schedule_read = !schedule_path_.empty();
-  if (schedule_read &&
-      (schedule_path_ == kStandardOutput ? IsSameRegularFile(output_, STDIN_FILENO)
-                                         : IsSameRegularFile(output_, schedule_path_))) {
-    throw UsageError("The sheet would replace the schedule it is made of: --output '" + output_ +
-                     "' is the schedule being read");
-  }
-  if (!cable_list_path.empty() && IsSameRegularFile(output_, cable_list_path)) {
-    throw UsageError("The sheet would replace the cable list: --output '" + output_ +
-                     "' is the cable list being read");
-  }
-}
-
 int SheetCommand::Run(const CommandContext& context) const {
   if (!context.common.format.empty()) {
     throw UsageError("A sheet is written as PDF: --format does not apply");
@@ -180,7 +152,10 @@ int SheetCommand::Run(const CommandContext& context) const {
   if (single_run == !schedule_path_.empty()) {
     throw UsageError("A sheet is made of one schedule file or of one conductors or cables run");
   }
-  RefuseOutputThatIsAnInput(cable_list_path);
+  RefuseOutputThatIsAnInput(
+      output_,
+      {.output = "The sheet", .schedule = "the schedule it is made of", .bytes = "the PDF"},
+      schedule_path_, cable_list_path);
 
   if (single_run) {
     RunResult result;

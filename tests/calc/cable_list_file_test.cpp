@@ -1,5 +1,5 @@
-// The user's cable list read from CSV: the entries it gives, and every reason a list
-// is refused as a whole, with hostile files among them.
+// The user's cable list read from CSV and from a workbook's sheet: the entries it gives, and every
+// reason a list is refused as a whole, with hostile files among them.
 #include "application/cable_list_file.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "numbers/number_text.h"
 #include "tests/calc/failing_streams.h"
+#include "tests/calc/listed_rows.h"
 #include "tests/support/number_formats.h"
 
 namespace {
@@ -240,6 +242,65 @@ TEST(CableListFile, NotesCannotStartAFormulaAndComeBackAsTheyWere) {
   // A note that a spreadsheet saved with its apostrophe reads as the spreadsheet shows it.
   EXPECT_EQ(Read("name,diameter,note\nA,10,'=1+2\nB,11,=3\n", kPoint).list.Find("A")->note, "=1+2");
   EXPECT_EQ(Read("name,diameter,note\nA,10,'=1+2\nB,11,=3\n", kPoint).list.Find("B")->note, "=3");
+}
+
+}  // namespace
+
+// The list kept as a workbook's sheet.
+namespace {
+
+using calc::Cell;
+using calc::CellKind;
+using calc::ListedRows;
+using calc::Number;
+using calc::Row;
+using calc::Text;
+
+CableListReading ReadSheet(std::vector<Row> rows, char separator = '.') {
+  ListedRows sheet(std::move(rows));
+  return ReadCableList(sheet, {separator});
+}
+
+TEST(CableListSheet, GivesTheEntriesAsTheSpreadsheetShowsThem) {
+  const CableListReading reading = ReadSheet(
+      {{3, {Text("Name"), Text("Diameter"), Text("Note")}},
+       {4, {Text("SWA 4 3c"), Number(16.100000000000001), Text("datasheet")}},
+       {6, {Text("Flat"), Number(12.5), {.kind = CellKind::kDateOrTime, .number = 45000}}},
+       {7, {Text(""), {}, {}}}},
+      ',');
+  ASSERT_EQ(reading.problem, "");
+  ASSERT_EQ(reading.list.Entries().size(), 2U);
+  EXPECT_EQ(reading.list.Entries()[0].diameter_text, "16,1");
+  EXPECT_EQ(reading.list.Entries()[1].note, "45000");  // a date is a note's text
+}
+
+TEST(CableListSheet, IsRefusedWholeWithTheRowAndTheCell) {
+  const Cell error{.kind = CellKind::kError, .text = "#DIV/0!"};
+  const struct {
+    std::vector<Row> rows;
+    const char* problem;
+  } cases[] = {
+      {{{1, {Text("name"), Text("diameter")}}, {5, {Text("SWA"), error}}},
+       "The cable list cannot be used, row 5: B5 holds the error value #DIV/0!: correct its "
+       "formula in a spreadsheet program and save the workbook."},
+      {{{1, {Text("name"), Text("diameter")}}, {2, {Text("SWA"), Number(-1)}}},
+       "The cable list cannot be used, row 2, B2: the diameter '-1' of 'SWA' is not a number of "
+       "mm above 0."},
+      {{{1, {Text("name"), Text("diameter")}}, {2, {Text("=SWA"), Number(17)}}},
+       nullptr},  // a name that starts like a formula: its cell is A2
+      {{{1, {Text("name"), Text("diameter")}}, {2, {Text("SWA"), Number(17), Text("x")}}},
+       "The cable list cannot be used, row 2, C2: it has 3 fields, but the header names 2."},
+  };
+  for (const auto& c : cases) {
+    const CableListReading reading = ReadSheet(c.rows);
+    EXPECT_TRUE(reading.list.Entries().empty());
+    if (c.problem != nullptr) {
+      EXPECT_EQ(reading.problem, c.problem);
+    } else {
+      EXPECT_TRUE(reading.problem.starts_with("The cable list cannot be used, row 2, A2: "))
+          << reading.problem;
+    }
+  }
 }
 
 }  // namespace

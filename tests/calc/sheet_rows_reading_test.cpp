@@ -167,7 +167,7 @@ TEST(SheetRowsReading, ACableListSheetGivesItsEntries) {
   EXPECT_EQ(reading.list.Entries()[1].diameter_text, "21");
 }
 
-TEST(SheetRowsReading, ACableListSheetIsRefusedWholeNamingTheRow) {
+TEST(SheetRowsReading, ACableListSheetIsRefusedWholeNamingTheRowAndCell) {
   const RawRow header = {1, {Text("name"), Text("diameter")}};
   struct Case {
     std::vector<RawRow> rows;
@@ -180,9 +180,9 @@ TEST(SheetRowsReading, ACableListSheetIsRefusedWholeNamingTheRow) {
       {{header, {4, {Text("A"), {.kind = CellKind::kDateOrTime, .number = 45413}}}},
        "The cable list cannot be used, row 4: B4 holds a date or a time where a number belongs"},
       {{header, {2, {Text("A"), Number(10)}}, {6, {Text("a"), Number(11)}}},
-       "The cable list cannot be used, row 6:"},
+       "The cable list cannot be used, row 6, A6:"},
       {{header, {2, {Text("A"), Number(10), Text("extra")}}},
-       "The cable list cannot be used, row 2: it has 3 fields, but the header names 2"},
+       "The cable list cannot be used, row 2, C2: it has 3 fields, but the header names 2"},
   };
   for (const Case& c : cases) {
     const calc::CableListReading reading = ListOf(c.rows, kPoint);

@@ -10,35 +10,11 @@
 #include "application/csv.h"
 #include "application/schedule.h"
 #include "application/sheet_rows.h"
+#include "tests/calc/listed_rows.h"
 
 namespace {
 
 using namespace calc;
-
-Cell Text(const char* text) { return {.kind = CellKind::kText, .text = text}; }
-Cell Number(double number) { return {.kind = CellKind::kNumber, .number = number}; }
-Cell Empty() { return {}; }
-
-struct Row {
-  std::size_t number;
-  std::vector<Cell> cells;
-};
-
-class ListedRows : public SheetRows {
- public:
-  explicit ListedRows(std::vector<Row> rows) : rows_(std::move(rows)) {}
-  bool Next(std::size_t& row_number, std::vector<Cell>& cells) override {
-    if (next_ == rows_.size()) return false;
-    row_number = rows_[next_].number;
-    cells = rows_[next_].cells;
-    ++next_;
-    return true;
-  }
-
- private:
-  std::vector<Row> rows_;
-  std::size_t next_ = 0;
-};
 
 std::vector<Cell> HeaderCells() {
   return {Text("id"), Text("mode"), Text("wireway"), Text("size"), Text("number")};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Schedules given as workbooks that LibreOffice Calc saves from the CSV fixtures, as
 # .xlsx, .xlsm and .ods: the answers and the calculation sheet equal the CSV's byte for
-# byte in every format, and the failing runs name the sheet's rows and cells. Then the workbooks that are refused or
+# byte in every format, and the failing runs name the sheet's rows and cells; a cable list
+# saved as a workbook is the CSV list's. Then the workbooks that are refused or
 # fail a run: a date, a formula without a stored result, two sheets, merged cells, a
 # zip bomb, entities, an old .xls, a protected workbook, a damaged archive.
 #   workbook_schedule_test.sh TUBORA_CALC FIXTURES_DIR
@@ -10,15 +11,11 @@ calc=$1
 fixtures=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# LibreOffice wants a home and a profile of its own; CI has no display.
-export LC_ALL=C TZ=UTC HOME=$work
-unset XDG_RUNTIME_DIR
+export LC_ALL=C TZ=UTC
 source "$(dirname "$0")/../support/checks.sh"
+source "$(dirname "$0")/../support/libreoffice.sh"
 
-convert() {  # format, file
-  soffice -env:UserInstallation="file://$work/profile" --headless --convert-to "$1" \
-    --outdir "$work" "$2" >/dev/null 2>&1
-}
+convert() { soffice_convert "$1" "$work" "$2"; }  # format, file
 
 # The output and standard error of a schedule, and its exit status, in one file.
 answer() {  # output file, then the schedule's arguments
@@ -122,6 +119,42 @@ head -c 3000 "$work/sized.xlsx" >"$work/damaged.xlsx"
 refused "$work/damaged.xlsx" "the workbook's archive is damaged"
 convert xls "$work/sized.csv"
 refused "$work/sized.xls" "this is an Excel 97-2003 workbook (.xls): save it as .xlsx or CSV."
+
+# The cable list as a workbook: the same answers as the CSV list, refusals naming the
+# sheet's row and cell, and the refusals of the workbook as a whole.
+cp "$fixtures/cables.csv" "$fixtures/listed.csv" "$work/"
+answer "$work/listed-csv" --fit --explain --cables "$work/cables.csv" "$work/listed.csv"
+check "a schedule of listed cables is answered" says "$work/listed-csv" "K2,sized,726.23,"
+for kind in xlsx ods; do
+  convert "$kind" "$work/cables.csv"
+  answer "$work/listed-$kind" --fit --explain --cables "$work/cables.$kind" "$work/listed.csv"
+  check "cables.$kind answers as the CSV list" same "$work/listed-csv" "$work/listed-$kind"
+done
+printf 'Name,Diameter,Note\nSWA,17.02,2024-05-01\n\nBad,abc,\n' >"$work/bad-list.csv"
+printf 'name,diameter\nSWA,2024-05-01\n' >"$work/dated-list.csv"
+printf 'name,diameter\nSWA,17\nswa ,18\n' >"$work/twice-list.csv"
+for kind in xlsx ods; do
+  for list in bad-list dated-list twice-list; do convert "$kind" "$work/$list.csv"; done
+  answer "$work/bad" --cables "$work/bad-list.$kind" "$work/listed.csv"
+  check "bad-list.$kind names the row and cell, after a blank row" says "$work/bad.err" \
+    "The cable list cannot be used, row 4, B4: the diameter 'abc' of 'Bad' is not a number of mm above 0."
+  check "bad-list.$kind runs nothing" test ! -s "$work/bad"
+  check "bad-list.$kind exits as a refused list" says "$work/bad.err" "exit 6"
+  answer "$work/dated" --cables "$work/dated-list.$kind" "$work/listed.csv"
+  check "a date as a diameter in dated-list.$kind is refused" says "$work/dated.err" \
+    "The cable list cannot be used, row 2: B2 holds a date or a time where a number belongs"
+  answer "$work/twice" --cables "$work/twice-list.$kind" "$work/listed.csv"
+  check "a name listed twice in twice-list.$kind names its first row" says "$work/twice.err" \
+    "The cable list cannot be used, row 3, A3: "
+  check "and the row it was first on" says "$work/twice.err" ", first on row 2"
+done
+answer "$work/protected-list" --cables "$work/protected.xlsx" "$work/listed.csv"
+check "a protected workbook as the cable list is refused" says "$work/protected-list.err" \
+  "The cable list cannot be read: the workbook is protected with a password"
+answer "$work/bomb-list" --cables "$work/bomb.xlsx" "$work/listed.csv"
+check "a zip bomb as the cable list is refused" says "$work/bomb-list.err" \
+  "The cable list cannot be read: the part xl/worksheets/sheet1.xml of the workbook would expand"
+check "and nothing runs" says "$work/bomb-list.err" "exit 6"
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
