@@ -20,7 +20,7 @@ using calc::CellKind;
 // A cell as the page writes it into a batch.
 struct RawCell {
   CellKind kind = CellKind::kEmpty;
-  std::string text;
+  std::string text = {};
   double number = 0.0;
 };
 
