@@ -65,6 +65,13 @@ std::string WorkbookUnreadText(std::string_view reason) {
   return "the workbook cannot be read: " + std::string(reason);
 }
 
+std::string InlineTextCellText(std::string_view part, std::string_view cell) {
+  const std::string which = cell.empty() ? std::string("a cell") : "the cell " + std::string(cell);
+  return which + " in the part " + std::string(part) +
+         " of the workbook holds text written inline, a form that is not read: open and save "
+         "the workbook in a spreadsheet program, or save it as CSV";
+}
+
 std::string NoSuchSheetText(std::string_view wanted, std::string_view names) {
   return "the workbook has no sheet named '" + std::string(wanted) + "'; its sheets are " +
          std::string(names);

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "calc/workbook_inline_text.h"
+
 namespace calc {
 namespace {
 
@@ -81,6 +83,7 @@ WorkbookCheck CheckArchive(std::string_view bytes, WorkbookKind kind) {
   if (kind == WorkbookKind::kOpenDocument && ManifestEncrypted(archive.get())) {
     check.refusal = kProtectedWorkbook;
   }
+  if (kind == WorkbookKind::kOfficeOpenXml) check.refusal = InlineTextRefusal(archive.get());
   return check;
 }
 

@@ -4,7 +4,8 @@
 # byte in every format, and the failing runs name the sheet's rows and cells; a cable list
 # saved as a workbook is the CSV list's. Then the workbooks that are refused or
 # fail a run: a date, a formula without a stored result, two sheets, merged cells, a
-# zip bomb, entities, an old .xls, a protected workbook, a damaged archive.
+# zip bomb, entities, text written inline, an old .xls, a protected workbook, a damaged
+# archive.
 #   workbook_schedule_test.sh TUBORA_CALC FIXTURES_DIR
 set -uo pipefail
 calc=$1
@@ -83,7 +84,9 @@ for kind in xlsx ods; do
 done
 
 make() { python3 "$fixtures/make_workbook.py" "$1" "$work/$1.xlsx"; }
-for kind in two-sheets merged no-result entities bomb protected; do make "$kind"; done
+for kind in two-sheets merged no-result inline inline-word entities bomb protected; do
+  make "$kind"
+done
 
 answer "$work/no-result" "$work/no-result.xlsx"
 check "a formula without a stored result fails its run" says "$work/no-result" \
@@ -115,6 +118,16 @@ refused "$work/entities.xlsx" "the workbook cannot be read: malformed_xml_error"
 check "no entity is expanded" bash -c "! grep -q AAAAAAAAAA '$work/refused.err'"
 refused "$work/bomb.xlsx" "the part xl/worksheets/sheet1.xml of the workbook would expand to 16777216 bytes, past 1 GiB or 100 times the file's size."
 refused "$work/protected.xlsx" "the workbook is protected with a password"
+# Text written inline is dropped by the workbook library, so such a workbook is refused
+# whole, naming the first such cell; one made by our own streaming writer is too.
+inline_refusal=" of the workbook holds text written inline, a form that is not read: open and \
+save the workbook in a spreadsheet program, or save it as CSV."
+refused "$work/inline.xlsx" "the cell A3 in the part xl/worksheets/sheet1.xml$inline_refusal"
+"$calc" schedule --fit --output "$work/results.xlsx" "$work/sized.csv"
+refused "$work/results.xlsx" "the cell A1 in the part xl/worksheets/sheet1.xml$inline_refusal"
+answer "$work/inline-word" "$work/inline-word.xlsx"
+check "a shared text naming the inline type is read as text" says "$work/inline-word" \
+  "inlineStr,sized,4,,10,"
 head -c 3000 "$work/sized.xlsx" >"$work/damaged.xlsx"
 refused "$work/damaged.xlsx" "the workbook's archive is damaged"
 convert xls "$work/sized.csv"
@@ -151,6 +164,9 @@ done
 answer "$work/protected-list" --cables "$work/protected.xlsx" "$work/listed.csv"
 check "a protected workbook as the cable list is refused" says "$work/protected-list.err" \
   "The cable list cannot be read: the workbook is protected with a password"
+answer "$work/inline-list" --cables "$work/inline.xlsx" "$work/listed.csv"
+check "a cable list with text written inline is refused" says "$work/inline-list.err" \
+  "The cable list cannot be read: the cell A3 in the part xl/worksheets/sheet1.xml$inline_refusal"
 answer "$work/bomb-list" --cables "$work/bomb.xlsx" "$work/listed.csv"
 check "a zip bomb as the cable list is refused" says "$work/bomb-list.err" \
   "The cable list cannot be read: the part xl/worksheets/sheet1.xml of the workbook would expand"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Small workbooks that a spreadsheet program does not save from CSV, written part by
-part: two sheets, merged cells, a formula without a stored result, entities defined in
-the document, a zip bomb, and the
+part: two sheets, merged cells, a formula without a stored result, text written inline
+in the sheet, entities defined in the document, a zip bomb, and the
 compound file of a workbook encrypted with a password.
 
     make_workbook.py KIND FILE
@@ -37,7 +37,13 @@ SHARED_STRINGS = """<?xml version="1.0" encoding="UTF-8"?>
 STRINGS = []  # the shared strings of the workbook being written
 
 
+class Inline(str):
+    """Text written in the cell itself, as streaming writers save it."""
+
+
 def cell(reference, value):
+    if isinstance(value, Inline):
+        return f'<c r="{reference}" t="inlineStr"><is><t>{value}</t></is></c>'
     if isinstance(value, str) and value.startswith("="):
         return f'<c r="{reference}"><f>{value[1:]}</f></c>'  # no stored result
     if isinstance(value, str):
@@ -98,6 +104,14 @@ def main():
     elif kind == "no-result":
         write_xlsx(path, [("Runs", sheet_xml(
             [HEADER, (2, ["B1", "cables", None, "=2*5", 2]), (3, ["B2", "cables", None, 4, 1])]))])
+    elif kind == "inline":
+        # The first inline text is the id on row 3; the rows before are shared strings.
+        write_xlsx(path, [("Runs", sheet_xml([
+            HEADER, (2, ["B1", "cables", None, 4, 1]),
+            (3, [Inline("P1"), Inline("cables"), None, 4, 1])]))])
+    elif kind == "inline-word":
+        # The type's name as shared text, in no cell's type: nothing is written inline.
+        write_xlsx(path, [("Runs", sheet_xml([HEADER, (2, ["inlineStr", "cables", None, 4, 1])]))])
     elif kind == "entities":
         # Entities defined in the document, one of them a file outside it.
         write_xlsx(path, [("Runs", sheet_xml([HEADER, (2, ["&b;&ext;", "cables", None, 4, 1])]))],
