@@ -20,4 +20,8 @@ struct RunDrawing {
 // and for a run of more cables than a drawing takes (CablesInside::too_many).
 std::optional<RunDrawing> DrawingOf(const RunResult& result);
 
+// A sized cable run checked against an inside size that has no drawing only because it
+// has more cables than a drawing takes: the fronts say so where the drawing would stand.
+bool TooManyCablesToDraw(const RunResult& result);
+
 }  // namespace calc

@@ -201,8 +201,7 @@ void AddDrawing(SheetRun& run, const RunResult& result, DrawingSpace space,
   SheetDrawing drawing;
   if (drawn) {
     drawing = SheetDrawingOf(drawn->inside, std::move(drawn->placement), space, format);
-  } else if (result.cables_inside.too_many && result.outcome == Outcome::kSized &&
-             !result.fit.fits.empty()) {
+  } else if (TooManyCablesToDraw(result)) {
     // A checked run all the same: where its drawing would stand, why there is none.
     drawing.inside = result.cables_inside.inside;
     drawing.caption = TooManyCablesText(kMostCablesDrawn);

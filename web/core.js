@@ -35,7 +35,8 @@ const withKeptBytes = (options) => (options && typeof options.cables === 'string
 // total, diameter_caption, diameter, area_caption, area, message, explanation), its
 // plain answer lines (what tubora-calc prints, also for a run with nothing to size),
 // for a failed run the row and field the message belongs to, and for a sized
-// conductor run notDrawn: the words standing where a drawing would (else empty).
+// conductor run, or a checked cable run of more cables than a drawing takes, notDrawn:
+// the words standing where a drawing would (else empty).
 function answerOf(reply) {
   return {
     record: JSON.parse(reply.record),

@@ -530,7 +530,13 @@ TEST(RunDrawing, TakesNoMoreCablesThanADrawingTakes) {
     EXPECT_EQ(result.cables_inside.too_many, !c.drawn) << c.rows.back().amount;
     EXPECT_EQ(result.cables_inside.cables.size(), c.drawn ? kMostCablesDrawn : 0u);
     EXPECT_EQ(DrawingOf(result).has_value(), c.drawn) << c.rows.back().amount;
+    EXPECT_EQ(TooManyCablesToDraw(result), !c.drawn) << c.rows.back().amount;
   }
+  // Unchecked, the same rows are not a run whose drawing is missing.
+  RunResult unchecked;
+  const std::vector<sizing::RowTexts> rows = {{"0.1", one_more}};
+  Evaluate({.mode = Mode::kCables, .rows = rows}, unchecked);
+  EXPECT_FALSE(TooManyCablesToDraw(unchecked));
 }
 
 TEST(InsideSizeGiven, IsNoneWhenEmptyAndShownAsTheFitOptionWritesIt) {

@@ -1,6 +1,7 @@
 #include "web/bridge/page_runs.h"
 
 #include "application/run_drawing.h"
+#include "application/sheet_drawing.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
 #include "wiring_rules/cable_drawing_svg.h"
@@ -78,6 +79,8 @@ PageRun Answered(const calc::RunResult& result, const calc::RunLabel& label,
   page.drawing = DrawingOnPage(result, rows, format);
   if (result.mode == calc::Mode::kConductors && result.outcome == calc::Outcome::kSized) {
     page.not_drawn = calc::kConductorsNotDrawn;
+  } else if (calc::TooManyCablesToDraw(result)) {
+    page.not_drawn = calc::TooManyCablesText(calc::kMostCablesDrawn);
   }
   return page;
 }
