@@ -1,9 +1,13 @@
 #include "application/result_cells.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
+#include "application/csv.h"
 #include "application/utf8.h"
+#include "application/whole_number_text.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
 
@@ -161,6 +165,17 @@ WorkbookCell ResultCell(ColumnContent content, std::string_view text, sizing::Nu
   return cell;
 }
 
+namespace {
+
+WorkbookCell HeaderCell(const ResultColumn& column) {
+  WorkbookCell cell;
+  cell.kind = WorkbookCellKind::kText;
+  cell.text = WorkbookText(column.name);
+  return cell;
+}
+
+}  // namespace
+
 ScheduleSummary RunSchedule(ScheduleReader& schedule, WorkbookRows& rows,
                             const ScheduleOptions& options) {
   ScheduleSummary summary;
@@ -170,9 +185,7 @@ ScheduleSummary RunSchedule(ScheduleReader& schedule, WorkbookRows& rows,
   for (const ResultColumn& column : kResultColumns) {
     if (!column.Shown(options.explain, options.fit)) continue;
     columns.push_back(&column);
-    WorkbookCell& name = cells.emplace_back();
-    name.kind = WorkbookCellKind::kText;
-    name.text = WorkbookText(column.name);
+    cells.push_back(HeaderCell(column));
   }
   rows.Add(cells);
   RunLabel label;
@@ -188,6 +201,35 @@ ScheduleSummary RunSchedule(ScheduleReader& schedule, WorkbookRows& rows,
   }
   schedule.Finish(summary);
   return summary;
+}
+
+void CsvResultRows(std::istream& csv, WorkbookRows& rows, sizing::NumberFormat format) {
+  CsvReader reader(csv);
+  CsvRecord record;
+  if (!reader.Next(record)) return;
+  std::vector<const ResultColumn*> columns;
+  std::vector<WorkbookCell> cells;
+  for (std::size_t i = 0; i < record.field_count; ++i) {
+    const auto named = std::ranges::find(kResultColumns, record.Field(i), &ResultColumn::name);
+    if (named == kResultColumns.end()) {
+      throw std::invalid_argument("'" + std::string(record.Field(i)) + "' is no column of results");
+    }
+    columns.push_back(&*named);
+    cells.push_back(HeaderCell(*named));
+  }
+  rows.Add(cells);
+  while (reader.Next(record)) {
+    if (!record.error.empty() || record.holds_nul || record.field_count != columns.size()) {
+      throw std::invalid_argument("line " + WholeNumberText(record.first_line) +
+                                  " of the results is not one whole record of their " +
+                                  WholeNumberText(columns.size()) + " columns");
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      cells[i] = ResultCell(columns[i]->content, record.Field(i), format);
+    }
+    rows.Add(cells);
+  }
+  if (reader.ReadError()) throw std::invalid_argument(reader.ReadError().message());
 }
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 // same columns the CSV is written in (result_columns.h).
 #pragma once
 
+#include <istream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,5 +58,12 @@ class WorkbookRows {
 // tells both).
 ScheduleSummary RunSchedule(ScheduleReader& schedule, WorkbookRows& rows,
                             const ScheduleOptions& options);
+
+// Results already written as tubora-calc's CSV (as the web app keeps them) turned into
+// the rows RunSchedule gives for the same runs: the header line names the columns, and
+// each field becomes its column's cell by ResultCell in `format`, the format the runs
+// were written in. Throws std::invalid_argument when the header names something that is
+// no result column, or a line is not one whole record of those columns.
+void CsvResultRows(std::istream& csv, WorkbookRows& rows, sizing::NumberFormat format);
 
 }  // namespace calc

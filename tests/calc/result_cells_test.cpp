@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "application/cell_text.h"
@@ -109,24 +111,32 @@ std::string Shown(const WorkbookCell& cell, char separator) {
   return SpreadsheetNumberText(cell.value, separator);
 }
 
+// Runs of every kind: sized, failed, with and without an inside size, an id that looks
+// like a formula, one with the delimiter in it.
+constexpr std::string_view kSchedule =
+    "id,mode,wireway,size,count,size,count\n"
+    "A1,conductors,conduit,2.5,4,4,2\n"
+    "=B1,cables,trunking 50x50,16.1,3,12.6,2\n"
+    "\"Riser, level 2\",cables,ducting,10,2,4.5,3\n"
+    "B4,cables,conduit 20,7.5,1,,\n"
+    "C1,conductors,,50,5,70,1\n"
+    "D1,cables,,2.5,x\n"
+    "E1,cables,,0.1,0.1\n";
+
+// The schedule written with `separator` as the decimal symbol: under the decimal comma
+// as spreadsheets there save it, ';' between the fields.
+std::string ScheduleWith(char separator) {
+  std::string text(kSchedule);
+  if (separator == ',') {
+    for (char& c : text) c = c == ',' ? ';' : c == '.' ? ',' : c;
+  }
+  return text;
+}
+
 TEST(ResultRows, EveryCellShowsTheCsvText) {
-  const std::string schedule =
-      "id,mode,wireway,size,count,size,count\n"
-      "A1,conductors,conduit,2.5,4,4,2\n"
-      "=B1,cables,trunking 50x50,16.1,3,12.6,2\n"
-      "\"Riser, level 2\",cables,ducting,10,2,4.5,3\n"
-      "B4,cables,conduit 20,7.5,1,,\n"
-      "C1,conductors,,50,5,70,1\n"
-      "D1,cables,,2.5,x\n"
-      "E1,cables,,0.1,0.1\n";
   for (const char separator : {'.', ','}) {
     for (const bool extras : {false, true}) {
-      // Under the decimal comma the schedule is written as spreadsheets there save it:
-      // ';' between the fields.
-      std::string text = schedule;
-      if (separator == ',') {
-        for (char& c : text) c = c == ',' ? ';' : c == '.' ? ',' : c;
-      }
+      const std::string text = ScheduleWith(separator);
       const ScheduleOptions options{.explain = extras, .fit = extras, .number_format = {separator}};
       std::istringstream csv_input(text);
       std::ostringstream csv;
@@ -151,6 +161,70 @@ TEST(ResultRows, EveryCellShowsTheCsvText) {
         ++row;
       }
       EXPECT_EQ(row, rows.rows.size());
+    }
+  }
+}
+
+bool operator==(const WorkbookCell& a, const WorkbookCell& b) {
+  return a.kind == b.kind && a.text == b.text && a.number_format == b.number_format &&
+         (a.kind != WorkbookCellKind::kNumber || a.value == b.value);
+}
+
+// The web app keeps its results as CSV and makes its workbook from that CSV: the rows
+// must be those written straight from the runs.
+TEST(CsvResultRows, GivesTheRowsOfTheRunsThemselves) {
+  for (const char separator : {'.', ','}) {
+    for (const bool extras : {false, true}) {
+      const std::string text = ScheduleWith(separator);
+      const ScheduleOptions options{.explain = extras, .fit = extras, .number_format = {separator}};
+      std::istringstream csv_input(text);
+      std::ostringstream csv;
+      RunSchedule(csv_input, csv, options);
+      std::istringstream rows_input(text);
+      ScheduleReader reader(rows_input, options);
+      CollectedRows direct;
+      RunSchedule(reader, direct, options);
+
+      std::istringstream written(csv.str());
+      CollectedRows from_csv;
+      CsvResultRows(written, from_csv, options.number_format);
+      ASSERT_EQ(from_csv.rows.size(), direct.rows.size()) << separator << extras;
+      for (std::size_t row = 0; row < direct.rows.size(); ++row) {
+        ASSERT_EQ(from_csv.rows[row].size(), direct.rows[row].size());
+        for (std::size_t i = 0; i < direct.rows[row].size(); ++i) {
+          EXPECT_TRUE(from_csv.rows[row][i] == direct.rows[row][i])
+              << "row " << row << ", column " << i << ", separator " << separator;
+        }
+      }
+    }
+  }
+}
+
+TEST(CsvResultRows, RefusesWhatIsNotResultsCsv) {
+  const struct {
+    std::string_view csv;
+    std::string_view says;
+  } cases[] = {
+      {"id,status,total\nA,sized,90\n", ""},
+      {"id,mode,wireway\nA,cables,ducting\n", "'mode' is no column of results"},
+      {"id,status,total\nA,sized,90,4\n", "line 2 of the results is not one whole record"},
+      {"id,status,total\nA,sized\n", "line 2 of the results is not one whole record"},
+      {"id,status,total\nA,\"sized,90\n", "line 2 of the results is not one whole record"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream csv{std::string(c.csv)};
+    CollectedRows rows;
+    if (c.says.empty()) {
+      EXPECT_NO_THROW(CsvResultRows(csv, rows, {'.'})) << c.csv;
+      EXPECT_EQ(rows.rows.size(), 2u);
+      continue;
+    }
+    try {
+      CsvResultRows(csv, rows, {'.'});
+      ADD_FAILURE() << "not refused: " << c.csv;
+    } catch (const std::invalid_argument& refusal) {
+      EXPECT_NE(std::string_view(refusal.what()).find(c.says), std::string_view::npos)
+          << refusal.what();
     }
   }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "application/memory_file.h"
 #include "application/result_cells.h"
 
 struct lxw_workbook;
@@ -45,9 +46,11 @@ class ResultsWorkbook final : public WorkbookRows {
   void Finish(const std::function<void(std::string_view)>& write);
 
  private:
+  // Throws WorkbookWriteError.
+  static MemoryFile MakeMemory();
   lxw_format* FormatFor(const std::string& code);
 
-  int memory_ = -1;  // the file in memory that the library writes the workbook into
+  MemoryFile memory_;  // the library writes the workbook into it
   lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
   std::map<std::string, lxw_format*, std::less<>> formats_;

@@ -1,6 +1,5 @@
-#include "calc/results_workbook.h"
+#include "application/results_workbook.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -41,28 +40,34 @@ std::time_t ReleaseDay() {
 
 }  // namespace
 
-ResultsWorkbook::ResultsWorkbook() {
-  memory_ = ::memfd_create("tubora-results.xlsx", MFD_CLOEXEC);
-  if (memory_ < 0) FailSystem(errno);
-  // The library opens the file it writes by name.
-  const std::string path = "/proc/self/fd/" + WholeNumberText(static_cast<std::size_t>(memory_));
+MemoryFile ResultsWorkbook::MakeMemory() {
+  try {
+    return MemoryFile("tubora-results.xlsx");
+  } catch (const std::system_error& failure) {
+    FailSystem(failure.code().value());
+  }
+}
+
+ResultsWorkbook::ResultsWorkbook() : memory_(MakeMemory()) {
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  workbook_ = workbook_new_opt(path.c_str(), &options);
-  if (workbook_ == nullptr) {
-    ::close(memory_);
-    Fail("the workbook cannot be started");
-  }
+  // The library opens the file it writes by name.
+  workbook_ = workbook_new_opt(memory_.Path().c_str(), &options);
+  if (workbook_ == nullptr) Fail("the workbook cannot be started");
   lxw_doc_properties properties{};
   properties.created = ReleaseDay();
   workbook_set_properties(workbook_, &properties);
   sheet_ = workbook_add_worksheet(workbook_, std::string(kSheetName).c_str());
+  if (sheet_ == nullptr) {
+    lxw_workbook_free(workbook_);
+    workbook_ = nullptr;
+    Fail("the workbook's sheet cannot be added");
+  }
 }
 
 ResultsWorkbook::~ResultsWorkbook() {
   // A workbook not finished is freed without being written.
   if (workbook_ != nullptr) lxw_workbook_free(workbook_);
-  if (memory_ >= 0) ::close(memory_);
 }
 
 lxw_format* ResultsWorkbook::FormatFor(const std::string& code) {
@@ -114,7 +119,7 @@ void ResultsWorkbook::Finish(const std::function<void(std::string_view)>& write)
   }
   std::string block(kBlock, '\0');
   for (off_t at = 0;;) {
-    const ssize_t got = ::pread(memory_, block.data(), block.size(), at);
+    const ssize_t got = ::pread(memory_.Descriptor(), block.data(), block.size(), at);
     if (got < 0) {
       if (errno == EINTR) continue;
       FailSystem(errno);
