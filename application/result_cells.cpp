@@ -210,9 +210,12 @@ void CsvResultRows(std::istream& csv, WorkbookRows& rows, sizing::NumberFormat f
   std::vector<const ResultColumn*> columns;
   std::vector<WorkbookCell> cells;
   for (std::size_t i = 0; i < record.field_count; ++i) {
-    const auto named = std::ranges::find(kResultColumns, record.Field(i), &ResultColumn::name);
+    const std::string_view name = record.Field(i);
+    const auto named =
+        std::find_if(kResultColumns.begin(), kResultColumns.end(),
+                     [&](const ResultColumn& column) { return column.name == name; });
     if (named == kResultColumns.end()) {
-      throw std::invalid_argument("'" + std::string(record.Field(i)) + "' is no column of results");
+      throw std::invalid_argument("'" + std::string(name) + "' is no column of results");
     }
     columns.push_back(&*named);
     cells.push_back(HeaderCell(*named));

@@ -66,13 +66,29 @@ std::string ScheduleNotSizedText(std::string_view reason) {
   return "The schedule cannot be sized: " + std::string(reason);
 }
 
-std::string ResultsFileName(std::string_view schedule_name) {
+namespace {
+
+std::string ResultsStem(std::string_view schedule_name) {
   constexpr std::string_view kCsv = ".csv";
   if (schedule_name.size() >= kCsv.size() &&
       EqualIgnoringAsciiCase(schedule_name.substr(schedule_name.size() - kCsv.size()), kCsv)) {
     schedule_name.remove_suffix(kCsv.size());
   }
-  return std::string(schedule_name) + "-results.csv";
+  return std::string(schedule_name) + "-results";
+}
+
+}  // namespace
+
+std::string ResultsFileName(std::string_view schedule_name) {
+  return ResultsStem(schedule_name) + ".csv";
+}
+
+std::string ResultsWorkbookFileName(std::string_view schedule_name) {
+  return ResultsStem(schedule_name) + ".xlsx";
+}
+
+std::string ResultsWorkbookNotMadeText(std::string_view reason) {
+  return "The results cannot be saved as a workbook: " + std::string(reason);
 }
 
 }  // namespace calc

@@ -51,5 +51,10 @@ inline constexpr std::string_view kWorkerNotStartedText = "the worker did not st
 // The name the schedule's results are saved under: "board-1-results.csv" for
 // "board-1.csv" (the extension in any letter case) or "board-1".
 std::string ResultsFileName(std::string_view schedule_name);
+// The same for the results saved as a workbook: "board-1-results.xlsx".
+std::string ResultsWorkbookFileName(std::string_view schedule_name);
+
+// The results could not be saved as a workbook, with why.
+std::string ResultsWorkbookNotMadeText(std::string_view reason);
 
 }  // namespace calc

@@ -9,6 +9,9 @@ install_npm
 # The page's npm modules (fflate) become files of the site.
 (cd web && npm ci --no-audit --no-fund)
 
+# libxlsxwriter for the results workbook, from Debian's sources (built once, then kept).
+xlsxwriter=$(bash scripts/web-xlsxwriter.sh)
+
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DTUBORA_WEB=ON -DTUBORA_TESTS=OFF
+  -DTUBORA_WEB=ON -DTUBORA_TESTS=OFF -DTUBORA_WEB_XLSXWRITER="$xlsxwriter"
 cmake --build build-web --parallel "$(nproc)" --target web_site

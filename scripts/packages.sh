@@ -27,10 +27,11 @@ TUBORA_CROSS_PACKAGES=(
 
 # The web app: Debian's emscripten builds it, rsvg-convert draws its icons, Python's
 # static server serves it; the browser suite runs Playwright (from npm, which comes
-# with Node.js) on Debian's chromium.
+# with Node.js) on Debian's chromium. The page writes results workbooks with
+# libxlsxwriter built from Debian's sources, which dpkg-dev unpacks.
 TUBORA_WEB_PACKAGES=(
   cmake ninja-build emscripten librsvg2-bin python3
-  chromium nodejs
+  chromium nodejs dpkg-dev
 )
 
 # Node.js from Debian has npm in a package of its own; other builds of Node.js bring it.

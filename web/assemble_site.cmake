@@ -2,6 +2,7 @@
 # with the product's version PROJECT_VERSION, and the form's fields that the sizing
 # tables give and the page's fixed words (both written by the command PAGE_FORM) put
 # in, the page's other files PAGE_FILES (a list), the WebAssembly core from CORE_DIR,
+# the module that writes the results workbook from RESULTS_WORKBOOK_DIR,
 # the page's npm modules NPM_MODULES (a list of files), the program icon as SVG and as
 # PNG in 192 and 512 pixels (drawn by rsvg-convert),
 # and the service worker SERVICE_WORKER with the site's version and file list
@@ -9,13 +10,14 @@
 # gives a new cache.
 #
 #   cmake -DPAGE=... -DPROJECT_VERSION=... -DPAGE_FILES=... -DSERVICE_WORKER=...
-#         -DCORE_DIR=... -DPAGE_FORM="node;page_form.js" -DICON_SVG=...
+#         -DCORE_DIR=... -DRESULTS_WORKBOOK_DIR=... -DPAGE_FORM="node;page_form.js" -DICON_SVG=...
 #         -DNPM_MODULES=... -DRSVG_CONVERT=... -DSITE_DIR=... -P assemble_site.cmake
 # A script has no policies of its own: without this, "@PROJECT_VERSION@" in the
 # replacement below would itself be read as the variable, and the marker never found.
 cmake_policy(SET CMP0053 NEW)
 
-foreach(setting PAGE PROJECT_VERSION PAGE_FILES SERVICE_WORKER CORE_DIR PAGE_FORM ICON_SVG
+foreach(setting PAGE PROJECT_VERSION PAGE_FILES SERVICE_WORKER CORE_DIR RESULTS_WORKBOOK_DIR
+                PAGE_FORM ICON_SVG
                 NPM_MODULES RSVG_CONVERT SITE_DIR)
   if(NOT DEFINED ${setting})
     message(FATAL_ERROR "assemble_site.cmake needs -D${setting}=...")
@@ -26,7 +28,8 @@ file(REMOVE_RECURSE "${SITE_DIR}")
 file(MAKE_DIRECTORY "${SITE_DIR}")
 
 file(COPY ${PAGE_FILES} "${CORE_DIR}/sizing_web.js" "${CORE_DIR}/sizing_web.wasm"
-     DESTINATION "${SITE_DIR}")
+     "${RESULTS_WORKBOOK_DIR}/results_workbook_web.js"
+     "${RESULTS_WORKBOOK_DIR}/results_workbook_web.wasm" DESTINATION "${SITE_DIR}")
 file(COPY_FILE "${ICON_SVG}" "${SITE_DIR}/icon.svg")
 file(COPY ${NPM_MODULES} DESTINATION "${SITE_DIR}")
 

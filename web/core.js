@@ -292,6 +292,14 @@ export function resultsFileName(scheduleName) {
   return sizing.resultsFileName(scheduleName);
 }
 
+export function resultsWorkbookFileName(scheduleName) {
+  return sizing.resultsWorkbookFileName(scheduleName);
+}
+
+export function resultsWorkbookNotMadeText(reason) {
+  return sizing.resultsWorkbookNotMadeText(reason);
+}
+
 export function sheetNotMadeText(reason) {
   return sizing.sheetNotMadeText(reason);
 }

@@ -2,7 +2,8 @@
 // the schedule worker (nothing is uploaded; a workbook's sheet is read in the page by
 // workbook.js, the sheet chosen by name when it has several), with progress and a way to stop; its runs are
 // listed in a table a page at a time with failed lines marked, and saved as the very
-// CSV that the table shows, which is what `tubora-calc schedule` writes.
+// CSV that the table shows, which is what `tubora-calc schedule` writes, or as the
+// workbook it writes.
 import * as core from './core.js';
 import { byId, download, element } from './dom.js';
 import { shortText } from './display_text.js';
@@ -21,7 +22,10 @@ let columns = [];
 // once keeps a phone busy for seconds.
 const pageRuns = 500;
 
+const workbookType = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
+
 let sizingRun = null;  // the worker run sizing the schedule being opened
+let savingRun = null;  // the worker run writing the results workbook of the schedule on view
 let opens = 0;  // counts the files opened: a file still being read when another is opened is dropped
 let book = null;  // { file, read(name) } of the workbook on view, whose sheet may be chosen
 let opening = '';  // the name of that schedule
@@ -96,6 +100,42 @@ function save() {
   download(opened.results.blob(opened.header), core.resultsFileName(opened.name));
 }
 
+// The same results as a workbook, written by the core in a worker from that very CSV:
+// the bytes tubora-calc writes for the schedule. A schedule closed meanwhile drops it.
+function saveWorkbook() {
+  const saving = opened;
+  const button = byId('save-results-workbook');
+  button.disabled = true;
+  const done = () => {
+    savingRun = null;
+    button.disabled = false;
+  };
+  savingRun = startWorkerRun(
+    { csv: saving.results.blob(saving.header), separator: saving.separator },
+    {
+      script: 'results_workbook_worker.js',
+      onEnd: (data) => {
+        done();
+        if (data.failure !== undefined) {
+          showProblem(core.resultsWorkbookNotMadeText(data.failure));
+          return;
+        }
+        download(new Blob([data.bytes], { type: workbookType }), core.resultsWorkbookFileName(saving.name));
+      },
+      onError: (why) => {
+        done();
+        showProblem(core.resultsWorkbookNotMadeText(why));
+      },
+    },
+  );
+}
+
+function endSaving() {
+  if (savingRun) savingRun.stop();
+  savingRun = null;
+  byId('save-results-workbook').disabled = false;
+}
+
 // A schedule sized with another symbol than the one now chosen keeps its answers; the
 // note says how to have it sized again.
 function noteSymbol() {
@@ -127,6 +167,7 @@ function endWorker() {
 
 function clearSchedule() {
   endWorker();
+  endSaving();
   const input = byId('schedule-file');
   byId('schedule-problem').hidden = true;
   byId('schedule-status').textContent = '';
@@ -274,6 +315,7 @@ export function startSchedule(scheduleColumns) {
   // A file chosen while the rules were loading is sized now, not passed over.
   if (input.files.length > 0) open(input.files[0]);
   byId('save-results').addEventListener('click', save);
+  byId('save-results-workbook').addEventListener('click', saveWorkbook);
   byId('sheet-for-schedule').addEventListener('click', () =>
     openSheet({ file: opened.file, batches: opened.batches, separator: opened.separator, cables: opened.cables }),
   );

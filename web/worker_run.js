@@ -4,12 +4,12 @@
 // has the type "done"; every message before it is progress.
 import { words } from './page_words.js';
 
-// Starts a worker for `request` and returns { stop() }. onProgress(data) gets each
-// message before the last; onEnd(data) the last one; onError(why) the reason the worker
-// failed (its own message, or that it did not start). Once stopped or ended, nothing
-// more is handed on.
-export function startWorkerRun(request, { onProgress = () => {}, onEnd, onError }) {
-  const worker = new Worker('schedule_worker.js', { type: 'module' });
+// Starts a worker of `script` (the schedule worker unless told) for `request` and
+// returns { stop() }. onProgress(data) gets each message before the last; onEnd(data)
+// the last one; onError(why) the reason the worker failed (its own message, or that it
+// did not start). Once stopped or ended, nothing more is handed on.
+export function startWorkerRun(request, { script = 'schedule_worker.js', onProgress = () => {}, onEnd, onError }) {
+  const worker = new Worker(script, { type: 'module' });
   let running = true;
   const stop = () => {
     if (!running) return;

@@ -75,7 +75,12 @@ TEST(SchedulePageTexts, ResultsAreNamedAfterTheScheduleWithoutItsCsvExtension) {
       {"csv", "csv-results.csv"},
       {"", "-results.csv"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ResultsFileName(c.schedule), c.results) << c.schedule;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResultsFileName(c.schedule), c.results) << c.schedule;
+    // A workbook of the results is named alike.
+    const std::string workbook = c.results.substr(0, c.results.size() - 4) + ".xlsx";
+    EXPECT_EQ(ResultsWorkbookFileName(c.schedule), workbook) << c.schedule;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // the application layer's page texts: the names of a cable row's fields and of a
 // conductor count field, a listed cable no longer in the list, the fill limit's mark,
 // the browser's decimal symbol as a choice, the entries of the user's list, the name
-// a schedule's results are saved under and why a sheet could not be made. The page's
+// a schedule's results are saved under (as CSV or as a workbook), why they could not be
+// saved as a workbook and why a sheet could not be made. The page's
 // fixed words are written into the page by page_form.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -48,5 +49,7 @@ EMSCRIPTEN_BINDINGS(page_texts_web) {
   emscripten::function("removeEntryName", &WithText<calc::RemoveEntryName>);
   emscripten::function("listedDiameterText", &WithText<calc::ListedDiameterText>);
   emscripten::function("resultsFileName", &WithText<calc::ResultsFileName>);
+  emscripten::function("resultsWorkbookFileName", &WithText<calc::ResultsWorkbookFileName>);
+  emscripten::function("resultsWorkbookNotMadeText", &WithText<calc::ResultsWorkbookNotMadeText>);
   emscripten::function("sheetNotMadeText", &WithText<calc::SheetNotMadeText>);
 }

@@ -1,30 +1,11 @@
 #include "web/bridge/schedule_stream.h"
 
 #include <istream>
-#include <streambuf>
+
+#include "web/bridge/piece_input.h"
 
 namespace web {
 namespace {
-
-// An input stream buffer over the pieces the callback gives, held one at a time.
-class PieceInput final : public std::streambuf {
- public:
-  explicit PieceInput(const ReadPiece& read_piece) : read_piece_(read_piece) {}
-
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    const std::span<const char> piece = read_piece_();
-    if (piece.empty()) return traits_type::eof();
-    piece_.assign(piece.begin(), piece.end());
-    setg(piece_.data(), piece_.data(), piece_.data() + piece_.size());
-    return traits_type::to_int_type(*gptr());
-  }
-
- private:
-  const ReadPiece& read_piece_;
-  std::vector<char> piece_;
-};
 
 calc::ScheduleSummary SizeWith(calc::ScheduleReader& schedule, const DeliverBlock& deliver,
                                std::size_t block_bytes) {

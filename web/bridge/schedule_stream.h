@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "application/schedule.h"
+#include "web/bridge/piece_input.h"
 #include "wiring_rules/cable_list.h"
 
 namespace web {
-
-// The next piece of the file; empty at its end. The span stays valid until the next
-// call.
-using ReadPiece = std::function<std::span<const char>()>;
 
 // A block of answers: the CSV lines of its runs (no header), the offset in `csv` where
 // each run's line starts, and for each run 1 when it failed, 0 otherwise.

@@ -7,9 +7,10 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { tuboraCalc } from './site.js';
 
-// The CSV that the native tubora-calc writes for the schedule `text`, with a cable
-// list file of `listCsv` when given.
-export async function nativeCsv(text, separator = '.', listCsv = null) {
+// What the native tubora-calc answers for the schedule `text`, with a cable list file of
+// `listCsv` when given: its standard output and standard error, and the file it wrote
+// when `output` names one (in a folder of its own, read back as bytes).
+async function nativeSchedule(text, { separator = '.', listCsv = null, output = null }) {
   const directory = await mkdtemp(path.join(os.tmpdir(), 'tubora-schedule-'));
   try {
     const file = path.join(directory, 'schedule.csv');
@@ -19,12 +20,28 @@ export async function nativeCsv(text, separator = '.', listCsv = null) {
       list.push('--cables', path.join(directory, 'cables.csv'));
       await writeFile(list[1], listCsv);
     }
-    // Failed runs give exit status 1 with the CSV on standard output all the same.
-    const run = promisify(execFile)(tuboraCalc, ['--decimal-separator', separator, ...list, 'schedule', file], { encoding: 'buffer' });
-    return await run.then((done) => done.stdout, (failed) => failed.stdout);
+    const written = output === null ? [] : ['--output', path.join(directory, output)];
+    // Failed runs give exit status 1 with the answers all the same.
+    const run = promisify(execFile)(tuboraCalc, ['--decimal-separator', separator, ...list, 'schedule', ...written, file], { encoding: 'buffer' });
+    const done = await run.then((ok) => ok, (failed) => failed);
+    const saved = output === null ? null : await readFile(written[1]).catch(() => null);
+    return { stdout: done.stdout, stderr: done.stderr.toString(), saved };
   } finally {
     await rm(directory, { recursive: true, force: true });
   }
+}
+
+// The CSV that the native tubora-calc writes for the schedule `text`, with a cable list
+// file of `listCsv` when given.
+export async function nativeCsv(text, separator = '.', listCsv = null) {
+  return (await nativeSchedule(text, { separator, listCsv })).stdout;
+}
+
+// The workbook that the native tubora-calc writes for the schedule `text` with
+// `--output results.xlsx` (null when it wrote none), and its standard error.
+export async function nativeWorkbook(text, separator = '.') {
+  const { saved, stderr } = await nativeSchedule(text, { separator, output: 'results.xlsx' });
+  return { workbook: saved, stderr };
 }
 
 

@@ -27,7 +27,12 @@ test('opens and calculates offline after the first visit', async ({ calculator: 
     const cache = await caches.open(name);
     return (await cache.keys()).map((request) => new URL(request.url).pathname).sort();
   });
-  expect(siteFiles).toEqual(expect.arrayContaining(['/', '/index.html', '/app.js', '/sizing_web.js', '/sizing_web.wasm', '/icon-512.png', '/schedule_worker.js']));
+  expect(siteFiles).toEqual(
+    expect.arrayContaining([
+      '/', '/index.html', '/app.js', '/sizing_web.js', '/sizing_web.wasm', '/icon-512.png', '/schedule_worker.js',
+      '/results_workbook_worker.js', '/results_workbook_web.js', '/results_workbook_web.wasm',
+    ]),
+  );
 
   await context.setOffline(true);
   await page.reload();
@@ -44,6 +49,12 @@ test('opens and calculates offline after the first visit', async ({ calculator: 
     buffer: Buffer.from('id,mode,wireway,size,count\nA,conductors,,2.5,4\n'),
   });
   await expect(page.getByText('offline.csv: 1 run, 0 failed')).toBeVisible();
+  // And so do the results workbook's worker and module.
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.getByRole('button', { name: 'save the results (xlsx)' }).click(),
+  ]);
+  expect(download.suggestedFilename()).toBe('offline-results.xlsx');
 
   // A new tab opened offline works too, while the network is really gone: what the
   // cache does not hold cannot be fetched.
