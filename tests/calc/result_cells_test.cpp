@@ -133,35 +133,52 @@ std::string ScheduleWith(char separator) {
   return text;
 }
 
-TEST(ResultRows, EveryCellShowsTheCsvText) {
+// The schedule's results written both ways, for each decimal symbol, with and without
+// the fit check and explaining: as the CSV and as the workbook's rows.
+struct BothWays {
+  ScheduleOptions options;
+  std::string csv;
+  CollectedRows rows;
+};
+
+std::vector<BothWays> WrittenBothWays() {
+  std::vector<BothWays> written;
   for (const char separator : {'.', ','}) {
     for (const bool extras : {false, true}) {
       const std::string text = ScheduleWith(separator);
-      const ScheduleOptions options{.explain = extras, .fit = extras, .number_format = {separator}};
+      BothWays& way = written.emplace_back();
+      way.options = {.explain = extras, .fit = extras, .number_format = {separator}};
       std::istringstream csv_input(text);
       std::ostringstream csv;
-      RunSchedule(csv_input, csv, options);
+      RunSchedule(csv_input, csv, way.options);
+      way.csv = csv.str();
       std::istringstream rows_input(text);
-      ScheduleReader reader(rows_input, options);
-      CollectedRows rows;
-      const ScheduleSummary summary = RunSchedule(reader, rows, options);
+      ScheduleReader reader(rows_input, way.options);
+      const ScheduleSummary summary = RunSchedule(reader, way.rows, way.options);
       EXPECT_FALSE(summary.unreadable);
-
-      std::istringstream written(csv.str());
-      CsvReader records(written);
-      CsvRecord record;
-      std::size_t row = 0;
-      while (records.Next(record)) {
-        ASSERT_LT(row, rows.rows.size());
-        ASSERT_EQ(rows.rows[row].size(), record.field_count) << "row " << row;
-        for (std::size_t i = 0; i < record.field_count; ++i) {
-          EXPECT_EQ(Shown(rows.rows[row][i], separator), record.Field(i))
-              << "row " << row << ", column " << i << ", separator " << separator;
-        }
-        ++row;
-      }
-      EXPECT_EQ(row, rows.rows.size());
     }
+  }
+  return written;
+}
+
+TEST(ResultRows, EveryCellShowsTheCsvText) {
+  for (const BothWays& way : WrittenBothWays()) {
+    const char separator = way.options.number_format.decimal_separator;
+    const auto& rows = way.rows.rows;
+    std::istringstream written(way.csv);
+    CsvReader records(written);
+    CsvRecord record;
+    std::size_t row = 0;
+    while (records.Next(record)) {
+      ASSERT_LT(row, rows.size());
+      ASSERT_EQ(rows[row].size(), record.field_count) << "row " << row;
+      for (std::size_t i = 0; i < record.field_count; ++i) {
+        EXPECT_EQ(Shown(rows[row][i], separator), record.Field(i))
+            << "row " << row << ", column " << i << ", separator " << separator;
+      }
+      ++row;
+    }
+    EXPECT_EQ(row, rows.size());
   }
 }
 
@@ -173,28 +190,18 @@ bool operator==(const WorkbookCell& a, const WorkbookCell& b) {
 // The web app keeps its results as CSV and makes its workbook from that CSV: the rows
 // must be those written straight from the runs.
 TEST(CsvResultRows, GivesTheRowsOfTheRunsThemselves) {
-  for (const char separator : {'.', ','}) {
-    for (const bool extras : {false, true}) {
-      const std::string text = ScheduleWith(separator);
-      const ScheduleOptions options{.explain = extras, .fit = extras, .number_format = {separator}};
-      std::istringstream csv_input(text);
-      std::ostringstream csv;
-      RunSchedule(csv_input, csv, options);
-      std::istringstream rows_input(text);
-      ScheduleReader reader(rows_input, options);
-      CollectedRows direct;
-      RunSchedule(reader, direct, options);
-
-      std::istringstream written(csv.str());
-      CollectedRows from_csv;
-      CsvResultRows(written, from_csv, options.number_format);
-      ASSERT_EQ(from_csv.rows.size(), direct.rows.size()) << separator << extras;
-      for (std::size_t row = 0; row < direct.rows.size(); ++row) {
-        ASSERT_EQ(from_csv.rows[row].size(), direct.rows[row].size());
-        for (std::size_t i = 0; i < direct.rows[row].size(); ++i) {
-          EXPECT_TRUE(from_csv.rows[row][i] == direct.rows[row][i])
-              << "row " << row << ", column " << i << ", separator " << separator;
-        }
+  for (const BothWays& way : WrittenBothWays()) {
+    const auto& direct = way.rows.rows;
+    std::istringstream written(way.csv);
+    CollectedRows from_csv;
+    CsvResultRows(written, from_csv, way.options.number_format);
+    ASSERT_EQ(from_csv.rows.size(), direct.size()) << way.csv;
+    for (std::size_t row = 0; row < direct.size(); ++row) {
+      ASSERT_EQ(from_csv.rows[row].size(), direct[row].size());
+      for (std::size_t i = 0; i < direct[row].size(); ++i) {
+        EXPECT_TRUE(from_csv.rows[row][i] == direct[row][i])
+            << "row " << row << ", column " << i << " of\n"
+            << way.csv;
       }
     }
   }
