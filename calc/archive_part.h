@@ -1,0 +1,48 @@
+// One part of a workbook's zip archive, expanded whole into memory of the size the
+// archive's directory declares (which the size checks have already bounded). Deflated
+// parts are expanded with libdeflate from the compressed bytes libzip hands over, at
+// about twice zlib's speed; the part's CRC is checked as libzip would.
+#pragma once
+
+#include <zip.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+struct ArchiveCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+// The archive that `bytes` hold (they must outlive it), its directory checked for
+// consistency; null with the refusal in `problem` when it is damaged.
+Archive OpenArchive(std::string_view bytes, std::string& problem);
+
+// A buffer of bytes left as they are until written: a large part is written once, by
+// the expansion, and never cleared first.
+struct PartBytes {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+
+  void Make(std::size_t count) {
+    data.reset(new char[count]);
+    size = count;
+  }
+  std::string_view View() const { return {data.get(), size}; }
+};
+
+struct ArchivePart {
+  PartBytes text;
+  // Why the part could not be expanded, in words that end a message ("the workbook's
+  // archive is damaged: ..."); empty when `text` holds it.
+  std::string problem;
+};
+
+// The part named `name`; `found` false (and nothing else set) when the archive has none.
+ArchivePart ReadArchivePart(zip_t* archive, std::string_view name, bool& found);
+
+}  // namespace calc
