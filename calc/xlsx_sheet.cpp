@@ -435,7 +435,7 @@ bool XlsxSheet::GiveRow(std::size_t& row_number, std::vector<Cell>& cells) {
         const auto [end, error] =
             std::from_chars(value.data(), value.data() + value.size(), number);
         if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) {
-          return unread("holds '" + std::string(value) + "' where a number is stored");
+          return unread("stores '" + std::string(value) + "' as its number");
         }
         const bool dated = stored->style < reading.dated.size() && reading.dated[stored->style];
         cell = {.kind = dated ? CellKind::kDateOrTime : CellKind::kNumber, .number = number};

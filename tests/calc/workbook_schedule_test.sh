@@ -85,7 +85,7 @@ for kind in xlsx ods; do
 done
 
 make() { python3 "$fixtures/make_workbook.py" "$1" "$work/$1.xlsx"; }
-for kind in two-sheets merged no-result error-values inline inline-word plain prefixed escaped \
+for kind in two-sheets merged no-result error-values not-a-number inline inline-word plain prefixed escaped \
   entities cut-short cut-short-late cut-short-list wrong-crc wrong-size bomb protected; do
   make "$kind"
 done
@@ -154,6 +154,12 @@ refused "$work/wrong-crc.xlsx" \
 refused "$work/wrong-size.xlsx" \
   "the workbook's archive is damaged: xl/worksheets/sheet1.xml: it does not expand to its declared size."
 # A sheet read as it streams: the rows before a fault found late are answered.
+answer "$work/not-a-number" "$work/not-a-number.xlsx"
+check "the runs before a number cell that stores no number are answered" \
+  says "$work/not-a-number" "B1,sized,4,,10,"
+check "that cell ends the schedule, named" says "$work/not-a-number.err" \
+  "The schedule could not be read to its end, from row 3 on: the workbook cannot be read: the cell D3 of xl/worksheets/sheet1.xml stores '4x' as its number."
+check "and no run after it is answered" bash -c "! grep -q B3 '$work/not-a-number'"
 answer "$work/cut-late" "$work/cut-short-late.xlsx"
 check "the runs before a late fault are answered" says "$work/cut-late" "B3001,sized,4,,10,"
 check "the fault names its row" says "$work/cut-late.err" \

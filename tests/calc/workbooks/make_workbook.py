@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Small workbooks that a spreadsheet program does not save from CSV, written part by
-part: two sheets, merged cells, a formula without a stored result, error values, text
-written inline in the sheet, parts written with namespace prefixes, escaped text,
+part: two sheets, merged cells, a formula without a stored result, error values, a
+number cell that stores no number, text written inline in the sheet, parts written with namespace prefixes, escaped text,
 entities defined in the document, a sheet cut short, parts whose size or CRC the
 archive misstates, a zip bomb, and the compound file of a workbook encrypted with a
 password.
@@ -49,6 +49,10 @@ class Runs(tuple):
     """Text written in the cell itself as runs, with a phonetic guide that is no text."""
 
 
+class Stored(str):
+    """A number cell's value as the sheet stores it, even when it is no number."""
+
+
 class Error(str):
     """An error value, stored as a formula's result when it starts with '='."""
 
@@ -60,6 +64,8 @@ def cell(reference, value):
         runs = "".join(f"<r><t>{run}</t></r>" for run in value)
         return (f'<c r="{reference}" t="inlineStr"><is>{runs}'
                 f'<rPh sb="0" eb="1"><t>guide</t></rPh></is></c>')
+    if isinstance(value, Stored):
+        return f'<c r="{reference}"><v>{value}</v></c>'
     if isinstance(value, Error):
         formula = "<f>1/0</f>" if value.startswith("=") else ""
         return f'<c r="{reference}" t="e">{formula}<v>{value.lstrip("=")}</v></c>'
@@ -169,6 +175,11 @@ def main():
         write_xlsx(path, [("Runs", sheet_xml([
             HEADER, (2, ["E1", "cables", None, Error("#DIV/0!"), 1]),
             (3, ["E2", "cables", None, 4, Error("=#N/A")]), (4, ["E3", "cables", None, 4, 1])]))])
+    elif kind == "not-a-number":
+        # A number cell on row 3 whose stored value is no number.
+        write_xlsx(path, [("Runs", sheet_xml([
+            HEADER, (2, ["B1", "cables", None, 4, 1]),
+            (3, ["B2", "cables", None, Stored("4x"), 1]), (4, ["B3", "cables", None, 4, 1])]))])
     elif kind in ("plain", "prefixed"):
         # The same schedule with and without prefixes; in the prefixed one a row in
         # another namespace, whose cells are no cells of the sheet.
