@@ -1,6 +1,7 @@
 #include "calc/archive_part.h"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 
 #include <memory>
 
@@ -30,8 +31,7 @@ ArchivePart Damaged(std::string_view name, std::string_view reason) {
 bool ReadEntry(zip_t* archive, zip_uint64_t index, zip_flags_t flags, PartBytes& into,
                zip_uint64_t size) {
   const Entry entry(zip_fopen_index(archive, index, flags));
-  if (!entry) return false;
-  into.Make(size);
+  if (!entry || !into.Make(size)) return false;
   const zip_int64_t read = zip_fread(entry.get(), into.data.get(), size);
   if (read < 0 || static_cast<zip_uint64_t>(read) != size) return false;
   // Nothing may follow the declared size.
@@ -39,7 +39,24 @@ bool ReadEntry(zip_t* archive, zip_uint64_t index, zip_flags_t flags, PartBytes&
   return zip_fread(entry.get(), &more, 1) == 0;
 }
 
+// Huge pages on x86-64 and aarch64 Linux; a buffer smaller than one gets ordinary ones.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 }  // namespace
+
+bool PartBytes::Make(std::size_t count) {
+  size = count;
+  if (count < kHugePage) {
+    data.reset(static_cast<char*>(std::malloc(count == 0 ? 1 : count)));
+    return data != nullptr;
+  }
+  const std::size_t whole_pages = (count + kHugePage - 1) / kHugePage * kHugePage;
+  data.reset(static_cast<char*>(std::aligned_alloc(kHugePage, whole_pages)));
+  if (!data) return false;
+  // Only advice: without huge pages the buffer works the same.
+  madvise(data.get(), whole_pages, MADV_HUGEPAGE);
+  return true;
+}
 
 Archive OpenArchive(std::string_view bytes, std::string& problem) {
   zip_error_t error;
@@ -87,8 +104,10 @@ ArchivePart ReadArchivePart(zip_t* archive, std::string_view name, bool& found) 
   }
   const std::unique_ptr<libdeflate_decompressor, DecompressorFreer> decompressor(
       libdeflate_alloc_decompressor());
-  if (!decompressor) return Damaged(name, "no memory to expand it");
-  part.text.Make(stat.size);
+  if (!decompressor || !part.text.Make(stat.size)) {
+    return {.text = {},
+            .problem = WorkbookUnreadText(std::string(name) + ": no memory to expand it")};
+  }
   std::size_t expanded = 0;
   const libdeflate_result result =
       libdeflate_deflate_decompress(decompressor.get(), compressed.data.get(), compressed.size,

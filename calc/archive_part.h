@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,15 +24,17 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 Archive OpenArchive(std::string_view bytes, std::string& problem);
 
 // A buffer of bytes left as they are until written: a large part is written once, by
-// the expansion, and never cleared first.
+// the expansion, and never cleared first. A large one is asked for in huge pages, which
+// halves the time of expanding a sheet of tens of megabytes into fresh memory.
 struct PartBytes {
-  std::unique_ptr<char[]> data;
+  struct Freer {
+    void operator()(char* bytes) const { std::free(bytes); }
+  };
+  std::unique_ptr<char, Freer> data;
   std::size_t size = 0;
 
-  void Make(std::size_t count) {
-    data.reset(new char[count]);
-    size = count;
-  }
+  // False when there is no memory for `count` bytes.
+  bool Make(std::size_t count);
   std::string_view View() const { return {data.get(), size}; }
 };
 

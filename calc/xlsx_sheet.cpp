@@ -26,8 +26,8 @@ namespace {
 
 // Rows in a batch, and batches read ahead of the sizing: enough to keep both threads
 // busy, few enough that the cells held stay small beside the expanded part.
-constexpr std::size_t kBatchRows = 2048;
-constexpr std::size_t kBatchesAhead = 4;
+constexpr std::size_t kBatchRows = 1024;
+constexpr std::size_t kBatchesAhead = 8;
 
 // How a cell is stored, before the shared strings and the styles are applied.
 enum class Stored : std::uint8_t {

@@ -19,21 +19,9 @@ bool XmlNamespaces::Declare(const orcus::sax::parser_attribute& attribute) {
   return true;
 }
 
-void XmlNamespaces::Close() {
-  while (!bindings_.empty() && bindings_.back().depth == depth_) {
-    bindings_.pop_back();
-    last_known_ = false;
-  }
-  if (depth_ > 0) --depth_;
-}
-
-int XmlNamespaces::Of(std::string_view prefix) const {
-  if (!last_known_ || prefix != last_prefix_) {
-    last_prefix_ = prefix;
-    last_id_ = Find(prefix);
-    last_known_ = true;
-  }
-  return last_id_;
+void XmlNamespaces::EndBindings() {
+  while (!bindings_.empty() && bindings_.back().depth == depth_) bindings_.pop_back();
+  last_known_ = false;
 }
 
 int XmlNamespaces::Find(std::string_view prefix) const {

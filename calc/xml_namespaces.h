@@ -31,12 +31,23 @@ class XmlNamespaces {
   // The element starts: the bindings it declared take effect for it and its content.
   void Open() { ++depth_; }
   // The element ends: its bindings end with it.
-  void Close();
+  void Close() {
+    if (!bindings_.empty() && bindings_.back().depth == depth_) EndBindings();
+    if (depth_ > 0) --depth_;
+  }
   // The id of the namespace a prefix is bound to here (empty: the default namespace),
-  // or kOther.
-  int Of(std::string_view prefix) const;
+  // or kOther. Asked for every element of a large sheet, so the last answer is kept.
+  int Of(std::string_view prefix) const {
+    if (!last_known_ || prefix != last_prefix_) {
+      last_prefix_ = prefix;
+      last_id_ = Find(prefix);
+      last_known_ = true;
+    }
+    return last_id_;
+  }
 
  private:
+  void EndBindings();
   struct Binding {
     std::string prefix;
     int id;
