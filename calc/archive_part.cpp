@@ -76,7 +76,24 @@ Archive OpenArchive(std::string_view bytes, std::string& problem) {
   return archive;
 }
 
-ArchivePart ReadArchivePart(zip_t* archive, std::string_view name, bool& found) {
+std::size_t DeclaredSize(zip_t* archive, std::string_view name) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  const std::string path(name);
+  if (zip_stat(archive, path.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+    return 0;
+  }
+  return stat.size;
+}
+
+void MakeReadyBehind(char* bytes, std::size_t size) {
+  const std::size_t half = size / 2 / kHugePage * kHugePage;
+  if (bytes == nullptr || half == 0) return;
+  // Only advice: where the system cannot, the expansion faults the memory in itself.
+  madvise(bytes + half, size - half, MADV_POPULATE_WRITE);
+}
+
+ArchivePart ReadArchivePart(zip_t* archive, std::string_view name, bool& found, PartBytes* room) {
   found = false;
   const std::string path(name);
   const zip_int64_t located = zip_name_locate(archive, path.c_str(), 0);
@@ -104,18 +121,19 @@ ArchivePart ReadArchivePart(zip_t* archive, std::string_view name, bool& found) 
   }
   const std::unique_ptr<libdeflate_decompressor, DecompressorFreer> decompressor(
       libdeflate_alloc_decompressor());
-  if (!decompressor || !part.text.Make(stat.size)) {
+  PartBytes& into = room != nullptr && room->data && room->size == stat.size ? *room : part.text;
+  if (!decompressor || (!into.data && !into.Make(stat.size))) {
     return {.text = {},
             .problem = WorkbookUnreadText(std::string(name) + ": no memory to expand it")};
   }
   std::size_t expanded = 0;
   const libdeflate_result result =
       libdeflate_deflate_decompress(decompressor.get(), compressed.data.get(), compressed.size,
-                                    part.text.data.get(), part.text.size, &expanded);
+                                    into.data.get(), into.size, &expanded);
   if (result != LIBDEFLATE_SUCCESS || expanded != stat.size) {
     return Damaged(name, "it does not expand to its declared size");
   }
-  if (libdeflate_crc32(0, part.text.data.get(), part.text.size) != stat.crc) {
+  if (libdeflate_crc32(0, into.data.get(), into.size) != stat.crc) {
     return Damaged(name, "its CRC does not match");
   }
   return part;

@@ -46,6 +46,18 @@ struct ArchivePart {
 };
 
 // The part named `name`; `found` false (and nothing else set) when the archive has none.
-ArchivePart ReadArchivePart(zip_t* archive, std::string_view name, bool& found);
+// A deflated part is expanded into `room` when it is given and as large as the part
+// declares (`text` is then left empty); `room` stays where it is.
+ArchivePart ReadArchivePart(zip_t* archive, std::string_view name, bool& found,
+                            PartBytes* room = nullptr);
+
+// The size the archive declares for the part named `name`; 0 when it has none.
+std::size_t DeclaredSize(zip_t* archive, std::string_view name);
+
+// Has the system give the second half of the `size` bytes at `bytes` their memory now,
+// as another thread expands a part into the first half: the time the system takes to
+// clear fresh memory is taken off the thread that expands and parses the part. The
+// bytes are not changed.
+void MakeReadyBehind(char* bytes, std::size_t size);
 
 }  // namespace calc

@@ -332,10 +332,10 @@ struct XlsxSheet::Reading {
       std::string problem;
       if (Archive archive = OpenArchive(bytes, problem)) {
         bool found = false;
-        ArchivePart part = ReadArchivePart(archive.get(), part_name, found);
+        ArchivePart part = ReadArchivePart(archive.get(), part_name, found, &text);
         problem = !found ? WorkbookUnreadText("the sheet " + sheet_name + " is missing")
                          : std::move(part.problem);
-        text = std::move(part.text);
+        if (part.text.data) text = std::move(part.text);
       }
       SheetPartHandler handler(queue);
       if (problem.empty()) problem = ReadXmlPart(part_name, text.View(), handler);
@@ -379,7 +379,13 @@ XlsxSheet::XlsxSheet(std::string_view bytes, const std::string& sheet_name)
   }
   reading.sheet_name = chosen->name;
   reading.part_name = chosen->part;
+  // The sheet's memory is made ready from its middle on while the reading thread
+  // expands the sheet into its start.
+  const std::size_t sheet_size = DeclaredSize(archive.get(), reading.part_name);
+  if (sheet_size > 0 && !reading.text.Make(sheet_size)) reading.text = {};
+  char* const sheet_memory = reading.text.data.get();
   reading.thread = std::thread([&reading] { reading.ReadSheet(); });
+  MakeReadyBehind(sheet_memory, sheet_size);
   // Read while the sheet's part is expanded and parsed.
   reading.strings.Read(archive.get(), package.shared_strings, problem_);
   if (!problem_.empty()) return;
