@@ -188,7 +188,14 @@ CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format) {
     }
     return false;
   };
+  const auto unread = [&] {
+    reading.list = sizing::CableList();
+    reading.problem =
+        sizing::FailureMessageText("The cable list cannot be read: " + rows.ReadProblem());
+    return std::move(reading);
+  };
   if (!next_filled()) {
+    if (!rows.ReadProblem().empty()) return unread();
     reading.problem = sizing::FailureMessageText(kEmptyList);
     return reading;
   }
@@ -206,6 +213,7 @@ CableListReading ReadCableList(SheetRows& rows, sizing::NumberFormat format) {
                     refused.reason);
     }
   }
+  if (!rows.ReadProblem().empty()) return unread();
   return reading;
 }
 

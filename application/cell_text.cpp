@@ -230,6 +230,31 @@ std::string CellReference(std::size_t column, std::size_t row) {
   return letters + WholeNumberText(row);
 }
 
+bool ReadCellReference(std::string_view reference, CellPlace& place) {
+  std::size_t at = 0;
+  const auto skip_dollar = [&] {
+    if (at < reference.size() && reference[at] == '$') ++at;
+  };
+  skip_dollar();
+  std::size_t column = 0;
+  const std::size_t letters = at;
+  for (; at < reference.size() && reference[at] >= 'A' && reference[at] <= 'Z'; ++at) {
+    column = column * 26 + static_cast<std::size_t>(reference[at] - 'A' + 1);
+    if (column > kSheetColumns) return false;
+  }
+  if (at == letters) return false;
+  skip_dollar();
+  std::size_t row = 0;
+  const std::size_t digits = at;
+  for (; at < reference.size() && reference[at] >= '0' && reference[at] <= '9'; ++at) {
+    row = row * 10 + static_cast<std::size_t>(reference[at] - '0');
+    if (row > kSheetRows) return false;
+  }
+  if (at == digits || at != reference.size() || row == 0) return false;
+  place = {.column = column - 1, .row = row};
+  return true;
+}
+
 std::string SpreadsheetNumberText(double value, char separator) {
   if (value == 0.0) return "0";
   const ExactDecimal shown = Shown(std::fabs(value));

@@ -42,6 +42,20 @@ enum class ColumnUse { kName, kNumber };
 // column 27 "AB14".
 std::string CellReference(std::size_t column, std::size_t row);
 
+// The largest sheet spreadsheets make: 1,048,576 rows of 16,384 columns (A to XFD).
+inline constexpr std::size_t kSheetRows = 1'048'576;
+inline constexpr std::size_t kSheetColumns = 16'384;
+
+// A cell's place as a reference gives it: the column from 0, the row from 1.
+struct CellPlace {
+  std::size_t column = 0;
+  std::size_t row = 0;
+};
+
+// Reads a reference as workbooks write it ("D14", "$D$14"), within the largest sheet;
+// false when the text is none.
+bool ReadCellReference(std::string_view reference, CellPlace& place);
+
 // A number as a spreadsheet shows it in its general format: the shortest decimal that
 // reads back as the same double, rounded to 15 significant digits half away from zero
 // (as LibreOffice does), with no trailing zeros; plain

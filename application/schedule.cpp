@@ -346,6 +346,11 @@ bool ScheduleReader::ReadHeader(ScheduleSummary& summary) {
 bool ScheduleReader::ReadSheetHeader(ScheduleSummary& summary) {
   const bool found = state_->NextFilledRow();
   if (found && IsHeader(state_->row.record)) return true;
+  if (!found && !state_->sheet->ReadProblem().empty()) {
+    summary.unreadable = true;
+    summary.problem = sizing::FailureMessageText(ScheduleUnreadText(state_->sheet->ReadProblem()));
+    return false;
+  }
   std::string problem =
       found ? "The first row of a schedule's sheet must be the header row id,mode,wireway "
               "followed by the row columns; " +
@@ -383,7 +388,15 @@ std::string_view ScheduleReader::InsideSize() const { return state_->runner.Insi
 sizing::NumberFormat ScheduleReader::NumberFormat() const { return state_->runner.Format(); }
 
 void ScheduleReader::Finish(ScheduleSummary& summary) const {
-  if (!state_->reader) return;  // a sheet's rows were all read with the workbook
+  if (!state_->reader) {
+    const std::string problem = state_->sheet->ReadProblem();
+    if (problem.empty()) return;
+    summary.unreadable = true;
+    summary.problem =
+        sizing::FailureMessageText("The schedule could not be read to its end, from row " +
+                                   WholeNumberText(state_->sheet->UnreadRow()) + " on: " + problem);
+    return;
+  }
   const CsvReader& reader = *state_->reader;
   if (!reader.ReadError()) return;
   summary.unreadable = true;

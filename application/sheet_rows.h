@@ -22,6 +22,12 @@ class SheetRows {
   // an empty cell where the row has none. The cells' texts stay valid until the next
   // call. False after the last row.
   virtual bool Next(std::size_t& row_number, std::vector<Cell>& cells) = 0;
+  // Why the rows ended before the sheet's end, in words that end a message ("the
+  // workbook cannot be read: ..."), when a front reads the sheet as it streams and
+  // finds a fault after giving rows; empty when the sheet was read to its end.
+  virtual std::string ReadProblem() const { return {}; }
+  // The row that could not be read (from 1), when there is a read problem.
+  virtual std::size_t UnreadRow() const { return 0; }
 };
 
 // A sheet row as a record: one field per cell (the row's number as its first and last

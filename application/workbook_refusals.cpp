@@ -65,11 +65,13 @@ std::string WorkbookUnreadText(std::string_view reason) {
   return "the workbook cannot be read: " + std::string(reason);
 }
 
-std::string InlineTextCellText(std::string_view part, std::string_view cell) {
-  const std::string which = cell.empty() ? std::string("a cell") : "the cell " + std::string(cell);
-  return which + " in the part " + std::string(part) +
-         " of the workbook holds text written inline, a form that is not read: open and save "
-         "the workbook in a spreadsheet program, or save it as CSV";
+std::string DocumentTypeText(std::string_view part) {
+  return WorkbookUnreadText(std::string(part) + " declares a document type");
+}
+
+std::string MalformedPartText(std::string_view part, std::string_view reason) {
+  const std::string because = reason.empty() ? std::string() : ": " + std::string(reason);
+  return WorkbookUnreadText(std::string(part) + " is not well-formed XML" + because);
 }
 
 std::string NoSuchSheetText(std::string_view wanted, std::string_view names) {

@@ -62,11 +62,12 @@ inline constexpr std::string_view kProtectedWorkbook =
 std::string DamagedArchiveText(std::string_view reason);
 // "the workbook cannot be read: " and the reason.
 std::string WorkbookUnreadText(std::string_view reason);
-// A cell whose text is written in the sheet itself rather than among the shared
-// strings: the workbook library drops such text, so the workbook is refused whole,
-// naming the part and the first such cell ("A2"; empty when the cell names no
-// reference).
-std::string InlineTextCellText(std::string_view part, std::string_view cell);
+// A part that declares a document type, refused before any entity it defines could be
+// expanded: "the workbook cannot be read: PART declares a document type".
+std::string DocumentTypeText(std::string_view part);
+// A part that is not XML: "the workbook cannot be read: PART is not well-formed XML",
+// then ": " and the parser's reason when it gives one.
+std::string MalformedPartText(std::string_view part, std::string_view reason);
 // The sheet asked for is not in the workbook; `names` lists its sheets, ", " between.
 std::string NoSuchSheetText(std::string_view wanted, std::string_view names);
 inline constexpr std::string_view kNoSheet = "the workbook has no sheet";

@@ -3,8 +3,9 @@
 # 100,000 cable runs as CSV, and the same schedule as LibreOffice Calc saves it as .xlsx
 # and .ods; wall time by hyperfine, peak memory by GNU time, and the answers compared.
 # Then the results written as CSV and as an .xlsx workbook (--output), with and without
-# --explain, and their peak memory for a tenth of the runs and for all of them, which
-# shows whether memory grows with the number of runs.
+# --explain; and for a tenth of the runs and for all of them the peak memory of reading
+# the schedule as .xlsx and of writing the results, which shows whether memory grows
+# with the number of runs.
 #   bash bench/workbook_vs_csv.sh [RUNS]      (default 100000)
 # TUBORA_BENCH_BUILD names the build folder (default build-bench-schedule, a Release
 # build of tubora-calc alone).
@@ -12,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing_packages cmake ninja-build g++ libcli11-dev qt6-base-dev hyperfine time mawk \
-  liborcus-dev libzip-dev libreoffice-calc-nogui libxlsxwriter-dev
+  liborcus-dev libzip-dev libdeflate-dev libreoffice-calc-nogui libxlsxwriter-dev
 
 runs=${1:-100000}
 build=${TUBORA_BENCH_BUILD:-build-bench-schedule}
@@ -59,6 +60,10 @@ hyperfine --warmup 1 --runs 5 \
 
 for count in $((runs / 10)) "$runs"; do
   head -n $((count + 1)) "$schedule" >"$work/part.csv"
+  soffice -env:UserInstallation="file://$work/profile" --headless --convert-to xlsx \
+    --outdir "$work" "$work/part.csv" >/dev/null 2>&1
+  /usr/bin/time -f "$count runs, schedule read as xlsx: peak memory %M KiB" \
+    "$calc" schedule "$work/part.xlsx" >/dev/null
   for kind in csv xlsx; do
     /usr/bin/time -f "$count runs, results $kind --explain: peak memory %M KiB" \
       "$calc" schedule --explain --output "$work/results.$kind" "$work/part.csv"

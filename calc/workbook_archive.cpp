@@ -4,15 +4,10 @@
 
 #include <memory>
 
-#include "calc/workbook_inline_text.h"
+#include "calc/archive_part.h"
 
 namespace calc {
 namespace {
-
-struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct EntryCloser {
   void operator()(zip_file_t* entry) const { zip_fclose(entry); }
@@ -45,23 +40,8 @@ bool ManifestEncrypted(zip_t* archive) {
 
 WorkbookCheck CheckArchive(std::string_view bytes, WorkbookKind kind) {
   WorkbookCheck check{.kind = kind, .refusal = {}};
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  if (source == nullptr) {
-    check.refusal =
-        "the workbook's archive cannot be opened: " + std::string(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return check;
-  }
-  Archive archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
-  if (!archive) {
-    zip_source_free(source);
-    check.refusal = DamagedArchiveText(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return check;
-  }
-  zip_error_fini(&error);
+  const Archive archive = OpenArchive(bytes, check.refusal);
+  if (!archive) return check;
   PartsCheck parts(bytes.size());
   const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t index = 0; index < entries; ++index) {
@@ -83,7 +63,6 @@ WorkbookCheck CheckArchive(std::string_view bytes, WorkbookKind kind) {
   if (kind == WorkbookKind::kOpenDocument && ManifestEncrypted(archive.get())) {
     check.refusal = kProtectedWorkbook;
   }
-  if (kind == WorkbookKind::kOfficeOpenXml) check.refusal = InlineTextRefusal(archive.get());
   return check;
 }
 

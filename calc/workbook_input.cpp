@@ -3,8 +3,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "calc/ods_sheet.h"
 #include "calc/workbook_archive.h"
-#include "calc/workbook_sheet.h"
+#include "calc/xlsx_sheet.h"
 
 namespace calc {
 
@@ -38,7 +39,13 @@ std::string ReadTextOrWorkbook(std::istream& input, const std::string& sheet_nam
     return {};
   }
   if (!check.refusal.empty()) return check.refusal;
-  WorkbookSheet rows(bytes, check.kind, sheet_name);
+  if (check.kind == WorkbookKind::kOpenDocument) {
+    OdsSheet rows(bytes, sheet_name);
+    if (!rows.Problem().empty()) return rows.Problem();
+    sheet(rows);
+    return {};
+  }
+  XlsxSheet rows(bytes, sheet_name);
   if (!rows.Problem().empty()) return rows.Problem();
   sheet(rows);
   return {};

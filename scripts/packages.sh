@@ -1,7 +1,8 @@
 # The Debian 12 packages the build and the tests need; sourced by the set-up scripts.
 # The calculation sheet: Pango and cairo (libpango1.0-dev brings libcairo2-dev) set and
 # draw it in DejaVu Sans; poppler's tools read the PDF back in the tests. Schedules as
-# workbooks: liborcus reads .xlsx and .ods after libzip has checked the archive; in the
+# workbooks: libzip checks the archive and hands over its parts, libdeflate expands an
+# .xlsx sheet (twice zlib's speed) for liborcus's SAX parser, liborcus reads .ods; in the
 # tests LibreOffice Calc saves the CSV fixtures as workbooks and Python writes the odd ones.
 # Results as workbooks: libxlsxwriter writes them, LibreOffice reads them back in the tests.
 # shellcheck shell=bash disable=SC2034  # the lists are for the scripts that source this file
@@ -12,7 +13,7 @@ TUBORA_BUILD_PACKAGES=(
   libpango1.0-dev fonts-dejavu-core poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian
   clang-format
-  liborcus-dev libzip-dev libreoffice-calc-nogui python3
+  liborcus-dev libzip-dev libdeflate-dev libreoffice-calc-nogui python3
   libxlsxwriter-dev
 )
 

@@ -310,7 +310,8 @@ export const workbook = {};
 ready.then(() => {
   for (const name of [
     'mayBeWorkbook', 'checkWorkbookBytes', 'partsRefusal', 'manifestSaysEncrypted', 'damagedArchiveText',
-    'workbookUnreadText', 'scheduleRefusedText', 'numberFormatShowsDateOrTime', 'isErrorValue', 'daySerial',
+    'workbookUnreadText', 'documentTypeText', 'malformedPartText', 'scheduleRefusedText',
+    'numberFormatShowsDateOrTime', 'isErrorValue', 'daySerial',
   ]) {
     workbook[name] = (...args) => sizing[name](...args);
   }

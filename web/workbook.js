@@ -59,10 +59,10 @@ function partText(bytes, parts, name) {
 function partXml(bytes, parts, name) {
   const text = partText(bytes, parts, name);
   if (text === null) return null;
-  if (/<!DOCTYPE/i.test(text)) throw new Refused(core.workbook.workbookUnreadText(`${name} declares a document type`));
+  if (/<!DOCTYPE/i.test(text)) throw new Refused(core.workbook.documentTypeText(name));
   const xml = new DOMParser().parseFromString(text, 'application/xml');
   const error = xml.getElementsByTagName('parsererror')[0];
-  if (error) throw new Refused(core.workbook.workbookUnreadText(`${name} is not well-formed XML`));
+  if (error) throw new Refused(core.workbook.malformedPartText(name, ''));
   return xml;
 }
 
@@ -76,10 +76,10 @@ function streamXml(bytes, parts, name, handlers) {
   if (text === null) return false;
   const parser = new saxes.SaxesParser();
   parser.on('doctype', () => {
-    throw new Refused(core.workbook.workbookUnreadText(`${name} declares a document type`));
+    throw new Refused(core.workbook.documentTypeText(name));
   });
   parser.on('error', (failure) => {
-    throw new Refused(core.workbook.workbookUnreadText(`${name} is not well-formed XML: ${failure.message}`));
+    throw new Refused(core.workbook.malformedPartText(name, failure.message));
   });
   parser.on('opentag', (tag) => handlers.open({ name: local(tag.name), attributes: tag.attributes }));
   parser.on('closetag', (tag) => handlers.close(local(tag.name)));

@@ -274,6 +274,18 @@ TEST(CableListSheet, GivesTheEntriesAsTheSpreadsheetShowsThem) {
   EXPECT_EQ(reading.list.Entries()[1].note, "45000");  // a date is a note's text
 }
 
+TEST(CableListSheet, ASheetCutShortIsRefusedWhole) {
+  for (std::vector<Row> rows :
+       {std::vector<Row>{},
+        std::vector<Row>{{1, {Text("name"), Text("diameter")}}, {2, {Text("SWA"), Number(17)}}}}) {
+    ListedRows sheet(std::move(rows), "the workbook cannot be read: the part is cut short", 3);
+    const CableListReading reading = ReadCableList(sheet, {'.'});
+    EXPECT_TRUE(reading.list.Entries().empty());
+    EXPECT_EQ(reading.problem,
+              "The cable list cannot be read: the workbook cannot be read: the part is cut short.");
+  }
+}
+
 TEST(CableListSheet, IsRefusedWholeWithTheRowAndTheCell) {
   const Cell error{.kind = CellKind::kError, .text = "#DIV/0!"};
   const struct {

@@ -63,7 +63,24 @@ TEST(CellReference, WritesColumnLettersThenRow) {
       {0, 1, "A1"},     {3, 14, "D14"},  {25, 2, "Z2"},    {26, 2, "AA2"},
       {27, 14, "AB14"}, {701, 1, "ZZ1"}, {702, 1, "AAA1"}, {16383, 1048576, "XFD1048576"},
   };
-  for (const auto& c : cases) EXPECT_EQ(CellReference(c.column, c.row), c.reference);
+  for (const auto& c : cases) {
+    EXPECT_EQ(CellReference(c.column, c.row), c.reference);
+    CellPlace place;
+    ASSERT_TRUE(ReadCellReference(c.reference, place)) << c.reference;
+    EXPECT_EQ(place.column, c.column) << c.reference;
+    EXPECT_EQ(place.row, c.row) << c.reference;
+  }
+}
+
+TEST(ReadCellReference, TakesDollarsAndRefusesWhatIsNoCellOfTheSheet) {
+  CellPlace place;
+  ASSERT_TRUE(ReadCellReference("$D$14", place));
+  EXPECT_EQ(place.column, 3U);
+  EXPECT_EQ(place.row, 14U);
+  for (const char* none :
+       {"", "D", "14", "D0", "d14", "D14:E15", "XFE1", "A1048577", "A-1", "A1 ", "$$A1", "A$$1"}) {
+    EXPECT_FALSE(ReadCellReference(none, place)) << none;
+  }
 }
 
 struct ReadCase {

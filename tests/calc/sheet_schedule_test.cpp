@@ -27,6 +27,14 @@ std::string SheetAnswer(std::vector<Row> rows, char separator = '.') {
   return summary.unreadable ? "unreadable: " + summary.problem : output.str();
 }
 
+// The answers, then the problem of a sheet that could not be read to its end.
+std::string CutShortAnswer(std::vector<Row> rows) {
+  ListedRows sheet(std::move(rows), "the workbook cannot be read: the part is cut short", 7);
+  std::ostringstream output;
+  const ScheduleSummary summary = RunSchedule(sheet, output, {});
+  return output.str() + (summary.unreadable ? "unreadable: " + summary.problem : "");
+}
+
 std::string CsvAnswer(const std::string& text) {
   std::istringstream input(text);
   std::ostringstream output;
@@ -106,6 +114,17 @@ TEST(SheetSchedule, RefusesASheetWithoutTheHeaderRow) {
                       "id,mode,wireway followed by the row columns; the first line is "
                       "Circuit,Type"),
             std::string::npos);
+}
+
+TEST(SheetSchedule, ASheetCutShortAnswersTheRunsBeforeAndSaysWhere) {
+  EXPECT_EQ(CutShortAnswer({{1, HeaderCells()},
+                            {2, {Text("B1"), Text("cables"), Empty(), Number(2.5), Number(3)}}}),
+            "id,status,total,diameter,area,message\nB1,sized,7.5,,18.75,\n"
+            "unreadable: The schedule could not be read to its end, from row 7 on: the workbook "
+            "cannot be read: the part is cut short.");
+  EXPECT_EQ(CutShortAnswer({{1, {Empty()}}}),
+            "unreadable: The schedule cannot be read: the workbook cannot be read: the part is "
+            "cut short.");
 }
 
 }  // namespace

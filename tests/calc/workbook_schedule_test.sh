@@ -2,10 +2,11 @@
 # Schedules given as workbooks that LibreOffice Calc saves from the CSV fixtures, as
 # .xlsx, .xlsm and .ods: the answers and the calculation sheet equal the CSV's byte for
 # byte in every format, and the failing runs name the sheet's rows and cells; a cable list
-# saved as a workbook is the CSV list's. Then the workbooks that are refused or
-# fail a run: a date, a formula without a stored result, two sheets, merged cells, a
-# zip bomb, entities, text written inline, an old .xls, a protected workbook, a damaged
-# archive.
+# saved as a workbook is the CSV list's. Then workbooks written part by part: text
+# written inline, namespace prefixes, escaped text, and those that are refused or fail
+# a run: a date, a formula without a stored result, error values, two sheets, merged
+# cells, a zip bomb, entities, a sheet cut short, a misstated CRC or size, an old .xls,
+# a protected workbook, a damaged archive.
 #   workbook_schedule_test.sh TUBORA_CALC FIXTURES_DIR
 set -uo pipefail
 calc=$1
@@ -84,9 +85,38 @@ for kind in xlsx ods; do
 done
 
 make() { python3 "$fixtures/make_workbook.py" "$1" "$work/$1.xlsx"; }
-for kind in two-sheets merged no-result inline inline-word entities bomb protected; do
+for kind in two-sheets merged no-result error-values not-a-number inline inline-word plain prefixed escaped \
+  entities cut-short cut-short-late cut-short-list wrong-crc wrong-size bomb protected; do
   make "$kind"
 done
+
+answer "$work/inline" "$work/inline.xlsx"
+check "text written inline is read" says "$work/inline" "P1,sized,4,,10,"
+check "text written inline as runs is read without its phonetic guide" says "$work/inline" \
+  "R2,sized,5,,12.5,"
+check "the shared texts before it are read" says "$work/inline" "B1,sized,4,,10,"
+# Our own results workbook writes its texts inline: it reads back as a sheet of results.
+"$calc" schedule --fit --output "$work/results.xlsx" "$work/sized.csv"
+answer "$work/results" "$work/results.xlsx"
+check "a results workbook's header row is read as text" says "$work/results.err" \
+  "the first line is id,status,total,diameter,area,message,inside,fill,fits,room"
+
+answer "$work/plain" "$work/plain.xlsx"
+answer "$work/prefixed" "$work/prefixed.xlsx"
+check "parts written with namespace prefixes answer as without" same "$work/plain" "$work/prefixed"
+check "and the schedule is answered" says "$work/prefixed" "A1,sized,56,20,314.15,"
+check "a row in another namespace is no row of the sheet" bash -c "! grep -q ghost '$work/prefixed'"
+
+answer "$work/escaped" "$work/escaped.xlsx"
+check "escaped characters are read as the characters" says "$work/escaped" "R&D,sized,4,,10,"
+check "character references are read as the characters" says "$work/escaped" "AB<1>,sized,4,,10,"
+
+answer "$work/error-values" "$work/error-values.xlsx"
+check "an error value fails its run naming the error" says "$work/error-values" \
+  "E1,failed,,,,Row 2: D2 holds the error value #DIV/0!: correct its formula in a spreadsheet program and save the workbook."
+check "a formula's error result fails its run naming the error" says "$work/error-values" \
+  "E2,failed,,,,Row 3: E3 holds the error value #N/A: correct its formula"
+check "the run after them is answered" says "$work/error-values" "E3,sized,4,,10,"
 
 answer "$work/no-result" "$work/no-result.xlsx"
 check "a formula without a stored result fails its run" says "$work/no-result" \
@@ -114,17 +144,29 @@ refused() {  # file, words of the refusal
 # liborcus expands no entity a document defines: it refuses the document type.
 "$calc" sheet --output "$work/refused.pdf" "$work/bomb.xlsx" 2>/dev/null
 check "a refused workbook gets no sheet" test ! -e "$work/refused.pdf"
-refused "$work/entities.xlsx" "the workbook cannot be read: malformed_xml_error"
+refused "$work/entities.xlsx" \
+  "the workbook cannot be read: xl/sharedStrings.xml declares a document type."
 check "no entity is expanded" bash -c "! grep -q AAAAAAAAAA '$work/refused.err'"
+refused "$work/cut-short.xlsx" \
+  "the workbook cannot be read: xl/worksheets/sheet1.xml is not well-formed XML: "
+refused "$work/wrong-crc.xlsx" \
+  "the workbook's archive is damaged: xl/worksheets/sheet1.xml: its CRC does not match."
+refused "$work/wrong-size.xlsx" \
+  "the workbook's archive is damaged: xl/worksheets/sheet1.xml: it does not expand to its declared size."
+# A sheet read as it streams: the rows before a fault found late are answered.
+answer "$work/not-a-number" "$work/not-a-number.xlsx"
+check "the runs before a number cell that stores no number are answered" \
+  says "$work/not-a-number" "B1,sized,4,,10,"
+check "that cell ends the schedule, named" says "$work/not-a-number.err" \
+  "The schedule could not be read to its end, from row 3 on: the workbook cannot be read: the cell D3 of xl/worksheets/sheet1.xml stores '4x' as its number."
+check "and no run after it is answered" bash -c "! grep -q B3 '$work/not-a-number'"
+answer "$work/cut-late" "$work/cut-short-late.xlsx"
+check "the runs before a late fault are answered" says "$work/cut-late" "B3001,sized,4,,10,"
+check "the fault names its row" says "$work/cut-late.err" \
+  "The schedule could not be read to its end, from row 9999 on: the workbook cannot be read: xl/worksheets/sheet1.xml is not well-formed XML: "
+check "a late fault exits as unreadable" says "$work/cut-late.err" "exit 4"
 refused "$work/bomb.xlsx" "the part xl/worksheets/sheet1.xml of the workbook would expand to 16777216 bytes, past 1 GiB or 100 times the file's size."
 refused "$work/protected.xlsx" "the workbook is protected with a password"
-# Text written inline is dropped by the workbook library, so such a workbook is refused
-# whole, naming the first such cell; one made by our own streaming writer is too.
-inline_refusal=" of the workbook holds text written inline, a form that is not read: open and \
-save the workbook in a spreadsheet program, or save it as CSV."
-refused "$work/inline.xlsx" "the cell A3 in the part xl/worksheets/sheet1.xml$inline_refusal"
-"$calc" schedule --fit --output "$work/results.xlsx" "$work/sized.csv"
-refused "$work/results.xlsx" "the cell A1 in the part xl/worksheets/sheet1.xml$inline_refusal"
 answer "$work/inline-word" "$work/inline-word.xlsx"
 check "a shared text naming the inline type is read as text" says "$work/inline-word" \
   "inlineStr,sized,4,,10,"
@@ -164,9 +206,10 @@ done
 answer "$work/protected-list" --cables "$work/protected.xlsx" "$work/listed.csv"
 check "a protected workbook as the cable list is refused" says "$work/protected-list.err" \
   "The cable list cannot be read: the workbook is protected with a password"
-answer "$work/inline-list" --cables "$work/inline.xlsx" "$work/listed.csv"
-check "a cable list with text written inline is refused" says "$work/inline-list.err" \
-  "The cable list cannot be read: the cell A3 in the part xl/worksheets/sheet1.xml$inline_refusal"
+answer "$work/cut-list" --cables "$work/cut-short-list.xlsx" "$work/listed.csv"
+check "a cable list cut short is refused whole" says "$work/cut-list.err" \
+  "The cable list cannot be read: the workbook cannot be read: xl/worksheets/sheet1.xml is not well-formed XML: "
+check "and nothing runs" test ! -s "$work/cut-list"
 answer "$work/bomb-list" --cables "$work/bomb.xlsx" "$work/listed.csv"
 check "a zip bomb as the cable list is refused" says "$work/bomb-list.err" \
   "The cable list cannot be read: the part xl/worksheets/sheet1.xml of the workbook would expand"

@@ -86,6 +86,12 @@ EMSCRIPTEN_BINDINGS(workbook_web) {
       "workbookUnreadText",
       +[](const std::string& reason) { return calc::WorkbookUnreadText(reason); });
   emscripten::function(
+      "documentTypeText", +[](const std::string& part) { return calc::DocumentTypeText(part); });
+  emscripten::function(
+      "malformedPartText", +[](const std::string& part, const std::string& reason) {
+        return calc::MalformedPartText(part, reason);
+      });
+  emscripten::function(
       "noSheetText", +[] { return std::string(calc::kNoSheet); });
   // The whole message of a schedule refused before any run was read, as the error box
   // shows it.

@@ -31,7 +31,7 @@ test.beforeAll(async () => {
   await soffice('xlsx', ['sized.csv', 'failing.csv', 'dated.csv', 'cables.csv', 'dated-cables.csv']);
   await soffice('ods', ['sized.csv', 'failing.csv', 'dated.csv', 'cables.csv']);
   await soffice('xls', ['sized.csv']);
-  for (const kind of ['two-sheets', 'merged', 'no-result', 'bomb', 'protected']) {
+  for (const kind of ['two-sheets', 'merged', 'no-result', 'error-values', 'inline', 'escaped', 'entities', 'bomb', 'protected']) {
     await run('python3', [path.join(fixtures, 'make_workbook.py'), kind, path.join(work, `${kind}.xlsx`)]);
   }
 });
@@ -76,8 +76,9 @@ test('a workbook is read whatever its name', async ({ calculator: page }) => {
   expect((await saved(page)).toString()).toBe((await sizedCsv()).toString());
 });
 
-// Failed runs name the sheet's rows and cells exactly as tubora-calc does.
-for (const file of ['failing.xlsx', 'failing.ods', 'dated.xlsx', 'dated.ods', 'no-result.xlsx', 'merged.xlsx']) {
+// Failed runs name the sheet's rows and cells exactly as tubora-calc does; text written
+// inline and escaped text read as tubora-calc reads them.
+for (const file of ['failing.xlsx', 'failing.ods', 'dated.xlsx', 'dated.ods', 'no-result.xlsx', 'merged.xlsx', 'error-values.xlsx', 'inline.xlsx', 'escaped.xlsx']) {
   test(`${file} answers as tubora-calc answers it`, async ({ calculator: page }) => {
     await open(page, file);
     await expect(page.locator('#schedule-summary')).toContainText(`${file}:`);
@@ -96,6 +97,7 @@ const refusals = [
   ['bomb.xlsx', 'would expand to 16777216 bytes'],
   ['protected.xlsx', 'protected with a password'],
   ['sized.xls', 'Excel 97-2003 workbook'],
+  ['entities.xlsx', 'xl/sharedStrings.xml declares a document type'],
 ];
 for (const [file, words] of refusals) {
   test(`${file} is refused in tubora-calc's words, nothing sized`, async ({ calculator: page }) => {

@@ -1,10 +1,9 @@
-#include "calc/workbook_sheet.h"
+#include "calc/ods_sheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <orcus/orcus_ods.hpp>
-#include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 #include <orcus/spreadsheet/styles.hpp>
@@ -23,9 +22,6 @@ using orcus::spreadsheet::col_t;
 using orcus::spreadsheet::row_t;
 
 constexpr std::size_t kNoText = static_cast<std::size_t>(-1);
-// The size a sheet of Office Open XML may have, which liborcus asks for.
-constexpr row_t kSheetRows = 1'048'576;
-constexpr col_t kSheetColumns = 16'384;
 
 struct StoredCell {
   row_t row = 0;
@@ -110,7 +106,7 @@ class CollectedSheet : public iface::import_sheet, public iface::import_formula 
   void set_format(row_t, col_t, row_t, col_t, std::size_t) override {}
   void fill_down_cells(row_t, col_t, row_t) override {}
   orcus::spreadsheet::range_size_t get_sheet_size() const override {
-    return {kSheetRows, kSheetColumns};
+    return {static_cast<row_t>(kSheetRows), static_cast<col_t>(kSheetColumns)};
   }
 
   // A formula: its stored result, when it has one.
@@ -153,32 +149,11 @@ class CollectedSheet : public iface::import_sheet, public iface::import_formula 
 class ReferenceResolver : public iface::import_reference_resolver {
  public:
   orcus::spreadsheet::src_address_t resolve_address(std::string_view address) override {
-    orcus::spreadsheet::src_address_t place{0, 0, 0};
-    std::size_t at = 0;
-    const auto skip_dollar = [&] {
-      if (at < address.size() && address[at] == '$') ++at;
-    };
-    skip_dollar();
-    long column = 0;
-    const std::size_t letters = at;
-    for (; at < address.size() && address[at] >= 'A' && address[at] <= 'Z'; ++at) {
-      column = column * 26 + (address[at] - 'A' + 1);
-      if (column > kSheetColumns) break;
-    }
-    skip_dollar();
-    long row = 0;
-    const std::size_t digits = at;
-    for (; at < address.size() && address[at] >= '0' && address[at] <= '9'; ++at) {
-      row = row * 10 + (address[at] - '0');
-      if (row > kSheetRows) break;
-    }
-    if (at == letters || at == digits || at != address.size() || column == 0 || row == 0 ||
-        column > kSheetColumns || row > kSheetRows) {
+    CellPlace place;
+    if (!ReadCellReference(address, place)) {
       throw std::invalid_argument("no cell reference: " + std::string(address));
     }
-    place.row = static_cast<row_t>(row - 1);
-    place.column = static_cast<col_t>(column - 1);
-    return place;
+    return {0, static_cast<row_t>(place.row - 1), static_cast<col_t>(place.column)};
   }
   orcus::spreadsheet::src_range_t resolve_range(std::string_view range) override {
     const std::size_t colon = range.find(':');
@@ -258,7 +233,7 @@ bool Before(const StoredCell& a, const StoredCell& b) {
 
 }  // namespace
 
-struct WorkbookSheet::Contents {
+struct OdsSheet::Contents {
   explicit Contents(const std::string& wanted) : factory(wanted) {}
   Factory factory;
   std::vector<StoredCell> cells;  // in order of rows and columns, one for each place
@@ -267,18 +242,12 @@ struct WorkbookSheet::Contents {
   std::size_t width = 0;
 };
 
-WorkbookSheet::WorkbookSheet(std::string_view bytes, WorkbookKind kind,
-                             const std::string& sheet_name)
+OdsSheet::OdsSheet(std::string_view bytes, const std::string& sheet_name)
     : contents_(std::make_unique<Contents>(sheet_name)) {
   Factory& factory = contents_->factory;
   try {
-    if (kind == WorkbookKind::kOpenDocument) {
-      orcus::orcus_ods filter(&factory);
-      filter.read_stream(bytes);
-    } else {
-      orcus::orcus_xlsx filter(&factory);
-      filter.read_stream(bytes);
-    }
+    orcus::orcus_ods filter(&factory);
+    filter.read_stream(bytes);
   } catch (const std::exception& failure) {
     problem_ = WorkbookUnreadText(failure.what());
     return;
@@ -327,9 +296,9 @@ WorkbookSheet::WorkbookSheet(std::string_view bytes, WorkbookKind kind,
   std::vector<StoredFormat>().swap(formats);
 }
 
-WorkbookSheet::~WorkbookSheet() = default;
+OdsSheet::~OdsSheet() = default;
 
-bool WorkbookSheet::Next(std::size_t& row_number, std::vector<Cell>& cells) {
+bool OdsSheet::Next(std::size_t& row_number, std::vector<Cell>& cells) {
   const std::vector<StoredCell>& stored = contents_->cells;
   if (next_ >= stored.size()) return false;
   const row_t row = stored[next_].row;

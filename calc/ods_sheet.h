@@ -1,6 +1,6 @@
-// One sheet of an .xlsx, .xlsm or .ods workbook read with liborcus, as the rows of cells
-// the schedule reader takes: each cell's stored value, a formula's stored result, and
-// whether a number is shown as a date or a time.
+// One sheet of an .ods workbook read with liborcus, as the rows of cells the schedule
+// reader takes: each cell's stored value, a formula's stored result, and whether a
+// number is shown as a date or a time.
 #pragma once
 
 #include <cstddef>
@@ -10,18 +10,17 @@
 #include <vector>
 
 #include "application/sheet_rows.h"
-#include "calc/workbook_archive.h"
 
 namespace calc {
 
-class WorkbookSheet : public SheetRows {
+class OdsSheet : public SheetRows {
  public:
   // Reads the sheet named `sheet_name`, or the first when it is empty, from a workbook
   // that CheckWorkbook let through. When it cannot be read, Problem() says why.
-  WorkbookSheet(std::string_view bytes, WorkbookKind kind, const std::string& sheet_name);
-  ~WorkbookSheet() override;
-  WorkbookSheet(const WorkbookSheet&) = delete;
-  WorkbookSheet& operator=(const WorkbookSheet&) = delete;
+  OdsSheet(std::string_view bytes, const std::string& sheet_name);
+  ~OdsSheet() override;
+  OdsSheet(const OdsSheet&) = delete;
+  OdsSheet& operator=(const OdsSheet&) = delete;
 
   const std::string& Problem() const { return problem_; }
   bool Next(std::size_t& row_number, std::vector<Cell>& cells) override;
