@@ -21,11 +21,12 @@ bool NextRecord(SheetRows& rows, const UseOf& use_of, char separator, SheetRecor
   for (std::size_t column = 0; column < into.cells.size(); ++column) {
     const ColumnUse use = use_of(column);
     const Cell& cell = into.cells[column];
-    // A reference only for the cells that may need naming.
-    const bool named = cell.kind != CellKind::kEmpty && cell.kind != CellKind::kText &&
-                       cell.kind != CellKind::kBoolean;
-    const std::string reference = named ? CellReference(column, row_number) : std::string();
-    CellReading reading = ReadCell(cell, use, reference, separator);
+    CellReading reading = ReadCell(cell, use, {}, separator);
+    // The reference is spelt only for a cell that fails: a sheet of numbers would
+    // otherwise spell one for every cell it reads.
+    if (!reading.problem.empty()) {
+      reading = ReadCell(cell, use, CellReference(column, row_number), separator);
+    }
     record.fields[column] = std::move(reading.text);
     if (into.cell_problem.empty()) into.cell_problem = std::move(reading.problem);
   }
