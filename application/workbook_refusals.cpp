@@ -1,6 +1,7 @@
 #include "application/workbook_refusals.h"
 
 #include <algorithm>
+#include <array>
 
 #include "application/first_line_finding.h"
 #include "application/whole_number_text.h"
@@ -61,8 +62,20 @@ std::string DamagedArchiveText(std::string_view reason) {
   return "the workbook's archive is damaged: " + std::string(reason);
 }
 
+std::string DamagedArchiveText(ArchiveDamage damage) {
+  // In ArchiveDamage's order.
+  static constexpr std::array<std::string_view, 4> kReasons = {
+      "Not a zip archive", "Zip archive inconsistent", "Compression method not supported",
+      "Compressed data invalid"};
+  return DamagedArchiveText(kReasons.at(static_cast<std::size_t>(damage)));
+}
+
 std::string WorkbookUnreadText(std::string_view reason) {
   return "the workbook cannot be read: " + std::string(reason);
+}
+
+std::string DocumentTypeText(std::string_view part) {
+  return WorkbookUnreadText(std::string(part) + " declares a document type");
 }
 
 std::string InlineTextCellText(std::string_view part, std::string_view cell) {

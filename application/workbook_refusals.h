@@ -60,6 +60,18 @@ inline constexpr std::string_view kProtectedWorkbook =
 
 // "the workbook's archive is damaged: " and the archive library's reason.
 std::string DamagedArchiveText(std::string_view reason);
+// The damages that each front's archive library tells apart, said in the same words
+// whichever library found them.
+enum class ArchiveDamage {
+  kNotAnArchive,
+  kInconsistent,
+  kUnknownCompression,
+  kCompressedDataInvalid
+};
+std::string DamagedArchiveText(ArchiveDamage damage);
+// A part that declares a document type, refused before anything is read from it: no
+// entity of the workbook is ever expanded.
+std::string DocumentTypeText(std::string_view part);
 // "the workbook cannot be read: " and the reason.
 std::string WorkbookUnreadText(std::string_view reason);
 // A cell whose text is written in the sheet itself rather than among the shared

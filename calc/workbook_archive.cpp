@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "calc/workbook_inline_text.h"
+#include "calc/workbook_xml_parts.h"
 
 namespace calc {
 namespace {
@@ -18,12 +18,21 @@ struct EntryCloser {
   void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
 
-std::string ZipErrorText(int code) {
-  zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
-  return text;
+// The refusal of a damaged archive: in the words every front uses where the damage is
+// one that each front's library tells, else in libzip's.
+std::string DamageText(zip_error_t* error) {
+  switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOZIP:
+      return DamagedArchiveText(ArchiveDamage::kNotAnArchive);
+    case ZIP_ER_INCONS:
+      return DamagedArchiveText(ArchiveDamage::kInconsistent);
+    case ZIP_ER_COMPNOTSUPP:
+      return DamagedArchiveText(ArchiveDamage::kUnknownCompression);
+    case ZIP_ER_COMPRESSED_DATA:
+      return DamagedArchiveText(ArchiveDamage::kCompressedDataInvalid);
+    default:
+      return DamagedArchiveText(zip_error_strerror(error));
+  }
 }
 
 // Whether the manifest, when the archive has one no larger than a manifest ever is,
@@ -57,7 +66,7 @@ WorkbookCheck CheckArchive(std::string_view bytes, WorkbookKind kind) {
   Archive archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
   if (!archive) {
     zip_source_free(source);
-    check.refusal = DamagedArchiveText(zip_error_strerror(&error));
+    check.refusal = DamageText(&error);
     zip_error_fini(&error);
     return check;
   }
@@ -68,8 +77,7 @@ WorkbookCheck CheckArchive(std::string_view bytes, WorkbookKind kind) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
-      check.refusal =
-          DamagedArchiveText(ZipErrorText(zip_error_code_zip(zip_get_error(archive.get()))));
+      check.refusal = DamageText(zip_get_error(archive.get()));
       return check;
     }
     const bool encrypted =
@@ -83,7 +91,7 @@ WorkbookCheck CheckArchive(std::string_view bytes, WorkbookKind kind) {
   if (kind == WorkbookKind::kOpenDocument && ManifestEncrypted(archive.get())) {
     check.refusal = kProtectedWorkbook;
   }
-  if (kind == WorkbookKind::kOfficeOpenXml) check.refusal = InlineTextRefusal(archive.get());
+  if (check.refusal.empty()) check.refusal = XmlPartsRefusal(archive.get(), kind);
   return check;
 }
 

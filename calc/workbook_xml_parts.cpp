@@ -1,4 +1,4 @@
-#include "calc/workbook_inline_text.h"
+#include "calc/workbook_xml_parts.h"
 
 #include <array>
 #include <exception>
@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, 2> kSheetNamespaces = {
     "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
     "http://purl.oclc.org/ooxml/spreadsheetml/main"};
 constexpr std::string_view kInlineType = "inlineStr";
+constexpr std::string_view kDocumentType = "<!DOCTYPE";
 
 struct EntryCloser {
   void operator()(zip_file_t* entry) const { zip_fclose(entry); }
@@ -79,7 +80,7 @@ bool FindInlineCell(std::string_view xml, std::string& reference) {
 
 }  // namespace
 
-std::string InlineTextRefusal(zip_t* archive) {
+std::string XmlPartsRefusal(zip_t* archive, WorkbookKind kind) {
   const zip_int64_t entries = zip_get_num_entries(archive, 0);
   for (zip_int64_t index = 0; index < entries; ++index) {
     zip_stat_t stat;
@@ -95,8 +96,13 @@ std::string InlineTextRefusal(zip_t* archive) {
     const zip_int64_t read = zip_fread(entry.get(), xml.data(), stat.size);
     if (read < 0) continue;
     xml.resize(static_cast<std::size_t>(read));
+    // Outside a declaration, markup's '<' is escaped in text and values; only a comment
+    // or a CDATA section could hold these characters and still be read.
+    if (xml.find(kDocumentType) != std::string::npos) return DocumentTypeText(name);
     std::string cell;
-    if (FindInlineCell(xml, cell)) return InlineTextCellText(name, cell);
+    if (kind == WorkbookKind::kOfficeOpenXml && FindInlineCell(xml, cell)) {
+      return InlineTextCellText(name, cell);
+    }
   }
   return {};
 }

@@ -1,16 +1,21 @@
-// Finds the first cell of an Office Open XML workbook whose text is written inline in
-// the sheet (`t="inlineStr"`, as streaming writers save text). liborcus reads no such
-// cell and gives no sign of it, so the workbook is refused before it could lose text.
+// Looks through every XML part of a workbook before liborcus reads it, for what must
+// refuse the workbook whole: a part that declares a document type (liborcus would fail
+// on it in words of its own, and no entity is ever to be expanded), and in an Office Open
+// XML workbook the first cell whose text is written inline in the sheet (`t="inlineStr"`,
+// as streaming writers save text), which liborcus reads as nothing without a sign.
 #pragma once
 
 #include <zip.h>
 
 #include <string>
 
+#include "application/workbook_refusals.h"
+
 namespace calc {
 
-// The refusal naming the part and the first inline-text cell, or empty when there is none.
-// The archive's parts have already passed the size checks.
-std::string InlineTextRefusal(zip_t* archive);
+// The refusal naming the first part that declares a document type, or the part and the
+// first inline-text cell; empty when there is neither. The archive's parts have already
+// passed the size checks.
+std::string XmlPartsRefusal(zip_t* archive, WorkbookKind kind);
 
 }  // namespace calc

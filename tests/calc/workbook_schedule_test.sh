@@ -4,8 +4,8 @@
 # byte in every format, and the failing runs name the sheet's rows and cells; a cable list
 # saved as a workbook is the CSV list's. Then the workbooks that are refused or
 # fail a run: a date, a formula without a stored result, two sheets, merged cells, a
-# zip bomb, entities, text written inline, an old .xls, a protected workbook, a damaged
-# archive.
+# zip bomb, entities, text written inline, an old .xls, a protected workbook, one whose
+# archive encrypts its parts, a damaged archive.
 #   workbook_schedule_test.sh TUBORA_CALC FIXTURES_DIR
 set -uo pipefail
 calc=$1
@@ -84,7 +84,7 @@ for kind in xlsx ods; do
 done
 
 make() { python3 "$fixtures/make_workbook.py" "$1" "$work/$1.xlsx"; }
-for kind in two-sheets merged no-result inline inline-word entities bomb protected; do
+for kind in two-sheets merged no-result inline inline-word entities bomb encrypted protected; do
   make "$kind"
 done
 
@@ -111,13 +111,14 @@ refused() {  # file, words of the refusal
   check "$(basename "$1") runs nothing" test ! -s "$work/refused"
   check "$(basename "$1") exits as unreadable" says "$work/refused.err" "exit 4"
 }
-# liborcus expands no entity a document defines: it refuses the document type.
+# No entity a document defines is expanded: a part that declares a document type is refused.
 "$calc" sheet --output "$work/refused.pdf" "$work/bomb.xlsx" 2>/dev/null
 check "a refused workbook gets no sheet" test ! -e "$work/refused.pdf"
-refused "$work/entities.xlsx" "the workbook cannot be read: malformed_xml_error"
+refused "$work/entities.xlsx" "the workbook cannot be read: xl/sharedStrings.xml declares a document type."
 check "no entity is expanded" bash -c "! grep -q AAAAAAAAAA '$work/refused.err'"
 refused "$work/bomb.xlsx" "the part xl/worksheets/sheet1.xml of the workbook would expand to 16777216 bytes, past 1 GiB or 100 times the file's size."
 refused "$work/protected.xlsx" "the workbook is protected with a password"
+refused "$work/encrypted.xlsx" "the workbook is protected with a password"
 # Text written inline is dropped by the workbook library, so such a workbook is refused
 # whole, naming the first such cell; one made by our own streaming writer is too.
 inline_refusal=" of the workbook holds text written inline, a form that is not read: open and \
@@ -129,7 +130,7 @@ answer "$work/inline-word" "$work/inline-word.xlsx"
 check "a shared text naming the inline type is read as text" says "$work/inline-word" \
   "inlineStr,sized,4,,10,"
 head -c 3000 "$work/sized.xlsx" >"$work/damaged.xlsx"
-refused "$work/damaged.xlsx" "the workbook's archive is damaged"
+refused "$work/damaged.xlsx" "the workbook's archive is damaged: Not a zip archive."
 convert xls "$work/sized.csv"
 refused "$work/sized.xls" "this is an Excel 97-2003 workbook (.xls): save it as .xlsx or CSV."
 
