@@ -4,10 +4,10 @@
 // are read as they stream through saxes (the browser's DOMParser takes seconds for each
 // ten thousand rows, and a worker has none), its small parts by saxes into small trees.
 // Nothing is fetched from outside the file, and a part that declares a document type is
-// refused, so that no entity is ever expanded. Only the unpacking and the reading of raw cells happen
-// here; which files are workbooks, every refusal and its words, which cells are dates
-// or error values, and the text a cell gives are the core's (`rules`: workbook_rules.js),
-// as in tubora-calc. Told apart by content, never by the file's name.
+// refused, so that no entity is ever expanded. Only the unpacking and the reading of raw
+// cells happen here; which files are workbooks, every refusal and its words, which cells
+// are dates or error values, and the text a cell gives are the core's (`rules`:
+// workbook_rules.js), as in tubora-calc. Told apart by content, never by the file's name.
 import { unzipSync } from './fflate.js';
 import saxes from './saxes.js';
 
@@ -26,7 +26,8 @@ const chunkBytes = 1 << 20;
 
 class Refused extends Error {}
 
-// The archive being read: { bytes, parts (as its directory declares them), rules }.
+// The functions below that take `archive` take the archive being read: { bytes, parts
+// (as its directory declares them), rules }.
 
 // The refusal of an archive that fflate found damaged, told by fflate's error codes in
 // the words tubora-calc gives the same damage.
