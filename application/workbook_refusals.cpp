@@ -1,6 +1,7 @@
 #include "application/workbook_refusals.h"
 
 #include <algorithm>
+#include <array>
 
 #include "application/first_line_finding.h"
 #include "application/whole_number_text.h"
@@ -59,6 +60,14 @@ bool ManifestSaysEncrypted(std::string_view manifest) {
 
 std::string DamagedArchiveText(std::string_view reason) {
   return "the workbook's archive is damaged: " + std::string(reason);
+}
+
+std::string DamagedArchiveText(ArchiveDamage damage) {
+  // In ArchiveDamage's order.
+  static constexpr std::array<std::string_view, 4> kReasons = {
+      "Not a zip archive", "Zip archive inconsistent", "Compression method not supported",
+      "Compressed data invalid"};
+  return DamagedArchiveText(kReasons.at(static_cast<std::size_t>(damage)));
 }
 
 std::string WorkbookUnreadText(std::string_view reason) {

@@ -60,6 +60,15 @@ inline constexpr std::string_view kProtectedWorkbook =
 
 // "the workbook's archive is damaged: " and the archive library's reason.
 std::string DamagedArchiveText(std::string_view reason);
+// The damages that each front's archive library tells apart, said in the same words
+// whichever library found them.
+enum class ArchiveDamage {
+  kNotAnArchive,
+  kInconsistent,
+  kUnknownCompression,
+  kCompressedDataInvalid
+};
+std::string DamagedArchiveText(ArchiveDamage damage);
 // "the workbook cannot be read: " and the reason.
 std::string WorkbookUnreadText(std::string_view reason);
 // A part that declares a document type, refused before any entity it defines could be

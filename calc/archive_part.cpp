@@ -58,6 +58,21 @@ bool PartBytes::Make(std::size_t count) {
   return true;
 }
 
+std::string DamageText(zip_error_t* error) {
+  switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOZIP:
+      return DamagedArchiveText(ArchiveDamage::kNotAnArchive);
+    case ZIP_ER_INCONS:
+      return DamagedArchiveText(ArchiveDamage::kInconsistent);
+    case ZIP_ER_COMPNOTSUPP:
+      return DamagedArchiveText(ArchiveDamage::kUnknownCompression);
+    case ZIP_ER_COMPRESSED_DATA:
+      return DamagedArchiveText(ArchiveDamage::kCompressedDataInvalid);
+    default:
+      return DamagedArchiveText(zip_error_strerror(error));
+  }
+}
+
 Archive OpenArchive(std::string_view bytes, std::string& problem) {
   zip_error_t error;
   zip_error_init(&error);
@@ -70,7 +85,7 @@ Archive OpenArchive(std::string_view bytes, std::string& problem) {
   Archive archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
   if (!archive) {
     zip_source_free(source);
-    problem = DamagedArchiveText(zip_error_strerror(&error));
+    problem = DamageText(&error);
   }
   zip_error_fini(&error);
   return archive;

@@ -23,6 +23,10 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 // consistency; null with the refusal in `problem` when it is damaged.
 Archive OpenArchive(std::string_view bytes, std::string& problem);
 
+// The refusal of a damaged archive: in the words every front uses where the damage is
+// one that each front's library tells, else in libzip's.
+std::string DamageText(zip_error_t* error);
+
 // A buffer of bytes left as they are until written: a large part is written once, by
 // the expansion, and never cleared first. A large one is asked for in huge pages, which
 // halves the time of expanding a sheet of tens of megabytes into fresh memory.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "calc/archive_part.h"
+#include "calc/workbook_xml_parts.h"
 
 namespace calc {
 namespace {
@@ -12,14 +13,6 @@ namespace {
 struct EntryCloser {
   void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
-
-std::string ZipErrorText(int code) {
-  zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
-  return text;
-}
 
 // Whether the manifest, when the archive has one no larger than a manifest ever is,
 // says the parts are encrypted.
@@ -48,8 +41,7 @@ WorkbookCheck CheckArchive(std::string_view bytes, WorkbookKind kind) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
-      check.refusal =
-          DamagedArchiveText(ZipErrorText(zip_error_code_zip(zip_get_error(archive.get()))));
+      check.refusal = DamageText(zip_get_error(archive.get()));
       return check;
     }
     const bool encrypted =
@@ -62,6 +54,10 @@ WorkbookCheck CheckArchive(std::string_view bytes, WorkbookKind kind) {
   }
   if (kind == WorkbookKind::kOpenDocument && ManifestEncrypted(archive.get())) {
     check.refusal = kProtectedWorkbook;
+  }
+  // An .xlsx sheet's parts are checked as they are parsed; liborcus reads an .ods whole.
+  if (check.refusal.empty() && kind == WorkbookKind::kOpenDocument) {
+    check.refusal = XmlPartsRefusal(archive.get());
   }
   return check;
 }

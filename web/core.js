@@ -2,6 +2,7 @@
 // hands its answers on. Every rule, bound, caption and message comes from there;
 // this module only moves texts in and out.
 import loadSizing from './sizing_web.js';
+import { workbookRules } from './workbook_rules.js';
 
 let sizing = null;
 
@@ -304,19 +305,7 @@ export function sheetNotMadeText(reason) {
   return sizing.sheetNotMadeText(reason);
 }
 
-// The core's rules for reading a workbook in the page (workbook.js): its functions and
-// the values it writes for each kind of cell, once the core is loaded.
+// The core's rules for reading a workbook in the page (workbook.js), once the core is
+// loaded.
 export const workbook = {};
-ready.then(() => {
-  for (const name of [
-    'mayBeWorkbook', 'checkWorkbookBytes', 'partsRefusal', 'manifestSaysEncrypted', 'damagedArchiveText',
-    'workbookUnreadText', 'documentTypeText', 'malformedPartText', 'scheduleRefusedText',
-    'numberFormatShowsDateOrTime', 'isErrorValue', 'daySerial',
-  ]) {
-    workbook[name] = (...args) => sizing[name](...args);
-  }
-  workbook.cellKinds = sizing.cellKinds();
-  workbook.limits = sizing.workbookLimits();
-  workbook.protectedWorkbook = sizing.protectedWorkbook();
-  workbook.noSheetText = sizing.noSheetText();
-});
+ready.then(() => Object.assign(workbook, workbookRules(sizing)));

@@ -325,12 +325,12 @@ function showImportProblem(text) {
 // A list file's bytes as the core reads them: a workbook's first sheet, or the text.
 // A workbook refused throws, its reason the message.
 function readList(bytes) {
-  const workbook = openWorkbook(bytes);
+  const workbook = openWorkbook(bytes, core.workbook);
   if (workbook.refusal) throw new Error(workbook.refusal);
   if (!workbook.sheets) return core.readCableListFile(bytes);
   const sheet = workbook.read(workbook.sheets[0]);
   if (sheet.refusal) throw new Error(sheet.refusal);
-  return core.readCableListSheet(sheet.batches);
+  return core.readCableListSheet(sheet.cells.batches());
 }
 
 async function importFile(input) {

@@ -1,9 +1,9 @@
-// A whole schedule: the CSV file or workbook the user opens is sized in the browser by
-// the schedule worker (nothing is uploaded; a workbook's sheet is read in the page by
-// workbook.js, the sheet chosen by name when it has several), with progress and a way to stop; its runs are
-// listed in a table a page at a time with failed lines marked, and saved as the very
-// CSV that the table shows, which is what `tubora-calc schedule` writes, or as the
-// workbook it writes.
+// A whole schedule: the CSV file or workbook the user opens is read and sized in the
+// browser by the schedule worker (nothing is uploaded; a workbook's sheet is chosen by
+// name when it has several), with progress and a way to stop; its runs are listed in a
+// table a page at a time with failed lines marked, and saved as the very CSV that the
+// table shows, which is what `tubora-calc schedule` writes, or as the workbook it
+// writes.
 import * as core from './core.js';
 import { byId, download, element } from './dom.js';
 import { shortText } from './display_text.js';
@@ -11,7 +11,6 @@ import { keptCablesText } from './my_cables.js';
 import { ScheduleResults } from './schedule_results.js';
 import { openSheet } from './sheet.js';
 import { startWorkerRun } from './worker_run.js';
-import { openWorkbook } from './workbook.js';
 
 
 // The table's columns: those of tubora-calc's CSV output, in its order (the first
@@ -26,10 +25,11 @@ const workbookType = 'application/vnd.openxmlformats-officedocument.spreadsheetm
 
 let sizingRun = null;  // the worker run sizing the schedule being opened
 let savingRun = null;  // the worker run writing the results workbook of the schedule on view
-let opens = 0;  // counts the files opened: a file still being read when another is opened is dropped
-let book = null;  // { file, read(name) } of the workbook on view, whose sheet may be chosen
+let book = null;  // the file of the workbook on view, whose sheet may be chosen
 let opening = '';  // the name of that schedule
-let opened = null;  // { name, separator, header, results } of the schedule on view
+// { name, sheet, separator, header, results } of the schedule on view; sheet: the
+// workbook's sheet sized, null for a text file.
+let opened = null;
 let shown = 0;  // how many of the listed runs the table holds
 
 // The table's own roles are written out: the cards of a phone lay the table out as
@@ -197,17 +197,29 @@ function showSized(sizing, sized) {
   noteSymbol();
 }
 
-// Sizes a schedule in the worker: the file's text, or the rows of a workbook's sheet
-// read in the page (`batches`).
-function size(file, batches = null) {
+function offerSheets(sheets, chosen) {
+  const choice = byId('schedule-sheet');
+  choice.replaceChildren(...sheets.map((name) => new Option(name, name)));
+  choice.value = chosen;
+  byId('schedule-sheet-choice').hidden = sheets.length < 2;
+}
+
+// Sizes a schedule in the worker, which reads the file: a text file, or the sheet named
+// `sheet` of a workbook (null: its first, and its sheets are offered).
+function size(file, sheet = null) {
   // The user's list as it is now sizes the schedule, and its sheet too.
-  const sizing = { file, name: file.name, separator: core.decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults(), batches };
+  const sizing = { file, name: file.name, sheet, separator: core.decimalSeparator(), cables: keptCablesText(), header: '', results: new ScheduleResults() };
   let runs = 0;
   opening = file.name;
-  const request = { file, separator: sizing.separator, cables: sizing.cables };
-  if (batches) request.batches = batches;
+  const request = { file, sheet, separator: sizing.separator, cables: sizing.cables };
   sizingRun = startWorkerRun(request, {
     onProgress: (data) => {
+      if (data.type === 'sheets') {
+        sizing.sheet = data.chosen;
+        book = file;
+        if (sheet === null) offerSheets(data.names, data.chosen);
+        return;
+      }
       if (data.type === 'block') {
         sizing.results.add(data.block);
         runs = data.runs;
@@ -235,51 +247,11 @@ function size(file, batches = null) {
   showProgress(file.name, file.size, 0, 0);
 }
 
-function sizeSheet(name) {
-  clearSchedule();
-  const read = book.read(name);
-  if (read.refusal) {
-    showProblem(core.workbook.scheduleRefusedText(read.refusal));
-    return;
-  }
-  size(book.file, read.batches);
-}
-
-function offerSheets(sheets) {
-  const choice = byId('schedule-sheet');
-  choice.replaceChildren(...sheets.map((name) => new Option(name, name)));
-  byId('schedule-sheet-choice').hidden = sheets.length < 2;
-}
-
-// A file that may be a workbook (by its first byte) is read whole and, when it is one,
-// its first sheet sized; any other goes to the worker as text.
-async function open(file) {
+function open(file) {
   clearSchedule();
   book = null;
   byId('schedule-sheet-choice').hidden = true;
-  const opened = ++opens;
-  if (!file) return;
-  try {
-    const first = new Uint8Array(await file.slice(0, 1).arrayBuffer());
-    if (first.length > 0 && core.workbook.mayBeWorkbook(first[0])) {
-      const workbook = openWorkbook(new Uint8Array(await file.arrayBuffer()));
-      if (opened !== opens) return;
-      if (workbook.refusal) {
-        showProblem(core.workbook.scheduleRefusedText(workbook.refusal));
-        return;
-      }
-      if (workbook.sheets) {
-        book = { file, read: workbook.read };
-        offerSheets(workbook.sheets);
-        sizeSheet(workbook.sheets[0]);
-        return;
-      }
-    }
-  } catch (failure) {
-    if (opened === opens) showProblem(core.scheduleNotSizedText(`${failure.message ?? failure}`));
-    return;
-  }
-  if (opened === opens) size(file);
+  if (file) size(file);
 }
 
 function stop() {
@@ -317,10 +289,13 @@ export function startSchedule(scheduleColumns) {
   byId('save-results').addEventListener('click', save);
   byId('save-results-workbook').addEventListener('click', saveWorkbook);
   byId('sheet-for-schedule').addEventListener('click', () =>
-    openSheet({ file: opened.file, batches: opened.batches, separator: opened.separator, cables: opened.cables }),
+    openSheet({ file: opened.file, sheet: opened.sheet, separator: opened.separator, cables: opened.cables }),
   );
   byId('stop-sizing').addEventListener('click', stop);
-  byId('schedule-sheet').addEventListener('change', (event) => sizeSheet(event.target.value));
+  byId('schedule-sheet').addEventListener('change', (event) => {
+    clearSchedule();
+    size(book, event.target.value);
+  });
   byId('failed-only').addEventListener('change', () => showMore(true));
   byId('more-runs').addEventListener('click', () => showMore(false));
   byId('decimal-symbol').addEventListener('change', noteSymbol);

@@ -1,17 +1,20 @@
 // The schedule worker: sizes one schedule file away from the page, so that a file of
-// any length neither freezes the page nor keeps its memory. The file is read in pieces
-// and each piece goes through the core's schedule reader; the answers go back to the
-// page in blocks of tubora-calc's CSV, with progress, as they are made; the last
+// any length neither freezes the page nor keeps its memory. A text file is read in
+// pieces and each piece goes through the core's schedule reader; the answers go back
+// to the page in blocks of tubora-calc's CSV, with progress, as they are made; the last
 // message, the answer, has the type "done" (worker_run.js owns a run). The page ends
-// the worker to stop it, and starts a new one for each schedule. Given a workbook's
-// sheet instead of a file (its rows of raw cells, read by the page: workbook.js), the
-// core reads those cells. Given title fields as well, it builds the schedule's
+// the worker to stop it, and starts a new one for each schedule. A workbook (told by
+// its bytes) is read here too (workbook.js): its sheets' names go to the page first
+// (type "sheets"), then the sheet asked for, the first by default, is read and its rows
+// of raw cells go to the core. Given title fields as well, it builds the schedule's
 // calculation sheet instead.
 //
 // Reading is synchronous (FileReaderSync on slices of the file): the core's reader
 // pulls its bytes as it needs them, within one call.
 import { joinBytes } from './bytes.js';
 import loadSizing from './sizing_web.js';
+import { openWorkbook } from './workbook.js';
+import { workbookRules } from './workbook_rules.js';
 
 const pieceBytes = 1 << 20;
 const blockBytes = 1 << 20;
@@ -80,7 +83,7 @@ function sendBlock(read) {
   };
 }
 
-function size(sizing, file, cables) {
+function sizeText(sizing, file, cables) {
   const pieces = new FilePieces(file, sizing);
   const summary = sizing.sizeScheduleStream(
     () => pieces.next(),
@@ -101,34 +104,56 @@ function wholeFile(file, sizing) {
   return joinBytes(parts);
 }
 
-// A workbook's sheet: its batches of rows handed to the core one at a time, progress
-// told as the share of the file's bytes that the rows handed so far are of all rows.
-function sizeSheet(sizing, batches, fileBytes, cables) {
-  let next = 0;
-  const rows = batches.reduce((sum, batch) => sum + batch.rowCount, 0);
-  let handed = 0;
-  const read = () => Math.round((fileBytes * handed) / Math.max(rows, 1));
-  return sizing.sizeSheetStream(
-    () => {
-      if (next === batches.length) return null;
-      const batch = batches[next++];
-      handed += batch.rowCount;
-      postMessage({ type: 'progress', read: read() });
-      return batch;
-    },
-    sendBlock(read),
-    blockBytes,
-    cables,
-  );
+// The sheet named `sheet` (the first when null) of the file when it is a workbook:
+// { cells } of that sheet, or { problem } for a workbook or sheet refused in the core's
+// words; null when the file is no workbook. The sheets' names go to the page first.
+// Progress is told as the share of the file's bytes that the share of the sheet read
+// stands for.
+function workbookSheet(sizing, file, sheet) {
+  const reader = new FileReaderSync();
+  let bytes;
+  try {
+    const first = new Uint8Array(reader.readAsArrayBuffer(file.slice(0, 1)));
+    if (first.length === 0 || !sizing.mayBeWorkbook(first[0])) return null;
+    bytes = new Uint8Array(reader.readAsArrayBuffer(file));
+  } catch (failure) {
+    return { problem: sizing.scheduleUnreadText(`${failure.message ?? failure}`) };
+  }
+  const progress = (share) => postMessage({ type: 'progress', read: Math.round(file.size * share) });
+  const book = openWorkbook(bytes, workbookRules(sizing), progress);
+  if (book.workbook === false) return null;
+  if (book.refusal) return { problem: sizing.scheduleRefusedText(book.refusal) };
+  const chosen = sheet ?? book.sheets[0];
+  postMessage({ type: 'sheets', names: book.sheets, chosen });
+  const read = book.read(chosen, progress);
+  if (read.refusal) return { problem: sizing.scheduleRefusedText(read.refusal) };
+  return read;
+}
+
+// A workbook's sheet: its rows handed to the core a batch at a time, as it asks for
+// them; the whole file has been read by then.
+function sizeSheet(sizing, cells, fileBytes, cables) {
+  return sizing.sizeSheetStream(cells.reader(), sendBlock(() => fileBytes), blockBytes, cables);
+}
+
+function size(sizing, { file, sheet = null, cables }) {
+  const workbook = workbookSheet(sizing, file, sheet);
+  if (!workbook) return sizeText(sizing, file, cables);
+  if (workbook.problem) return { problem: workbook.problem };
+  return sizeSheet(sizing, workbook.cells, file.size, cables);
 }
 
 // The schedule's calculation sheet, built by the core as tubora-calc's PDF is, from the
-// file's text or a workbook's rows.
-async function makeSheet({ sheetTitle, file, batches, separator, cables }) {
+// file's text or the rows of the workbook's sheet named `sheet` (null: the first).
+async function makeSheet({ sheetTitle, file, sheet: sheetName = null, separator, cables }) {
   try {
     const sizing = await loadSizing();
     sizing.useDecimalSymbol(separator);
-    const sheet = batches ? sizing.scheduleRowsSheet(sheetTitle, batches, cables) : sizing.scheduleSheet(sheetTitle, wholeFile(file, sizing), cables);
+    const workbook = workbookSheet(sizing, file, sheetName);
+    let sheet;
+    if (!workbook) sheet = sizing.scheduleSheet(sheetTitle, wholeFile(file, sizing), cables);
+    else if (workbook.problem) sheet = { problem: workbook.problem };
+    else sheet = sizing.scheduleRowsSheet(sheetTitle, workbook.cells.batches(), cables);
     postMessage({ type: 'done', sheet });
   } catch (failure) {
     // The page words it: the core may be what failed to load here.
@@ -141,11 +166,10 @@ onmessage = async ({ data }) => {
     await makeSheet(data);
     return;
   }
-  const { file, batches, separator, cables } = data;
   try {
     const sizing = await loadSizing();
-    sizing.useDecimalSymbol(separator);
-    const summary = batches ? sizeSheet(sizing, batches, file.size, cables) : size(sizing, file, cables);
+    sizing.useDecimalSymbol(data.separator);
+    const summary = size(sizing, data);
     postMessage({ type: 'done', header: sizing.scheduleCsvHeader(), summary });
   } catch (failure) {
     // The page words it: the core may be what failed to load here.

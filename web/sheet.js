@@ -12,7 +12,7 @@ import { startWorkerRun } from './worker_run.js';
 const storedTitle = localItem('sheet', 'title', 'tubora-sheet-title');
 
 let texts = null;  // the core's captions, words and table columns
-let source = null;  // { make(title) } for a single run, or { file, separator, batches } for a schedule (batches: a workbook's rows)
+let source = null;  // { make(title) } for a single run, or { file, sheet, separator, cables } for a schedule (sheet: the workbook's sheet, null for a text file)
 let sheetRun = null;  // the worker run building a schedule's sheet
 
 function remembered() {
@@ -257,7 +257,7 @@ function built(title) {
   endWorker();
   return new Promise((resolve, reject) => {
     sheetRun = startWorkerRun(
-      { sheetTitle: title, file: source.file, batches: source.batches, separator: source.separator, cables: source.cables },
+      { sheetTitle: title, file: source.file, sheet: source.sheet, separator: source.separator, cables: source.cables },
       {
         onEnd: (data) => {
           sheetRun = null;

@@ -6,7 +6,7 @@
 # written inline, namespace prefixes, escaped text, and those that are refused or fail
 # a run: a date, a formula without a stored result, error values, two sheets, merged
 # cells, a zip bomb, entities, a sheet cut short, a misstated CRC or size, an old .xls,
-# a protected workbook, a damaged archive.
+# a protected workbook, one whose archive encrypts its parts, a damaged archive.
 #   workbook_schedule_test.sh TUBORA_CALC FIXTURES_DIR
 set -uo pipefail
 calc=$1
@@ -86,7 +86,7 @@ done
 
 make() { python3 "$fixtures/make_workbook.py" "$1" "$work/$1.xlsx"; }
 for kind in two-sheets merged no-result error-values not-a-number inline inline-word plain prefixed escaped \
-  entities cut-short cut-short-late cut-short-list wrong-crc wrong-size bomb protected; do
+  entities cut-short cut-short-late cut-short-list wrong-crc wrong-size bomb encrypted protected; do
   make "$kind"
 done
 
@@ -141,7 +141,7 @@ refused() {  # file, words of the refusal
   check "$(basename "$1") runs nothing" test ! -s "$work/refused"
   check "$(basename "$1") exits as unreadable" says "$work/refused.err" "exit 4"
 }
-# liborcus expands no entity a document defines: it refuses the document type.
+# No entity a document defines is expanded: a part that declares a document type is refused.
 "$calc" sheet --output "$work/refused.pdf" "$work/bomb.xlsx" 2>/dev/null
 check "a refused workbook gets no sheet" test ! -e "$work/refused.pdf"
 refused "$work/entities.xlsx" \
@@ -167,11 +167,12 @@ check "the fault names its row" says "$work/cut-late.err" \
 check "a late fault exits as unreadable" says "$work/cut-late.err" "exit 4"
 refused "$work/bomb.xlsx" "the part xl/worksheets/sheet1.xml of the workbook would expand to 16777216 bytes, past 1 GiB or 100 times the file's size."
 refused "$work/protected.xlsx" "the workbook is protected with a password"
+refused "$work/encrypted.xlsx" "the workbook is protected with a password"
 answer "$work/inline-word" "$work/inline-word.xlsx"
 check "a shared text naming the inline type is read as text" says "$work/inline-word" \
   "inlineStr,sized,4,,10,"
 head -c 3000 "$work/sized.xlsx" >"$work/damaged.xlsx"
-refused "$work/damaged.xlsx" "the workbook's archive is damaged"
+refused "$work/damaged.xlsx" "the workbook's archive is damaged: Not a zip archive."
 convert xls "$work/sized.csv"
 refused "$work/sized.xls" "this is an Excel 97-2003 workbook (.xls): save it as .xlsx or CSV."
 

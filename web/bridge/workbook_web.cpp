@@ -58,6 +58,19 @@ val CellKinds() {
   return kinds;
 }
 
+// The refusals of a damaged archive for the damages that the page's archive library
+// tells apart, by name, as tubora-calc words them.
+val ArchiveDamages() {
+  val damages = val::object();
+  damages.set("notAnArchive", calc::DamagedArchiveText(calc::ArchiveDamage::kNotAnArchive));
+  damages.set("inconsistent", calc::DamagedArchiveText(calc::ArchiveDamage::kInconsistent));
+  damages.set("unknownCompression",
+              calc::DamagedArchiveText(calc::ArchiveDamage::kUnknownCompression));
+  damages.set("compressedDataInvalid",
+              calc::DamagedArchiveText(calc::ArchiveDamage::kCompressedDataInvalid));
+  return damages;
+}
+
 // The limits the page keeps to while it unpacks: the largest a manifest is read.
 val WorkbookLimits() {
   val limits = val::object();
@@ -79,14 +92,12 @@ EMSCRIPTEN_BINDINGS(workbook_web) {
       +[](const std::string& manifest) { return calc::ManifestSaysEncrypted(manifest); });
   emscripten::function(
       "protectedWorkbook", +[] { return std::string(calc::kProtectedWorkbook); });
+  emscripten::function("archiveDamages", &ArchiveDamages);
   emscripten::function(
-      "damagedArchiveText",
-      +[](const std::string& reason) { return calc::DamagedArchiveText(reason); });
+      "documentTypeText", +[](const std::string& part) { return calc::DocumentTypeText(part); });
   emscripten::function(
       "workbookUnreadText",
       +[](const std::string& reason) { return calc::WorkbookUnreadText(reason); });
-  emscripten::function(
-      "documentTypeText", +[](const std::string& part) { return calc::DocumentTypeText(part); });
   emscripten::function(
       "malformedPartText", +[](const std::string& part, const std::string& reason) {
         return calc::MalformedPartText(part, reason);

@@ -15,6 +15,7 @@ import { tuboraCalc } from './site.js';
 const run = promisify(execFile);
 const fixtures = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tests/calc/workbooks');
 let work = '';
+const longRuns = 30000;
 const cablesCsv = 'name,diameter,note\nSWA 4 3c,17.02,maker A datasheet\nNYM-J 3x1.5,8.6,\n';
 
 test.beforeAll(async () => {
@@ -24,16 +25,20 @@ test.beforeAll(async () => {
   await writeFile(path.join(work, 'dated.csv'), 'id,mode,wireway,size,number\nB1,cables,,2024-05-01,1\nB2,cables,,4,1\n');
   await writeFile(path.join(work, 'cables.csv'), cablesCsv);
   await writeFile(path.join(work, 'dated-cables.csv'), 'name,diameter\nSWA,2024-05-01\n');
+  const long = ['id,mode,wireway,size,number'];
+  for (let run = 1; run <= longRuns; ++run) long.push(`L${run},cables,ducting,${run % 50}.5,${(run % 7) + 1}`);
+  await writeFile(path.join(work, 'long.csv'), `${long.join('\n')}\n`);
   // LibreOffice wants a home and a profile of its own.
   const env = { ...process.env, HOME: work, LC_ALL: 'C', TZ: 'UTC' };
   const soffice = (format, files) =>
     run('soffice', [`-env:UserInstallation=file://${work}/profile`, '--headless', '--convert-to', format, '--outdir', work, ...files.map((file) => path.join(work, file))], { env });
-  await soffice('xlsx', ['sized.csv', 'failing.csv', 'dated.csv', 'cables.csv', 'dated-cables.csv']);
+  await soffice('xlsx', ['sized.csv', 'failing.csv', 'dated.csv', 'cables.csv', 'dated-cables.csv', 'long.csv']);
   await soffice('ods', ['sized.csv', 'failing.csv', 'dated.csv', 'cables.csv']);
   await soffice('xls', ['sized.csv']);
-  for (const kind of ['two-sheets', 'merged', 'no-result', 'error-values', 'inline', 'escaped', 'entities', 'bomb', 'protected']) {
+  for (const kind of ['two-sheets', 'merged', 'no-result', 'error-values', 'inline', 'escaped', 'entities', 'bomb', 'protected', 'encrypted']) {
     await run('python3', [path.join(fixtures, 'make_workbook.py'), kind, path.join(work, `${kind}.xlsx`)]);
   }
+  await writeFile(path.join(work, 'damaged.xlsx'), (await readFile(path.join(work, 'sized.xlsx'))).subarray(0, 3000));
 });
 
 test.afterAll(async () => {
@@ -96,8 +101,10 @@ test('the answers name the cell at fault', async ({ calculator: page }) => {
 const refusals = [
   ['bomb.xlsx', 'would expand to 16777216 bytes'],
   ['protected.xlsx', 'protected with a password'],
-  ['sized.xls', 'Excel 97-2003 workbook'],
+  ['encrypted.xlsx', 'protected with a password'],
   ['entities.xlsx', 'xl/sharedStrings.xml declares a document type'],
+  ['damaged.xlsx', "the workbook's archive is damaged: "],
+  ['sized.xls', 'Excel 97-2003 workbook'],
 ];
 for (const [file, words] of refusals) {
   test(`${file} is refused in tubora-calc's words, nothing sized`, async ({ calculator: page }) => {
@@ -115,6 +122,34 @@ test('a damaged archive is refused', async ({ calculator: page }) => {
   await page.getByLabel('open a schedule (CSV)').setInputFiles({ name: 'damaged.xlsx', mimeType: 'application/octet-stream', buffer: bytes });
   await expect(page.locator('#schedule-problem')).toContainText("The schedule cannot be read: the workbook's archive is damaged");
   await expect(page.locator('#schedule-results')).toBeHidden();
+});
+
+// The sheet is read away from the page: the worker is handed the file itself, and the
+// bytes read move while no run is sized yet.
+test('a long workbook is read in the worker with progress, then sized as its CSV', async ({ calculator: page }) => {
+  await page.evaluate(() => {
+    window.handed = [];
+    const post = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function recorded(message, ...rest) {
+      window.handed.push({ members: Object.keys(message).sort(), file: message.file?.name, sheet: message.sheet });
+      return post.call(this, message, ...rest);
+    };
+    window.progressSeen = [];
+    const bar = document.getElementById('schedule-progress-bar');
+    new MutationObserver(() => window.progressSeen.push({ value: bar.value, max: bar.max, text: bar.getAttribute('aria-valuetext') }))
+      .observe(bar, { attributes: true, attributeFilter: ['aria-valuetext'] });
+  });
+  const bytes = await readFile(path.join(work, 'long.xlsx'));
+  await open(page, 'long.xlsx');
+  await expect(page.locator('#schedule-summary')).toContainText(`long.xlsx: ${longRuns} runs, 0 failed`, { timeout: 60000 });
+  expect(await page.evaluate(() => window.handed)).toEqual([{ members: ['cables', 'file', 'separator', 'sheet'], file: 'long.xlsx', sheet: null }]);
+  const seen = await page.evaluate(() => window.progressSeen);
+  const reading = seen.filter(({ text }) => text.startsWith('0 runs sized') && !text.startsWith('0 runs sized, 0 kB'));
+  expect(reading.length).toBeGreaterThan(0);
+  expect(reading.every(({ value, max }) => value > 0 && value <= max && max === bytes.length)).toBe(true);
+  expect(seen.map(({ value }) => value)).toEqual([...seen.map(({ value }) => value)].sort((a, b) => a - b));
+  expect(seen.at(-1).value).toBe(bytes.length);
+  expect((await saved(page)).toString()).toBe((await nativeCsv(await readFile(path.join(work, 'long.csv')))).toString());
 });
 
 test('a workbook of several sheets reads the first and offers the others by name', async ({ calculator: page }) => {

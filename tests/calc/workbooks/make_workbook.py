@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Small workbooks that a spreadsheet program does not save from CSV, written part by
 part: two sheets, merged cells, a formula without a stored result, error values, a
-number cell that stores no number, text written inline in the sheet, parts written with namespace prefixes, escaped text,
-entities defined in the document, a sheet cut short, parts whose size or CRC the
-archive misstates, a zip bomb, and the compound file of a workbook encrypted with a
-password.
+number cell that stores no number, text written inline in the sheet, parts written
+with namespace prefixes, escaped text, entities defined in the document, a sheet cut short, parts whose size or CRC the
+archive misstates, a zip bomb, an archive whose parts are encrypted with AES, and the
+compound file of a workbook encrypted with a password.
 
     make_workbook.py KIND FILE
 """
@@ -220,6 +220,25 @@ def main():
         with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
             archive.writestr("[Content_Types].xml", CONTENT_TYPES.format(sheets=""))
             archive.writestr("xl/worksheets/sheet1.xml", b"\0" * (16 << 20))
+    elif kind == "encrypted":
+        # Parts encrypted with AES inside the archive: the method 99 and AES's extra field
+        # (AE-2, 256 bits, over deflate) in each header, the encrypted flag set. Python
+        # writes no encryption, so the headers are marked after writing; the data is
+        # never read.
+        aes = struct.pack("<HHH2sBH", 0x9901, 7, 2, b"AE", 3, 8)
+        with zipfile.ZipFile(path, "w", zipfile.ZIP_STORED) as archive:
+            for name in ("[Content_Types].xml", "xl/workbook.xml"):
+                info = zipfile.ZipInfo(name)
+                info.extra = aes
+                archive.writestr(info, bytes(64))
+        data = bytearray(open(path, "rb").read())
+        for signature, flag in ((b"PK\x03\x04", 6), (b"PK\x01\x02", 8)):
+            at = data.find(signature)
+            while at >= 0:
+                struct.pack_into("<HH", data, at + flag, 1, 99)
+                at = data.find(signature, at + 4)
+        with open(path, "wb") as out:
+            out.write(data)
     elif kind == "protected":
         # A compound file's header and a directory entry naming the encrypted package.
         header = bytes.fromhex("D0CF11E0A1B11AE1") + bytes(504)
