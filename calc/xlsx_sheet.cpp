@@ -8,6 +8,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -384,7 +385,14 @@ XlsxSheet::XlsxSheet(std::string_view bytes, const std::string& sheet_name)
   const std::size_t sheet_size = DeclaredSize(archive.get(), reading.part_name);
   if (sheet_size > 0 && !reading.text.Make(sheet_size)) reading.text = {};
   char* const sheet_memory = reading.text.data.get();
-  reading.thread = std::thread([&reading] { reading.ReadSheet(); });
+  try {
+    reading.thread = std::thread([&reading] { reading.ReadSheet(); });
+  } catch (const std::system_error& failure) {
+    // The system is out of threads or memory: said like any other reason the sheet is
+    // not read, nothing run.
+    problem_ = WorkbookUnreadText(failure.what());
+    return;
+  }
   MakeReadyBehind(sheet_memory, sheet_size);
   // Read while the sheet's part is expanded and parsed.
   reading.strings.Read(archive.get(), package.shared_strings, problem_);
